@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A persistent map of integer values kept in one small text file and written through on every
+// change. Keys are 1 to 64 characters from A-Z, a-z, 0-9, "_", "." and "-".
+//
+// Each write goes to a temporary file in the same folder, which is synced and renamed over the
+// old file, and the folder is synced, so the file always holds either the old or the new values.
+// The file starts with a header carrying a format version, the length and a CRC-32 of the body;
+// a file that cannot be read, is truncated or corrupted reads as holding no keys, is renamed
+// aside to NAME.corrupt (NAME.corrupt-2, -3, ... when that exists; never overwritten) and is
+// reported once on standard error.
+class KeyValueStore {
+public:
+    // The settings file under the user's configuration folder: $XDG_CONFIG_HOME/vitanor/settings
+    // when that variable holds an absolute path, else $HOME/.config/vitanor/settings; absent when
+    // neither variable helps.
+    [[nodiscard]] static std::optional<std::filesystem::path> defaultPath();
+
+    // Loads the file at `file`; a missing file reads as holding no keys and is created by the
+    // first write, together with its folders.
+    explicit KeyValueStore(std::filesystem::path file);
+
+    // The file the values are kept in.
+    const std::filesystem::path& file() const { return m_file; }
+
+    // The value of `key`; 0 when the key is absent or not a valid key.
+    std::int32_t getInt(std::string_view key) const;
+
+    // Stores `value` under `key` and writes the file. Returns false, keeping the old value and
+    // the old file, when the key is invalid or the file could not be written; also false when
+    // the new file is in place but syncing its folder failed, so it may not survive a crash.
+    [[nodiscard]] bool setInt(std::string_view key, std::int32_t value);
+
+    // Whether `key` is a valid key.
+    static bool isValidKey(std::string_view key);
+
+private:
+    void load();
+
+    std::filesystem::path m_file;
+    std::map<std::string, std::int32_t, std::less<>> m_values;
+};
+
+} // namespace platform
