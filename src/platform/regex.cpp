@@ -1,0 +1,38 @@
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include "platform/regex.h"
+
+#include <pcre2.h>
+
+namespace platform {
+
+void Regex::CodeDeleter::operator()(pcre2_real_code_8* code) const {
+    pcre2_code_free(code);
+}
+
+std::optional<Regex> Regex::compile(std::string_view pattern, std::string* error) {
+    int errorCode = 0;
+    PCRE2_SIZE errorOffset = 0;
+    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+                                     PCRE2_UTF | PCRE2_UCP, &errorCode, &errorOffset, nullptr);
+    if (code == nullptr) {
+        if (error != nullptr) {
+            PCRE2_UCHAR message[256];
+            pcre2_get_error_message(errorCode, message, sizeof message);
+            *error = reinterpret_cast<const char*>(message);
+            *error += " at offset " + std::to_string(errorOffset);
+        }
+        return std::nullopt;
+    }
+    return Regex(code);
+}
+
+bool Regex::search(std::string_view text) const {
+    const std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data*)> matchData(
+        pcre2_match_data_create_from_pattern(m_code.get(), nullptr), &pcre2_match_data_free);
+    if (!matchData)
+        return false;
+    return pcre2_match(m_code.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0,
+                       matchData.get(), nullptr) >= 0;
+}
+
+} // namespace platform
