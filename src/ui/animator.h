@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ui/binding.h"
+#include "ui/clone_map.h"
+#include "ui/element.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// The rate of change of an animated value over a clip's duration.
+enum class Easing { Linear, EaseIn, EaseOut, EaseInOut };
+
+// `t` in [0, 1] eased by `easing`.
+float ease(Easing easing, float t);
+
+// A value animated from `from` to `to`.
+struct Track {
+    float from = 0;
+    float to = 0;
+};
+
+// A flag reaching a value.
+struct FlagTrigger {
+    std::string flag;
+    bool value = true;
+};
+
+// A clip of an animator: what starts it, what it animates, and what happens at its end.
+struct AnimationClip {
+    std::string name;
+    // Started when the flag takes this value (as seen at a frame).
+    std::optional<FlagTrigger> whenFlag;
+    // Started when the object becomes shown.
+    bool whenShown = false;
+    // Seconds; 0 ends at the frame it starts.
+    float duration = 0;
+    Easing easing = Easing::Linear;
+    std::optional<Track> opacity;
+    std::optional<Track> offsetX;
+    std::optional<Track> offsetY;
+    std::optional<Track> scale;
+    // Called in order when the clip ends (not when it was interrupted).
+    std::vector<Binding> onEnd;
+    // Hides the object when the clip ends.
+    bool hideAtEnd = false;
+};
+
+// Named boolean flags and the clips they start. At each frame it compares every flag with the
+// value it saw at its previous frame: a change starts the clips waiting for the new value and
+// sends back to their start, without end calls, the clips started by the old one.
+class Animator : public Element {
+public:
+    // Declares `flag` with its resting value (also the value seen before the first frame).
+    void declareFlag(const std::string& flag, bool initial);
+    // The flag's value; false for a flag never declared or set.
+    bool getBool(const std::string& flag) const;
+    // Writes the flag; the change is seen at the next frame.
+    void setBool(const std::string& flag, bool value);
+    // The flags and their values.
+    const std::map<std::string, bool>& flags() const { return flags_; }
+
+    // Adds a clip.
+    void addClip(AnimationClip clip);
+    // The clips, in the order added.
+    const std::vector<AnimationClip>& clips() const { return clips_; }
+    // True while clip `name` plays forwards or back.
+    bool isPlaying(const std::string& name) const;
+
+    // One frame of `dt` seconds while the object is shown (`shown`), called by the scene. Writes
+    // the object's animation overlay; returns the clips that ended, for their end calls.
+    std::vector<const AnimationClip*> step(float dt, bool shown);
+
+    // Retargets the end calls into a clone and forgets what was playing.
+    void remap(const CloneMap& map);
+
+private:
+    struct Playback {
+        std::size_t clip;
+        float elapsed;
+        bool backwards;
+    };
+    void play(std::size_t clip);
+    void sendBack(std::size_t clip);
+    void apply(const Playback& playback);
+
+    std::map<std::string, bool> flags_;
+    std::map<std::string, bool> seen_;
+    std::vector<AnimationClip> clips_;
+    std::vector<Playback> playing_;
+    bool wasShown_ = false;
+};
+
+} // namespace ui

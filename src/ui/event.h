@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/component.h"
+#include "ui/ref.h"
+#include "ui/scene_object.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+// An event of the system's own (such as a theme change) that components subscribe to. Each handler
+// belongs to a component; raising the event calls the handlers in subscription order and forgets
+// those whose component's object has been destroyed.
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+    // Names one subscription, for unsubscribe().
+    enum class Subscription : std::uint64_t {};
+
+    // Subscribes `handler`, owned by `owner`.
+    Subscription subscribe(const Component& owner, Handler handler) {
+        const auto id = Subscription{next_++};
+        handlers_.push_back(Entry{id, Ref(owner.object()), std::move(handler)});
+        return id;
+    }
+    // Removes one subscription; nothing when it is gone already.
+    void unsubscribe(Subscription subscription) {
+        std::erase_if(handlers_, [&](const Entry& e) { return e.id == subscription; });
+    }
+    // Removes every handler of `owner`.
+    void unsubscribe(const Component& owner) {
+        const Ref ref(owner.object());
+        std::erase_if(handlers_, [&](const Entry& e) { return e.owner == ref; });
+    }
+    // Calls every live handler in subscription order; handlers subscribed meanwhile wait for the
+    // next time. Nothing happens when there is none.
+    void raise(Args... args) {
+        std::erase_if(handlers_, [](const Entry& e) { return !e.owner; });
+        const auto snapshot = handlers_;
+        for (const auto& entry : snapshot) {
+            if (entry.owner) {
+                entry.handler(args...);
+            }
+        }
+    }
+    // The number of handlers whose owners are alive.
+    std::size_t handlerCount() const {
+        return static_cast<std::size_t>(
+            std::count_if(handlers_.begin(), handlers_.end(),
+                          [](const Entry& e) { return static_cast<bool>(e.owner); }));
+    }
+
+private:
+    struct Entry {
+        Subscription id;
+        Ref owner;
+        Handler handler;
+    };
+    std::vector<Entry> handlers_;
+    std::uint64_t next_ = 1;
+};
+
+} // namespace ui

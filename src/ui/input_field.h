@@ -1,0 +1,104 @@
+#pragma once
+
+#include "ui/clone_map.h"
+#include "ui/element.h"
+#include "ui/ref.h"
+#include "ui/signal.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+// What kind of text a field expects; only a hint for the on-screen keyboard.
+enum class ContentType { Standard, Integer, Decimal };
+
+// A per-character check of typed text: given the field's text, the insert position (in characters)
+// and the typed character, it answers the character to insert, or U'\0' to refuse it.
+using CharacterValidator =
+    std::function<char32_t(const std::string& text, int position, char32_t ch)>;
+
+// An editable line of text with a caret and a selection. It shows its text through the label of
+// the object `textComponent`, which it keeps equal to its own text. Positions count characters
+// (Unicode code points), not bytes.
+class InputField : public Selectable {
+public:
+    InputField() = default;
+    // A copy carries no validators: they are installed at run time by the original's components.
+    InputField(const InputField& other);
+    InputField& operator=(const InputField&) = delete;
+
+    // The text, in UTF-8.
+    const std::string& text() const { return text_; }
+    // Sets the text from the program (read-only or not); notifies when it differs.
+    void setText(std::string text);
+    // Sets the text without notifying (scene loading).
+    void setTextSilently(std::string text);
+    // The number of characters of the text.
+    std::size_t length() const { return length_; }
+
+    // Refuses typing and deleting by the user when on; the program can still set the text.
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly);
+    // The keyboard hint.
+    ContentType contentType() const { return contentType_; }
+    void setContentType(ContentType type);
+
+    // The object whose text label (or rich-text label) shows the text.
+    const Ref& textComponent() const { return textComponent_; }
+    void setTextComponent(Ref object);
+
+    // The caret, between 0 and length().
+    std::size_t caret() const { return caret_; }
+    // The other end of the selection; equal to caret() when nothing is selected.
+    std::size_t selectionAnchor() const { return anchor_; }
+    // True when at least one character is selected.
+    bool hasSelection() const { return anchor_ != caret_; }
+    // Moves the caret to `position` (clamped); with `extendSelection` the anchor stays.
+    void moveCaret(std::size_t position, bool extendSelection = false);
+    // Selects every character.
+    void selectAll();
+
+    // Adds a validator after those already there; the answer of the last one counts.
+    void addValidator(CharacterValidator validator);
+    // The number of validators installed.
+    std::size_t validatorCount() const { return validators_.size(); }
+
+    // The user typed `ch` at the caret, replacing the selection; false when refused.
+    bool type(char32_t ch);
+    // The user typed every character of `text` (UTF-8) in turn; false when all were refused.
+    bool paste(std::string_view text);
+    // The user erased the selection or the character before the caret; false when nothing changed.
+    bool deleteBackward();
+    // The user erased the selection or the character after the caret; false when nothing changed.
+    bool deleteForward();
+
+    // Called with the new text after every typed or erased character and every changing setText.
+    Signal<std::string>& onValueChanged() { return onValueChanged_; }
+    const Signal<std::string>& onValueChanged() const { return onValueChanged_; }
+
+    // Retargets textComponent and the scene bindings into a clone.
+    void remap(const CloneMap& map);
+
+private:
+    // Replaces characters [from, to) by `insert` and puts the caret after it; then notifies.
+    void replace(std::size_t from, std::size_t to, std::u32string_view insert);
+    // Stores the text, the length and the caret, and updates the shown label.
+    void store(std::string text);
+    void showText() const;
+
+    std::string text_;
+    std::size_t length_ = 0;
+    std::size_t caret_ = 0;
+    std::size_t anchor_ = 0;
+    bool readOnly_ = false;
+    ContentType contentType_ = ContentType::Standard;
+    Ref textComponent_;
+    std::vector<CharacterValidator> validators_;
+    Signal<std::string> onValueChanged_;
+};
+
+} // namespace ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/geometry.h"
+
+#include <optional>
+
+namespace ui {
+
+class SceneObject;
+class TextMetrics;
+
+// Computes layout rectangles from the objects' anchoring, sizes, layout groups and text. Hidden
+// objects are left alone; shown ones are placed by their parent's layout group if it has one,
+// otherwise by their own anchoring. The local position is added last, as an offset.
+class LayoutEngine {
+public:
+    explicit LayoutEngine(const TextMetrics& metrics) : metrics_(metrics) {}
+
+    // Places `object` within its parent's current rectangle (or re-arranges its parent's group)
+    // and lays out everything shown under it.
+    void layout(SceneObject& object) const;
+    // Gives `root` the rectangle `rect` and lays out everything shown under it.
+    void layoutRoot(SceneObject& root, Rect rect) const;
+
+    // The width the content of `object` asks for (text unwrapped, a group's children).
+    float preferredWidth(const SceneObject& object) const;
+    // The height the content of `object` asks for at `width`.
+    float preferredHeight(const SceneObject& object, float width) const;
+
+private:
+    void arrangeChildren(SceneObject& object) const;
+    void placeAnchored(SceneObject& child, const Rect& parent) const;
+    void arrangeGroup(SceneObject& object) const;
+    float ownWidth(const SceneObject& object) const;
+    float ownHeight(const SceneObject& object, float width) const;
+
+    const TextMetrics& metrics_;
+};
+
+} // namespace ui

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "ui/environment.h"
+#include "ui/geometry.h"
+#include "ui/layout.h"
+#include "ui/ref.h"
+#include "ui/routine_scheduler.h"
+#include "ui/scene_object.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+class Component;
+
+// Where a clone goes among its container's children.
+enum class Placement { Last, First };
+
+// One scene: the shown tree and the templates (kept apart from it, never shown), the clock, the
+// routines, the pending destructions and the components waiting to start. Single-threaded: every
+// input, routine step and animation end runs as one event, after which the objects destroyed
+// during it are removed.
+class Scene {
+public:
+    // Frames per second of advance().
+    static constexpr int framesPerSecond = 60;
+
+    explicit Scene(Environment& environment);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // What components may use of the platform.
+    Environment& environment() const { return environment_; }
+
+    // The root of the shown tree; it fills the viewport.
+    SceneObject& root() const { return *root_; }
+    // The holder of the templates: never shown, so nothing in it is found or started.
+    SceneObject& templates() const { return *templates_; }
+    // A new, empty object named `name` under `parent`.
+    SceneObject& createObject(std::string name, SceneObject& parent,
+                              Placement placement = Placement::Last);
+    // The live object with `id`, or nullptr.
+    SceneObject* find(ObjectId id) const;
+
+    // The first shown object tagged `tag`, in creation order, or nullptr.
+    SceneObject* findWithTag(std::string_view tag) const;
+    // Every shown object tagged `tag`, in creation order.
+    std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+
+    // Clones `original` with its subtree as the last or first child of `container`: elements,
+    // components (declared fields copied) and scene bindings, with every reference into
+    // `original` pointing into the clone. The clone's objects get new ids in depth-first order.
+    SceneObject& instantiate(const SceneObject& original, SceneObject& container,
+                             Placement placement = Placement::Last);
+    // Destroys `object` and its subtree at the end of the current event (at once outside
+    // events); until then it is still found and counted. Asking twice is harmless.
+    void destroy(SceneObject& object);
+
+    // Runs `action` as one event (or as part of the current one, when called inside one): a
+    // failure it throws ends it and is reported on stderr; destructions run when it ends.
+    void runEvent(const std::function<void()>& action);
+    // True while an event runs.
+    bool inEvent() const { return eventDepth_ > 0; }
+
+    // The order in which component types start within a frame (by type name); unnamed types
+    // start after the named ones. Within a type, objects start in creation order.
+    void setStartOrder(std::vector<std::string> typeNames);
+    // Starts now the components whose objects are shown and that have not started (scene load).
+    void startShownComponents();
+
+    // Runs `routine`, owned by `owner`, until its first wait.
+    void startRoutine(const Component& owner, Routine routine);
+    // Starts `owner`'s routine listed under `name`; false when its type lists none.
+    bool startRoutine(Component& owner, std::string_view name);
+    // The number of routines waiting.
+    std::size_t waitingRoutines() const { return routines_.waitingCount(); }
+
+    // Advances the clock by `seconds` in frames of at most 1/60 s (one frame for 0): each frame
+    // starts newly shown components, resumes due routines, steps animators (running the end
+    // calls of clips that finish), steps scroll views, then lays out what changed.
+    void advance(double seconds);
+    // The scene clock, in seconds since the scene was made.
+    double now() const { return now_; }
+    // The number of frames run.
+    std::uint64_t frameCount() const { return frames_; }
+
+    // The size of the root (the window or screen), in layout units.
+    Size viewportSize() const { return viewport_; }
+    void setViewportSize(Size size);
+    // Lays out `object` and its subtree now.
+    void layoutNow(SceneObject& object);
+    // Lays out at once everything that changed since the last layout.
+    void layoutChanged();
+    // The layout engine (preferred sizes, for the front end).
+    const LayoutEngine& layoutEngine() const { return layout_; }
+
+    // The object with the input focus, or nullptr.
+    SceneObject* focused() const { return focused_.get(); }
+    // Gives `object` the focus (nullptr clears it).
+    void setFocus(SceneObject* object);
+
+    // Moves with every change of the tree: creation, destruction, reordering, showing, hiding.
+    std::uint64_t structureRevision() const { return structureRevision_; }
+    // Moves with every change anywhere in the scene (any object's revision or the structure).
+    std::uint64_t revision() const { return revision_; }
+
+private:
+    friend class SceneObject;
+
+    // Called by objects when they change.
+    void objectChanged() { ++revision_; }
+    void structureChanged() {
+        ++structureRevision_;
+        ++revision_;
+    }
+    void markLayoutDirty(const SceneObject& object) { layoutDirty_.insert(object.id()); }
+    void componentAttached(Component& component);
+
+    SceneObject& adopt(std::unique_ptr<SceneObject> object, SceneObject& parent,
+                       Placement placement);
+    std::unique_ptr<SceneObject> makeObject(std::string name);
+    std::unique_ptr<SceneObject>
+    cloneTree(const SceneObject& original, CloneMap& map,
+              std::vector<std::pair<const SceneObject*, SceneObject*>>& pairs);
+    void flushDestroyed();
+    void remove(SceneObject& object);
+    void frame(double dt);
+    void startDue();
+    void stepAnimators(float dt);
+    void stepScrollViews(float dt);
+    std::size_t startRank(const Component& component) const;
+
+    Environment& environment_;
+    LayoutEngine layout_;
+    std::map<ObjectId, SceneObject*> objects_;
+    std::uint64_t nextId_ = 1;
+    std::unique_ptr<SceneObject> root_;
+    std::unique_ptr<SceneObject> templates_;
+    std::vector<Component*> unstarted_;
+    std::vector<std::string> startOrder_;
+    std::vector<ObjectId> pendingDestroy_;
+    std::set<ObjectId> layoutDirty_;
+    RoutineScheduler routines_;
+    Ref focused_;
+    Size viewport_{1080, 1920};
+    int eventDepth_ = 0;
+    double now_ = 0;
+    std::uint64_t frames_ = 0;
+    std::uint64_t structureRevision_ = 1;
+    std::uint64_t revision_ = 1;
+};
+
+} // namespace ui

@@ -1,0 +1,232 @@
+#pragma once
+
+#include "ui/animator.h"
+#include "ui/button.h"
+#include "ui/component.h"
+#include "ui/dropdown.h"
+#include "ui/image.h"
+#include "ui/input_field.h"
+#include "ui/layout_group.h"
+#include "ui/rect_transform.h"
+#include "ui/ref.h"
+#include "ui/scroll_view.h"
+#include "ui/slider.h"
+#include "ui/text_label.h"
+#include "ui/toggle.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+namespace ui {
+
+class ComponentType;
+class Scene;
+
+// One node of the scene tree: a name, an own active flag, an optional tag, a rectangle, ordered
+// children, at most one element of each kind, and components. Objects are made, cloned and
+// destroyed through their Scene, which owns them; hold a Ref rather than a pointer across events.
+class SceneObject {
+public:
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    // The scene that owns this object.
+    Scene& scene() const { return *scene_; }
+    // The creation id, unique in the scene and increasing in creation order.
+    ObjectId id() const { return id_; }
+    // A weak reference to this object.
+    Ref ref() const { return Ref(*this); }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name);
+    // The tag, empty when the object has none.
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag);
+
+    // The own active flag.
+    bool activeSelf() const { return active_; }
+    // Shows or hides the object (and so everything under it); takes effect at once.
+    void setActive(bool active);
+    // True when this object's flag and every ancestor's are on: the object is shown.
+    bool activeInHierarchy() const;
+    // True once destroy() was asked for; the object goes at the end of the current event.
+    bool isBeingDestroyed() const { return beingDestroyed_; }
+
+    // The parent, nullptr for a scene's roots.
+    SceneObject* parent() const { return parent_; }
+    // The number of direct children, hidden ones and ones being destroyed included.
+    std::size_t childCount() const { return children_.size(); }
+    // Direct child `index` (hidden ones counted), or nullptr when there is none.
+    SceneObject* child(std::size_t index) const;
+    // The direct children in order.
+    std::vector<SceneObject*> children() const;
+    // The position among the parent's children.
+    std::size_t siblingIndex() const;
+    // Moves this object to position `index` (clamped) among its parent's children.
+    void setSiblingIndex(std::size_t index);
+    // True when `ancestor` is this object or above it.
+    bool isInside(const SceneObject& ancestor) const;
+    // The first object named `name` under this one, depth-first, hidden ones included.
+    SceneObject* findDescendant(std::string_view name) const;
+
+    // The layout inputs.
+    const RectTransform& rectTransform() const { return rect_; }
+    void setSize(Size size);
+    void setLocalPosition(Vec3 position);
+    void setAnchoring(Anchoring anchoring);
+    // The rectangle the last layout gave this object, in its parent's space.
+    const Rect& layoutRect() const { return layoutRect_; }
+    // Stores the rectangle computed by the layout engine.
+    void setLayoutRect(Rect rect);
+    // What animators lay over the look.
+    const AnimationOverlay& overlay() const { return overlay_; }
+    void setOverlay(AnimationOverlay overlay);
+
+    // The element of kind E (Image, TextLabel, RichTextLabel, Button, Toggle, Dropdown,
+    // InputField, Slider, ScrollView, LayoutGroup or Animator), or nullptr.
+    template <class E>
+    E* element() const {
+        return std::get<std::unique_ptr<E>>(elements_).get();
+    }
+    // Adds the element of kind E, or gives the one already there.
+    template <class E>
+    E& addElement() {
+        auto& slot = std::get<std::unique_ptr<E>>(elements_);
+        if (!slot) {
+            slot = std::make_unique<E>();
+            attach(*slot);
+        }
+        return *slot;
+    }
+    Image* image() const { return element<Image>(); }
+    TextLabel* text() const { return element<TextLabel>(); }
+    RichTextLabel* richText() const { return element<RichTextLabel>(); }
+    Button* button() const { return element<Button>(); }
+    Toggle* toggle() const { return element<Toggle>(); }
+    Dropdown* dropdown() const { return element<Dropdown>(); }
+    InputField* input() const { return element<InputField>(); }
+    Slider* slider() const { return element<Slider>(); }
+    ScrollView* scrollView() const { return element<ScrollView>(); }
+    LayoutGroup* layoutGroup() const { return element<LayoutGroup>(); }
+    Animator* animator() const { return element<Animator>(); }
+
+    // Attaches a new component of `type`; it starts when the object is first shown.
+    Component& addComponent(const ComponentType& type);
+    // Attaches a new component of class T (with a static T::type()).
+    template <class T>
+    T& addComponent() {
+        return static_cast<T&>(addComponent(T::type()));
+    }
+    // The first component that is a T, or nullptr.
+    template <class T>
+    T* component() const {
+        for (const auto& c : components_) {
+            if (auto* match = dynamic_cast<T*>(c.get())) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+    // The first component made from `type`, or nullptr.
+    Component* componentOfType(const ComponentType& type) const;
+    // The components, in the order attached.
+    std::vector<Component*> components() const;
+
+    // The first element or component of kind T on a shown object of this subtree, depth-first,
+    // this object first; nullptr when there is none.
+    template <class T>
+    T* findInChildren() const {
+        T* found = nullptr;
+        visitShown([&](const SceneObject& o) {
+            found = o.find<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    // Every element or component of kind T on the shown objects of this subtree, depth-first,
+    // this object first.
+    template <class T>
+    std::vector<T*> findAllInChildren() const {
+        std::vector<T*> found;
+        visitShown([&](const SceneObject& o) {
+            if (T* match = o.find<T>()) {
+                found.push_back(match);
+            }
+            return true;
+        });
+        return found;
+    }
+
+    // Moves with every change of this object or of one of its elements.
+    std::uint64_t revision() const { return revision_; }
+    // Records a change that alters what is drawn.
+    void touch();
+    // Records a change that may also alter sizes and positions.
+    void touchLayout();
+
+private:
+    friend class Scene;
+    struct Key {};
+
+public:
+    // Made by the Scene only.
+    SceneObject(Key, Scene& scene, ObjectId id, std::string name);
+
+private:
+    using Elements =
+        std::tuple<std::unique_ptr<Image>, std::unique_ptr<TextLabel>,
+                   std::unique_ptr<RichTextLabel>, std::unique_ptr<Button>, std::unique_ptr<Toggle>,
+                   std::unique_ptr<Dropdown>, std::unique_ptr<InputField>, std::unique_ptr<Slider>,
+                   std::unique_ptr<ScrollView>, std::unique_ptr<LayoutGroup>,
+                   std::unique_ptr<Animator>>;
+
+    void attach(Element& element) { element.owner_ = this; }
+    template <class T>
+    T* find() const {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return component<T>();
+        } else {
+            return element<T>();
+        }
+    }
+    // Calls `visit` on this object and its shown descendants, depth-first, while it returns true.
+    template <class F>
+    bool visitShown(F&& visit) const {
+        return activeInHierarchy() && visitShownFrom(visit);
+    }
+    template <class F>
+    bool visitShownFrom(F& visit) const {
+        if (!visit(*this)) {
+            return false;
+        }
+        for (const auto& c : children_) {
+            if (c->active_ && !c->visitShownFrom(visit)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    Scene* scene_;
+    ObjectId id_;
+    std::string name_;
+    std::string tag_;
+    bool active_ = true;
+    bool beingDestroyed_ = false;
+    SceneObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    RectTransform rect_;
+    Rect layoutRect_;
+    AnimationOverlay overlay_;
+    Elements elements_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t revision_ = 1;
+};
+
+} // namespace ui

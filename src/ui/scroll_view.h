@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/clone_map.h"
+#include "ui/element.h"
+#include "ui/geometry.h"
+#include "ui/ref.h"
+
+namespace ui {
+
+// A viewport (its object's rectangle) onto a larger content object that the user drags or wheels.
+// The content position is the content object's local position (y up: a larger y shows content
+// further down). Within range, 0 <= y <= content height - viewport height and
+// -(content width - viewport width) <= x <= 0; content pushed beyond an edge springs back.
+class ScrollView : public Element {
+public:
+    // The object that moves.
+    const Ref& content() const { return content_; }
+    void setContent(Ref content);
+    // Which axes scroll.
+    bool vertical() const { return vertical_; }
+    bool horizontal() const { return horizontal_; }
+    void setAxes(bool vertical, bool horizontal);
+    // The time constant of the spring that brings content back from beyond an edge, in seconds.
+    float elasticity() const { return elasticity_; }
+    void setElasticity(float seconds);
+    // True while the user holds the content.
+    bool dragging() const { return dragging_; }
+    // The content's current velocity, in layout units per second (y up).
+    Vec2 velocity() const { return velocity_; }
+
+    // The user takes hold of the content.
+    void beginDrag();
+    // The pointer moved by (dx, dy) in layout units, y down; beyond an edge the content lags.
+    void dragBy(float dx, float dy);
+    // The user lets go; the content glides on and springs back if beyond an edge.
+    void endDrag();
+    // The wheel turned by (dx, dy) in layout units, y down (positive shows content further down).
+    void wheel(float dx, float dy);
+    // The range the content position may take when at rest.
+    Rect range() const;
+    // One frame of `dt` seconds: glide, spring back.
+    void step(float dt);
+
+    // Retargets the content into a clone.
+    void remap(const CloneMap& map);
+
+private:
+    Vec2 position() const;
+    void moveContentTo(Vec2 position);
+
+    Ref content_;
+    bool vertical_ = true;
+    bool horizontal_ = false;
+    float elasticity_ = 0.1f;
+    bool dragging_ = false;
+    Vec2 dragRaw_;
+    Vec2 previous_;
+    Vec2 velocity_;
+};
+
+} // namespace ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/color.h"
+#include "ui/element.h"
+#include "ui/text_style.h"
+
+#include <string>
+
+namespace ui {
+
+// What both kinds of label share: UTF-8 text, colour, font, alignment and wrapping.
+class Label : public Element {
+public:
+    // The text shown, in UTF-8.
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    // The text colour.
+    Color color() const { return color_; }
+    void setColor(Color color);
+    // The font size in layout units.
+    float fontSize() const { return style_.fontSize; }
+    void setFontSize(float size);
+    // Bold or regular.
+    bool bold() const { return style_.bold; }
+    void setBold(bool bold);
+    // Font size and weight together, as text measuring needs them.
+    const TextStyle& style() const { return style_; }
+    // Placement of the lines.
+    HorizontalAlignment horizontalAlignment() const { return horizontal_; }
+    VerticalAlignment verticalAlignment() const { return vertical_; }
+    void setAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);
+    // True when long lines wrap at the rectangle's width.
+    bool wraps() const { return wraps_; }
+    void setWraps(bool wraps);
+
+protected:
+    Label() = default;
+
+private:
+    std::string text_;
+    Color color_{50, 50, 50, 255};
+    TextStyle style_;
+    HorizontalAlignment horizontal_ = HorizontalAlignment::Left;
+    VerticalAlignment vertical_ = VerticalAlignment::Top;
+    bool wraps_ = true;
+};
+
+// A plain text label.
+class TextLabel final : public Label {};
+
+// A rich-text label: the same properties; its text may carry markup that the front end renders.
+class RichTextLabel final : public Label {};
+
+} // namespace ui
