@@ -185,7 +185,10 @@ std::optional<float> parseSpecialFloat(std::string_view text, const NumberFormat
     }
     for (const std::string_view minus :
          {std::string_view(format.negativeSign), std::string_view("-")}) {
-        if (const auto rest = after(minus); rest && is(*rest, format.nan))
+        const auto rest = after(minus);
+        if (rest && is(*rest, format.positiveInfinity))
+            return -infinity;
+        if (rest && is(*rest, format.nan))
             return nan;
     }
     return std::nullopt;

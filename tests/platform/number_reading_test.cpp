@@ -151,6 +151,9 @@ TEST(ParseFloat, ReadsTheSeparatorsAndTextsOfTheFormat) {
         {swedish, {"\u22123,5", -3.5f}},
         {swedish, {"-3,5", -3.5f}},
         {swedish, {"1e\u22121", 0.1f}},
+        {swedish, {"\u2212∞", -infinity}},
+        {swedish, {"-∞", -infinity}},
+        {swedish, {"+∞", infinity}},
     };
     for (const auto& [format, c] : cases)
         expectReads(platform::parseFloat(c.text, format), c);
