@@ -160,8 +160,10 @@ WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_v
     return syncFolder(folder) ? WriteResult::Written : WriteResult::WrittenNotSynced;
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+bool stillTheSameFile(const std::filesystem::path& file, const struct stat& examined) {
+    struct stat current {};
+    return ::stat(file.c_str(), &current) == 0 && current.st_dev == examined.st_dev &&
+           current.st_ino == examined.st_ino;
 }
 
 // Renames `file` to the first free name among NAME.corrupt, NAME.corrupt-2, ... without ever
@@ -189,6 +191,61 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
     }
     failure = "no free name";
     return std::nullopt;
+}
+
+// What was found at the path of the settings file.
+struct Examined {
+    enum class State { Missing, Valid, Damaged };
+    State state = State::Missing;
+    Values values;
+    std::string reason;      // Why the file counts as damaged.
+    struct stat identity {}; // The file that was examined.
+};
+
+Examined examine(const std::filesystem::path& file) {
+    Examined found;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        // Without a file to move aside, an unreachable one counts as missing.
+        if (error == ENOENT || ::stat(file.c_str(), &found.identity) != 0)
+            return found;
+        found.state = Examined::State::Damaged;
+        found.reason = "cannot be opened (" + errorText(error) + ")";
+        return found;
+    }
+    found.state = Examined::State::Damaged;
+    std::optional<std::string> contents;
+    if (::fstat(fd, &found.identity) != 0)
+        found.reason = "cannot be examined (" + errorText(errno) + ")";
+    else if (!S_ISREG(found.identity.st_mode))
+        found.reason = "is not a regular file";
+    else
+        contents = readAll(fd, found.reason);
+    ::close(fd);
+    if (contents) {
+        if (auto values = parse(*contents, found.reason)) {
+            found.state = Examined::State::Valid;
+            found.values = std::move(*values);
+        }
+    }
+    return found;
+}
+
+// Moves a damaged file aside and says so once on standard error.
+void setAside(const std::filesystem::path& file, const std::string& reason) {
+    std::string failure;
+    if (const auto aside = moveAside(file, failure)) {
+        std::fprintf(stderr,
+                     "vitanor: the settings file %s %s; it was kept as %s and the settings "
+                     "start from their defaults\n",
+                     file.c_str(), reason.c_str(), aside->c_str());
+    } else {
+        std::fprintf(stderr,
+                     "vitanor: the settings file %s %s and could not be moved aside (%s); "
+                     "the settings start from their defaults\n",
+                     file.c_str(), reason.c_str(), failure.c_str());
+    }
 }
 
 } // namespace
@@ -236,50 +293,22 @@ bool KeyValueStore::setInt(std::string_view key, std::int32_t value) {
 void KeyValueStore::load() {
     m_values.clear();
     // A writer may replace the file while it is being judged; a damaged file is only moved
-    // aside while it is still the one that was read.
+    // aside while it is still the one that was examined.
     constexpr int attempts = 3;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        std::string reason;
-        struct stat examined {};
-        const int fd = ::open(m_file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            if (errno == ENOENT)
-                return;
-            reason = "cannot be opened (" + errorText(errno) + ")";
-            if (::stat(m_file.c_str(), &examined) != 0)
-                return;
-        } else {
-            ::fstat(fd, &examined);
-            std::optional<std::string> contents;
-            if (!S_ISREG(examined.st_mode))
-                reason = "is not a regular file";
-            else
-                contents = readAll(fd, reason);
-            ::close(fd);
-            if (contents) {
-                if (auto values = parse(*contents, reason)) {
-                    m_values = std::move(*values);
-                    return;
-                }
-            }
+        Examined found = examine(m_file);
+        switch (found.state) {
+        case Examined::State::Missing:
+            return;
+        case Examined::State::Valid:
+            m_values = std::move(found.values);
+            return;
+        case Examined::State::Damaged:
+            if (!stillTheSameFile(m_file, found.identity))
+                continue;
+            setAside(m_file, found.reason);
+            return;
         }
-
-        struct stat current {};
-        if (::stat(m_file.c_str(), &current) != 0 || !sameFile(current, examined))
-            continue;
-        std::string failure;
-        if (const auto aside = moveAside(m_file, failure)) {
-            std::fprintf(stderr,
-                         "vitanor: the settings file %s %s; it was kept as %s and the settings "
-                         "start from their defaults\n",
-                         m_file.c_str(), reason.c_str(), aside->c_str());
-        } else {
-            std::fprintf(stderr,
-                         "vitanor: the settings file %s %s and could not be moved aside (%s); "
-                         "the settings start from their defaults\n",
-                         m_file.c_str(), reason.c_str(), failure.c_str());
-        }
-        return;
     }
 }
 

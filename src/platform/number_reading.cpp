@@ -52,7 +52,6 @@ public:
     explicit Cursor(std::string_view text) : m_rest(text) {}
 
     bool atEnd() const { return m_rest.empty(); }
-    std::string_view rest() const { return m_rest; }
 
     bool take(std::string_view token) {
         if (token.empty())
