@@ -1,0 +1,312 @@
+#include "data/xml_operations.h"
+
+#include "platform/number_reading.h"
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace data {
+namespace {
+
+// How one child element of an item maps to a field: a number or a text.
+template <class Item>
+struct Field {
+    std::string_view xmlName;
+    float Item::*number = nullptr;
+    std::optional<std::string> Item::*text = nullptr;
+};
+
+// The shape of one kind of file: element names, the root's list, the item's name attribute
+// field and its element fields. One table per root record; the loader below is shared.
+template <class Root>
+struct FileShape;
+
+template <>
+struct FileShape<DailyCalorieNeedsCalc> {
+    using Item = ActivityValue;
+    static constexpr std::string_view root = "ActivityCollection";
+    static constexpr std::string_view container = "Activities";
+    static constexpr std::string_view item = "Activity";
+    static constexpr auto list = &DailyCalorieNeedsCalc::Activities;
+    static constexpr auto name = &ActivityValue::Name;
+    static constexpr std::array<Field<Item>, 1> fields{{{"Value", &ActivityValue::Value}}};
+};
+
+template <>
+struct FileShape<EnergyConsumptionCalc> {
+    using Item = ActionKkal;
+    static constexpr std::string_view root = "ActionCollection";
+    static constexpr std::string_view container = "Actions";
+    static constexpr std::string_view item = "Action";
+    static constexpr auto list = &EnergyConsumptionCalc::Actions;
+    static constexpr auto name = &ActionKkal::Name;
+    static constexpr std::array<Field<Item>, 1> fields{{{"Kkal", &ActionKkal::Value}}};
+};
+
+template <>
+struct FileShape<FoodNutritionalValueCalc> {
+    using Item = CategoryPath;
+    static constexpr std::string_view root = "CategoryCollection";
+    static constexpr std::string_view container = "Categories";
+    static constexpr std::string_view item = "Category";
+    static constexpr auto list = &FoodNutritionalValueCalc::Categories;
+    static constexpr auto name = &CategoryPath::Name;
+    static constexpr std::array<Field<Item>, 1> fields{
+        {{"FileName", nullptr, &CategoryPath::FileName}}};
+};
+
+template <>
+struct FileShape<ProductCollection> {
+    using Item = ProductInfo;
+    static constexpr std::string_view root = "ProductionCollection";
+    static constexpr std::string_view container = "Products";
+    static constexpr std::string_view item = "Product";
+    static constexpr auto list = &ProductCollection::Products;
+    static constexpr auto name = &ProductInfo::Name;
+    static constexpr std::array<Field<Item>, 16> fields{{
+        {"Protein", &ProductInfo::Protein},
+        {"Fat", &ProductInfo::Fat},
+        {"Hydrocarbon", &ProductInfo::Hydrocarbon},
+        {"Natrium", &ProductInfo::Natrium},
+        {"Kalium", &ProductInfo::Kalium},
+        {"Kalsium", &ProductInfo::Calcium},
+        {"Maqnezium", &ProductInfo::Magnesium},
+        {"Fosfor", &ProductInfo::Phosphorus},
+        {"Demir", &ProductInfo::Ferrum},
+        {"Karotin", &ProductInfo::Carotene},
+        {"VitaminA", &ProductInfo::VitaminA},
+        {"VitaminB1", &ProductInfo::VitaminB1},
+        {"VitaminB2", &ProductInfo::VitaminB2},
+        {"VitaminPP", &ProductInfo::VitaminPP},
+        {"VitaminC", &ProductInfo::VitaminC},
+        {"Calorie", &ProductInfo::Calorie},
+    }};
+};
+
+template <>
+struct FileShape<MealNutritionalValueCalc> {
+    using Item = MealInfo;
+    static constexpr std::string_view root = "MealCollection";
+    static constexpr std::string_view container = "Meals";
+    static constexpr std::string_view item = "Meal";
+    static constexpr auto list = &MealNutritionalValueCalc::Meals;
+    static constexpr auto name = &MealInfo::Name;
+    static constexpr std::array<Field<Item>, 4> fields{{
+        {"Protein", &MealInfo::Protein},
+        {"Fat", &MealInfo::Fat},
+        {"Hydrocarbon", &MealInfo::Hydrocarbon},
+        {"Calorie", &MealInfo::Calorie},
+    }};
+};
+
+bool hasPrefix(const char* name) {
+    return std::strchr(name, ':') != nullptr;
+}
+
+std::string_view prefixOf(const char* name) {
+    const std::string_view view(name);
+    return view.substr(0, view.find(':'));
+}
+
+bool isDeclared(pugi::xml_node element, std::string_view prefix) {
+    if (prefix == "xml" || prefix == "xmlns") {
+        return true;
+    }
+    const std::string attribute = "xmlns:" + std::string(prefix);
+    for (auto node = element; node.type() == pugi::node_element; node = node.parent()) {
+        if (node.attribute(attribute.c_str())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Namespace well-formedness: every prefix of an element or attribute name is declared.
+std::optional<std::string> undeclaredPrefix(pugi::xml_node element) {
+    if (hasPrefix(element.name()) && !isDeclared(element, prefixOf(element.name()))) {
+        return std::string(prefixOf(element.name()));
+    }
+    for (auto attribute : element.attributes()) {
+        if (hasPrefix(attribute.name()) && !isDeclared(element, prefixOf(attribute.name()))) {
+            return std::string(prefixOf(attribute.name()));
+        }
+    }
+    for (auto child : element.children()) {
+        if (child.type() == pugi::node_element) {
+            if (auto prefix = undeclaredPrefix(child)) {
+                return prefix;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// True for an element with that local name in no namespace: no prefix, and no default
+// namespace declared on it or an ancestor (xmlns="" undeclares one).
+bool isElement(pugi::xml_node node, std::string_view localName) {
+    if (node.type() != pugi::node_element || node.name() != localName) {
+        return false;
+    }
+    for (auto element = node; element.type() == pugi::node_element; element = element.parent()) {
+        if (auto declaration = element.attribute("xmlns")) {
+            return declaration.value()[0] == '\0';
+        }
+    }
+    return true;
+}
+
+// The character data directly inside an element, entities decoded.
+std::string textOf(pugi::xml_node element, bool& hasChildElements) {
+    std::string text;
+    hasChildElements = false;
+    for (auto child : element.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            text += child.value();
+        } else if (child.type() == pugi::node_element) {
+            hasChildElements = true;
+        }
+    }
+    return text;
+}
+
+std::string describe(std::size_t index, pugi::xml_node item, std::string_view itemName) {
+    std::string where = "item " + std::to_string(index + 1) + " <" + std::string(itemName);
+    if (auto name = item.attribute("Name")) {
+        where += " Name=\"" + std::string(name.value()) + "\"";
+    }
+    return where + ">";
+}
+
+// Fills one item from its element; gives the reason when a number cannot be read.
+template <class Item, std::size_t N>
+std::optional<std::string> readItem(pugi::xml_node element, Item& item,
+                                    const std::array<Field<Item>, N>& fields) {
+    for (auto child : element.children()) {
+        for (const auto& field : fields) {
+            if (!isElement(child, field.xmlName)) {
+                continue;
+            }
+            bool hasChildElements = false;
+            std::string text = textOf(child, hasChildElements);
+            if (field.text != nullptr) {
+                item.*field.text = std::move(text);
+                continue;
+            }
+            const auto number = hasChildElements ? std::nullopt : platform::parseXsdFloat(text);
+            if (!number) {
+                return "<" + std::string(field.xmlName) + "> holds no number: \"" + text + "\"";
+            }
+            item.*field.number = *number;
+        }
+    }
+    return std::nullopt;
+}
+
+template <class Item>
+void append(std::vector<Item>& list, Item&& item) {
+    list.push_back(std::move(item));
+}
+
+template <class Item>
+void append(std::vector<std::shared_ptr<Item>>& list, Item&& item) {
+    list.push_back(std::make_shared<Item>(std::move(item)));
+}
+
+template <class Root>
+LoadResult<Root> load(const platform::Resources& resources, std::string_view path) {
+    using Shape = FileShape<Root>;
+    using Item = typename Shape::Item;
+    const std::string where(path);
+    const auto fail = [&](const std::string& why) {
+        return LoadResult<Root>::failed(where + ": " + why);
+    };
+
+    const auto text = resources.text(path);
+    if (!text) {
+        return fail("no such text resource");
+    }
+    // Read as a fragment so that text outside the document element stays visible to the check
+    // below: a document holds exactly one element and no text beside it.
+    pugi::xml_document document;
+    const auto parsed =
+        document.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_fragment,
+                             pugi::encoding_utf8);
+    if (!parsed) {
+        return fail("not well-formed XML at byte " + std::to_string(parsed.offset) + ": " +
+                    parsed.description());
+    }
+    std::size_t elements = 0;
+    for (auto node : document.children()) {
+        if (node.type() == pugi::node_element) {
+            ++elements;
+        } else if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+            return fail("not well-formed XML: text outside the document element");
+        }
+    }
+    if (elements != 1) {
+        return fail("not well-formed XML: " + std::to_string(elements) + " document elements");
+    }
+    const auto rootElement = document.document_element();
+    if (auto prefix = undeclaredPrefix(rootElement)) {
+        return fail("not well-formed XML: undeclared namespace prefix \"" + *prefix + "\"");
+    }
+    if (!isElement(rootElement, Shape::root)) {
+        return fail("document element is <" + std::string(rootElement.name()) + ">, expected <" +
+                    std::string(Shape::root) + "> in no namespace");
+    }
+
+    Root record;
+    bool hasContainer = false;
+    for (auto container : rootElement.children()) {
+        if (!isElement(container, Shape::container)) {
+            continue;
+        }
+        hasContainer = true;
+        auto& list = record.*Shape::list;
+        for (auto element : container.children()) {
+            if (!isElement(element, Shape::item)) {
+                continue;
+            }
+            Item item;
+            if (auto name = element.attribute("Name")) {
+                item.*Shape::name = name.value();
+            }
+            if (auto why = readItem(element, item, Shape::fields)) {
+                return fail(describe(list.size(), element, Shape::item) + ": " + *why);
+            }
+            append(list, std::move(item));
+        }
+    }
+    if (!hasContainer) {
+        return fail("no <" + std::string(Shape::container) + "> element in <" +
+                    std::string(Shape::root) + ">");
+    }
+    return LoadResult<Root>::loaded(std::move(record));
+}
+
+} // namespace
+
+template <class T>
+LoadResult<T> XMLOperations::Deserialize(const platform::Resources& resources,
+                                         std::string_view path) {
+    return load<T>(resources, path);
+}
+
+template LoadResult<DailyCalorieNeedsCalc>
+XMLOperations::Deserialize<DailyCalorieNeedsCalc>(const platform::Resources&, std::string_view);
+template LoadResult<EnergyConsumptionCalc>
+XMLOperations::Deserialize<EnergyConsumptionCalc>(const platform::Resources&, std::string_view);
+template LoadResult<FoodNutritionalValueCalc>
+XMLOperations::Deserialize<FoodNutritionalValueCalc>(const platform::Resources&, std::string_view);
+template LoadResult<ProductCollection>
+XMLOperations::Deserialize<ProductCollection>(const platform::Resources&, std::string_view);
+template LoadResult<MealNutritionalValueCalc>
+XMLOperations::Deserialize<MealNutritionalValueCalc>(const platform::Resources&, std::string_view);
+
+} // namespace data
