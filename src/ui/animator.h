@@ -70,9 +70,10 @@ public:
     // True while clip `name` plays forwards or back.
     bool isPlaying(const std::string& name) const;
 
-    // One frame of `dt` seconds while the object is shown (`shown`), called by the scene. Writes
-    // the object's animation overlay; returns the clips that ended, for their end calls.
-    std::vector<const AnimationClip*> step(float dt, bool shown);
+    // One frame of `dt` seconds, called by the scene with whether the object is shown (a hidden
+    // animator stands still). Writes the object's animation overlay; returns the indices of the
+    // clips that ended, whose end calls the scene then makes.
+    std::vector<std::size_t> step(float dt, bool shown);
 
     // Retargets the end calls into a clone and forgets what was playing.
     void remap(const CloneMap& map);

@@ -3,6 +3,7 @@
 #include "ui/geometry.h"
 
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -28,6 +29,11 @@ public:
     float preferredHeight(const SceneObject& object, float width) const;
 
 private:
+    struct ChildSizes;
+    // The sizes of the shown children of a group within an inner area whose extents are unknown
+    // while the group itself is measured; heights only when `withHeights`.
+    ChildSizes measureChildren(const SceneObject& object, std::optional<float> innerWidth,
+                               std::optional<float> innerHeight, bool withHeights) const;
     void arrangeChildren(SceneObject& object) const;
     void placeAnchored(SceneObject& child, const Rect& parent) const;
     void arrangeGroup(SceneObject& object) const;

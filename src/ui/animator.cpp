@@ -1,0 +1,154 @@
+#include "ui/animator.h"
+
+#include "ui/scene_object.h"
+
+#include <algorithm>
+
+namespace ui {
+
+float ease(Easing easing, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    switch (easing) {
+    case Easing::Linear:
+        return t;
+    case Easing::EaseIn:
+        return t * t;
+    case Easing::EaseOut:
+        return 1 - (1 - t) * (1 - t);
+    case Easing::EaseInOut:
+        return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    }
+    return t;
+}
+
+void Animator::declareFlag(const std::string& flag, bool initial) {
+    flags_[flag] = initial;
+    seen_[flag] = initial;
+    changed();
+}
+
+bool Animator::getBool(const std::string& flag) const {
+    const auto found = flags_.find(flag);
+    return found != flags_.end() && found->second;
+}
+
+void Animator::setBool(const std::string& flag, bool value) {
+    auto [entry, added] = flags_.try_emplace(flag, value);
+    if (added) {
+        seen_.try_emplace(flag, false);
+    } else if (entry->second == value) {
+        return;
+    }
+    entry->second = value;
+    changed();
+}
+
+void Animator::addClip(AnimationClip clip) {
+    clips_.push_back(std::move(clip));
+    changed();
+}
+
+bool Animator::isPlaying(const std::string& name) const {
+    return std::any_of(playing_.begin(), playing_.end(),
+                       [&](const Playback& p) { return clips_[p.clip].name == name; });
+}
+
+std::vector<std::size_t> Animator::step(float dt, bool shown) {
+    if (!shown) {
+        wasShown_ = false;
+        return {};
+    }
+    if (!wasShown_) {
+        wasShown_ = true;
+        for (std::size_t i = 0; i < clips_.size(); ++i) {
+            if (clips_[i].whenShown) {
+                play(i);
+            }
+        }
+    }
+    for (const auto& [flag, value] : flags_) {
+        bool& seen = seen_[flag];
+        if (seen == value) {
+            continue;
+        }
+        seen = value;
+        for (std::size_t i = 0; i < clips_.size(); ++i) {
+            const auto& trigger = clips_[i].whenFlag;
+            if (!trigger || trigger->flag != flag) {
+                continue;
+            }
+            if (trigger->value == value) {
+                play(i);
+            } else {
+                sendBack(i);
+            }
+        }
+    }
+    std::vector<std::size_t> ended;
+    std::erase_if(playing_, [&](Playback& p) {
+        const float duration = clips_[p.clip].duration;
+        p.elapsed = std::clamp(p.elapsed + (p.backwards ? -dt : dt), 0.0f, duration);
+        apply(p);
+        if (p.backwards) {
+            return p.elapsed <= 0;
+        }
+        if (p.elapsed >= duration) {
+            ended.push_back(p.clip);
+            return true;
+        }
+        return false;
+    });
+    return ended;
+}
+
+void Animator::remap(const CloneMap& map) {
+    for (auto& clip : clips_) {
+        for (auto& binding : clip.onEnd) {
+            binding.remap(map);
+        }
+    }
+    playing_.clear();
+    seen_ = flags_;
+    wasShown_ = false;
+}
+
+void Animator::play(std::size_t clip) {
+    const auto found = std::find_if(playing_.begin(), playing_.end(),
+                                    [&](const Playback& p) { return p.clip == clip; });
+    if (found != playing_.end()) {
+        found->backwards = false;
+        return;
+    }
+    playing_.push_back(Playback{clip, 0, false});
+}
+
+void Animator::sendBack(std::size_t clip) {
+    for (auto& p : playing_) {
+        if (p.clip == clip) {
+            p.backwards = true;
+        }
+    }
+}
+
+void Animator::apply(const Playback& playback) {
+    const AnimationClip& clip = clips_[playback.clip];
+    const float t = clip.duration > 0 ? playback.elapsed / clip.duration : 1.0f;
+    const float e = ease(clip.easing, t);
+    const auto at = [e](const Track& track) { return track.from + (track.to - track.from) * e; };
+    AnimationOverlay overlay = object().overlay();
+    if (clip.opacity) {
+        overlay.opacity = at(*clip.opacity);
+    }
+    if (clip.offsetX) {
+        overlay.offset.x = at(*clip.offsetX);
+    }
+    if (clip.offsetY) {
+        overlay.offset.y = at(*clip.offsetY);
+    }
+    if (clip.scale) {
+        overlay.scale = at(*clip.scale);
+    }
+    object().setOverlay(overlay);
+}
+
+} // namespace ui

@@ -1,0 +1,19 @@
+#include "ui/component.h"
+
+#include "ui/scene.h"
+
+namespace ui {
+
+Scene& Component::scene() const {
+    return object_->scene();
+}
+
+void Component::startRoutine(Routine routine) {
+    scene().startRoutine(*this, std::move(routine));
+}
+
+bool Component::startRoutine(std::string_view name) {
+    return scene().startRoutine(*this, name);
+}
+
+} // namespace ui

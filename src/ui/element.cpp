@@ -1,0 +1,37 @@
+#include "ui/element.h"
+
+#include "ui/scene_object.h"
+
+namespace ui {
+
+void Element::setEnabled(bool enabled) {
+    if (enabled_ != enabled) {
+        enabled_ = enabled;
+        layoutChanged();
+    }
+}
+
+void Element::changed() {
+    if (owner_ != nullptr) {
+        owner_->touch();
+    }
+}
+
+void Element::layoutChanged() {
+    if (owner_ != nullptr) {
+        owner_->touchLayout();
+    }
+}
+
+Scene& Element::scene() const {
+    return owner_->scene();
+}
+
+void Selectable::setInteractable(bool interactable) {
+    if (interactable_ != interactable) {
+        interactable_ = interactable;
+        changed();
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,131 @@
+#include "ui/input_actions.h"
+
+#include "ui/scene.h"
+
+namespace ui {
+
+namespace {
+
+// The element E of `object` when the object is shown and E accepts user actions, else nullptr.
+template <class E>
+E* usable(SceneObject& object) {
+    E* element = object.element<E>();
+    if (element == nullptr || !element->enabled() || !object.activeInHierarchy()) {
+        return nullptr;
+    }
+    if constexpr (std::is_base_of_v<Selectable, E>) {
+        if (!element->interactable()) {
+            return nullptr;
+        }
+    }
+    return element;
+}
+
+// Runs `action` on the usable element E of `object` as one event; false when there is none.
+template <class E, class F>
+bool act(SceneObject& object, F&& action) {
+    E* element = usable<E>(object);
+    if (element == nullptr) {
+        return false;
+    }
+    bool applied = true;
+    object.scene().runEvent([&] { applied = action(*element); });
+    return applied;
+}
+
+} // namespace
+
+bool click(SceneObject& object) {
+    if (object.button() != nullptr) {
+        return act<Button>(object, [](Button& b) {
+            b.press();
+            return true;
+        });
+    }
+    return act<Toggle>(object, [](Toggle& t) {
+        t.setIsOn(!t.isOn());
+        return true;
+    });
+}
+
+bool setToggle(SceneObject& object, bool on) {
+    return act<Toggle>(object, [on](Toggle& t) {
+        t.setIsOn(on);
+        return true;
+    });
+}
+
+bool chooseOption(SceneObject& object, std::int32_t index) {
+    return act<Dropdown>(object, [index](Dropdown& d) {
+        d.setValue(index);
+        return true;
+    });
+}
+
+bool moveSlider(SceneObject& object, float value) {
+    return act<Slider>(object, [value](Slider& s) {
+        s.setValue(value);
+        return true;
+    });
+}
+
+bool focus(SceneObject& object) {
+    if (!object.activeInHierarchy()) {
+        return false;
+    }
+    object.scene().runEvent([&] { object.scene().setFocus(&object); });
+    return true;
+}
+
+bool typeText(SceneObject& object, std::string_view text) {
+    return act<InputField>(object, [text](InputField& field) { return field.paste(text); });
+}
+
+bool eraseBackward(SceneObject& object) {
+    return act<InputField>(object, [](InputField& field) { return field.deleteBackward(); });
+}
+
+bool eraseForward(SceneObject& object) {
+    return act<InputField>(object, [](InputField& field) { return field.deleteForward(); });
+}
+
+bool moveCaret(SceneObject& object, std::size_t position, bool extendSelection) {
+    return act<InputField>(object, [&](InputField& field) {
+        field.moveCaret(position, extendSelection);
+        return true;
+    });
+}
+
+bool beginDrag(SceneObject& object) {
+    return act<ScrollView>(object, [](ScrollView& view) {
+        view.beginDrag();
+        return true;
+    });
+}
+
+bool drag(SceneObject& object, float dx, float dy) {
+    return act<ScrollView>(object, [&](ScrollView& view) {
+        if (!view.dragging()) {
+            return false;
+        }
+        view.dragBy(dx, dy);
+        return true;
+    });
+}
+
+bool endDrag(SceneObject& object) {
+    return act<ScrollView>(object, [](ScrollView& view) {
+        const bool held = view.dragging();
+        view.endDrag();
+        return held;
+    });
+}
+
+bool scrollWheel(SceneObject& object, float dx, float dy) {
+    return act<ScrollView>(object, [&](ScrollView& view) {
+        view.wheel(dx, dy);
+        return true;
+    });
+}
+
+} // namespace ui

@@ -1,0 +1,278 @@
+#include "ui/layout.h"
+
+#include "ui/scene_object.h"
+#include "ui/text_metrics.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+const Label* labelOf(const SceneObject& object) {
+    if (const TextLabel* label = object.text(); label != nullptr && label->enabled()) {
+        return label;
+    }
+    if (const RichTextLabel* label = object.richText(); label != nullptr && label->enabled()) {
+        return label;
+    }
+    return nullptr;
+}
+
+const LayoutGroup* groupOf(const SceneObject& object) {
+    const LayoutGroup* group = object.layoutGroup();
+    return group != nullptr && group->enabled() ? group : nullptr;
+}
+
+std::vector<SceneObject*> shownChildren(const SceneObject& object) {
+    auto children = object.children();
+    std::erase_if(children, [](const SceneObject* c) { return !c->activeSelf(); });
+    return children;
+}
+
+float offsetFor(Align align, float freeSpace) {
+    switch (align) {
+    case Align::Start:
+        return 0;
+    case Align::Center:
+        return freeSpace / 2;
+    case Align::End:
+        return freeSpace;
+    }
+    return 0;
+}
+
+// Where an anchored object goes along one axis of its parent, and how far it extends.
+std::pair<float, float> anchor(const AxisAnchoring& a, float parentExtent, float ownExtent) {
+    if (a.mode == AnchorMode::Stretch) {
+        return {a.marginStart, std::max(0.0f, parentExtent - a.marginStart - a.marginEnd)};
+    }
+    switch (a.align) {
+    case Align::Start:
+        return {a.marginStart, ownExtent};
+    case Align::End:
+        return {parentExtent - a.marginEnd - ownExtent, ownExtent};
+    case Align::Center:
+        return {(parentExtent - ownExtent) / 2 + (a.marginStart - a.marginEnd) / 2, ownExtent};
+    }
+    return {a.marginStart, ownExtent};
+}
+
+// Adds the local position (y up) to a rectangle placed by the layout (y down).
+Rect offsetBy(Rect rect, const Vec3& localPosition) {
+    rect.x += localPosition.x;
+    rect.y -= localPosition.y;
+    return rect;
+}
+
+// The extent of each child along a group's main axis: fixed and fitting children take their own
+// or content size, filling ones share what is left of `innerExtent` (or, when measuring without
+// one, take their content size).
+std::vector<float> mainExtents(ChildSizing sizing, std::optional<float> innerExtent, float spacing,
+                               std::size_t count, const std::function<float(std::size_t)>& content,
+                               const std::function<float(std::size_t)>& own) {
+    std::vector<float> extents(count, 0.0f);
+    if (count == 0) {
+        return extents;
+    }
+    if (sizing == ChildSizing::Fill && innerExtent) {
+        const float free = *innerExtent - spacing * static_cast<float>(count - 1);
+        std::fill(extents.begin(), extents.end(), std::max(0.0f, free / static_cast<float>(count)));
+        return extents;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        extents[i] = sizing == ChildSizing::Fixed ? own(i) : content(i);
+    }
+    return extents;
+}
+
+// The extent of a child across a group's main axis.
+float crossExtent(ChildSizing sizing, std::optional<float> innerExtent,
+                  const std::function<float()>& content, const std::function<float()>& own) {
+    if (sizing == ChildSizing::Fill && innerExtent) {
+        return *innerExtent;
+    }
+    return sizing == ChildSizing::Fixed ? own() : content();
+}
+
+float total(const std::vector<float>& extents, float spacing) {
+    if (extents.empty()) {
+        return 0;
+    }
+    return std::accumulate(extents.begin(), extents.end(), 0.0f) +
+           spacing * static_cast<float>(extents.size() - 1);
+}
+
+} // namespace
+
+struct LayoutEngine::ChildSizes {
+    std::vector<SceneObject*> children;
+    std::vector<float> widths;
+    std::vector<float> heights;
+};
+
+LayoutEngine::ChildSizes LayoutEngine::measureChildren(const SceneObject& object,
+                                                       std::optional<float> innerWidth,
+                                                       std::optional<float> innerHeight,
+                                                       bool withHeights) const {
+    const LayoutGroup& group = *object.layoutGroup();
+    ChildSizes sizes{shownChildren(object), {}, {}};
+    const auto& kids = sizes.children;
+    const std::size_t n = kids.size();
+    const bool vertical = group.direction() == Direction::Vertical;
+    if (vertical) {
+        for (const SceneObject* child : kids) {
+            sizes.widths.push_back(crossExtent(
+                group.childWidth(), innerWidth, [&] { return preferredWidth(*child); },
+                [&] { return ownWidth(*child); }));
+        }
+    } else {
+        sizes.widths = mainExtents(
+            group.childWidth(), innerWidth, group.spacing(), n,
+            [&](std::size_t i) { return preferredWidth(*kids[i]); },
+            [&](std::size_t i) { return ownWidth(*kids[i]); });
+    }
+    if (!withHeights) {
+        return sizes;
+    }
+    if (vertical) {
+        sizes.heights = mainExtents(
+            group.childHeight(), innerHeight, group.spacing(), n,
+            [&](std::size_t i) { return preferredHeight(*kids[i], sizes.widths[i]); },
+            [&](std::size_t i) { return ownHeight(*kids[i], sizes.widths[i]); });
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            sizes.heights.push_back(crossExtent(
+                group.childHeight(), innerHeight,
+                [&] { return preferredHeight(*kids[i], sizes.widths[i]); },
+                [&] { return ownHeight(*kids[i], sizes.widths[i]); }));
+        }
+    }
+    return sizes;
+}
+
+float LayoutEngine::ownWidth(const SceneObject& object) const {
+    const auto& rect = object.rectTransform();
+    return rect.anchoring.horizontal.fitContent ? preferredWidth(object) : rect.size.width;
+}
+
+float LayoutEngine::ownHeight(const SceneObject& object, float width) const {
+    const auto& rect = object.rectTransform();
+    return rect.anchoring.vertical.fitContent ? preferredHeight(object, width) : rect.size.height;
+}
+
+float LayoutEngine::preferredWidth(const SceneObject& object) const {
+    if (const LayoutGroup* group = groupOf(object)) {
+        const auto sizes = measureChildren(object, std::nullopt, std::nullopt, false);
+        const float content = group->direction() == Direction::Horizontal
+                                  ? total(sizes.widths, group->spacing())
+                                  : (sizes.widths.empty() ? 0.0f
+                                                          : *std::max_element(sizes.widths.begin(),
+                                                                              sizes.widths.end()));
+        return group->padding().left + group->padding().right + content;
+    }
+    if (const Label* label = labelOf(object)) {
+        return metrics_.measure(label->text(), label->style(), std::nullopt).width;
+    }
+    return object.rectTransform().size.width;
+}
+
+float LayoutEngine::preferredHeight(const SceneObject& object, float width) const {
+    if (const LayoutGroup* group = groupOf(object)) {
+        const Padding& pad = group->padding();
+        const auto sizes = measureChildren(object, std::max(0.0f, width - pad.left - pad.right),
+                                           std::nullopt, true);
+        const float content =
+            group->direction() == Direction::Vertical
+                ? total(sizes.heights, group->spacing())
+                : (sizes.heights.empty()
+                       ? 0.0f
+                       : *std::max_element(sizes.heights.begin(), sizes.heights.end()));
+        return pad.top + pad.bottom + content;
+    }
+    if (const Label* label = labelOf(object)) {
+        const auto wrap = label->wraps() ? std::optional<float>(width) : std::nullopt;
+        return metrics_.measure(label->text(), label->style(), wrap).height;
+    }
+    return object.rectTransform().size.height;
+}
+
+void LayoutEngine::layoutRoot(SceneObject& root, Rect rect) const {
+    root.setLayoutRect(rect);
+    arrangeChildren(root);
+}
+
+void LayoutEngine::layout(SceneObject& object) const {
+    SceneObject* parent = object.parent();
+    if (parent == nullptr) {
+        arrangeChildren(object);
+        return;
+    }
+    if (groupOf(*parent) != nullptr) {
+        arrangeGroup(*parent);
+        for (SceneObject* sibling : shownChildren(*parent)) {
+            arrangeChildren(*sibling);
+        }
+        return;
+    }
+    placeAnchored(object, parent->layoutRect());
+    arrangeChildren(object);
+}
+
+void LayoutEngine::arrangeChildren(SceneObject& object) const {
+    const auto children = shownChildren(object);
+    if (groupOf(object) != nullptr) {
+        arrangeGroup(object);
+    } else {
+        for (SceneObject* child : children) {
+            placeAnchored(*child, object.layoutRect());
+        }
+    }
+    for (SceneObject* child : children) {
+        arrangeChildren(*child);
+    }
+}
+
+void LayoutEngine::placeAnchored(SceneObject& child, const Rect& parent) const {
+    const auto& rect = child.rectTransform();
+    const auto [x, width] = anchor(rect.anchoring.horizontal, parent.width, ownWidth(child));
+    const float ownH =
+        rect.anchoring.vertical.mode == AnchorMode::Fixed ? ownHeight(child, width) : 0.0f;
+    const auto [y, height] = anchor(rect.anchoring.vertical, parent.height, ownH);
+    child.setLayoutRect(offsetBy(Rect{x, y, width, height}, rect.localPosition));
+}
+
+void LayoutEngine::arrangeGroup(SceneObject& object) const {
+    const LayoutGroup& group = *object.layoutGroup();
+    const Rect area = object.layoutRect();
+    const Padding& pad = group.padding();
+    const float innerWidth = std::max(0.0f, area.width - pad.left - pad.right);
+    const float innerHeight = std::max(0.0f, area.height - pad.top - pad.bottom);
+    const auto sizes = measureChildren(object, innerWidth, innerHeight, true);
+    const bool vertical = group.direction() == Direction::Vertical;
+    const float used = total(vertical ? sizes.heights : sizes.widths, group.spacing());
+    float cursor = vertical
+                       ? pad.top + offsetFor(group.childAlignmentVertical(), innerHeight - used)
+                       : pad.left + offsetFor(group.childAlignmentHorizontal(), innerWidth - used);
+    for (std::size_t i = 0; i < sizes.children.size(); ++i) {
+        SceneObject& child = *sizes.children[i];
+        const float w = sizes.widths[i];
+        const float h = sizes.heights[i];
+        Rect placed{0, 0, w, h};
+        if (vertical) {
+            placed.x = pad.left + offsetFor(group.childAlignmentHorizontal(), innerWidth - w);
+            placed.y = cursor;
+            cursor += h + group.spacing();
+        } else {
+            placed.x = cursor;
+            placed.y = pad.top + offsetFor(group.childAlignmentVertical(), innerHeight - h);
+            cursor += w + group.spacing();
+        }
+        child.setLayoutRect(offsetBy(placed, child.rectTransform().localPosition));
+    }
+}
+
+} // namespace ui

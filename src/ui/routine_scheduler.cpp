@@ -1,0 +1,68 @@
+#include "ui/routine_scheduler.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// A wait of zero still lets the frame end; routines never resume twice within one frame.
+constexpr double clockTolerance = 1e-9;
+
+} // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& w : waiting_) {
+        w.handle.destroy();
+    }
+}
+
+void RoutineScheduler::start(const Component& owner, Routine routine, double now) {
+    step(owner, routine.release(), now);
+}
+
+void RoutineScheduler::step(const Component& owner, Routine::Handle handle, double now) {
+    handle.resume();
+    if (handle.done()) {
+        const auto failure = handle.promise().failure;
+        handle.destroy();
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+        return;
+    }
+    waiting_.push_back(
+        Waiting{nextSerial_++, &owner, handle, now + handle.promise().requestedWait});
+}
+
+void RoutineScheduler::resumeDue(
+    double now, const std::function<void(const std::function<void()>&)>& runEvent) {
+    std::vector<std::uint64_t> due;
+    for (const auto& w : waiting_) {
+        if (w.wakeAt <= now + clockTolerance) {
+            due.push_back(w.serial);
+        }
+    }
+    for (const auto serial : due) {
+        const auto found = std::find_if(waiting_.begin(), waiting_.end(),
+                                        [&](const Waiting& w) { return w.serial == serial; });
+        if (found == waiting_.end()) {
+            continue; // stopped by an earlier step
+        }
+        const Waiting entry = *found;
+        waiting_.erase(found);
+        runEvent([&] { step(*entry.owner, entry.handle, now); });
+    }
+}
+
+void RoutineScheduler::stopOwnedBy(const Component& owner) {
+    std::erase_if(waiting_, [&](Waiting& w) {
+        if (w.owner != &owner) {
+            return false;
+        }
+        w.handle.destroy();
+        return true;
+    });
+}
+
+} // namespace ui

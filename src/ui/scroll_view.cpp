@@ -1,0 +1,186 @@
+#include "ui/scroll_view.h"
+
+#include "ui/scene_object.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+// Content closer than this to where it springs back to is put there.
+constexpr float snapDistance = 0.5f;
+// The share of gliding speed kept after one second.
+constexpr float decelerationRate = 0.135f;
+// Gliding slower than this, in layout units per second, stops.
+constexpr float stopSpeed = 1.0f;
+
+// One step of a critically damped spring from `current` towards `target` (the formula of the
+// usual "smooth damp" helper of game engines), updating `velocity`.
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    const float omega = 2.0f / std::max(smoothTime, 0.0001f);
+    const float x = omega * dt;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    return target + (change + temp) * decay;
+}
+
+// How far content dragged `overshoot` beyond an edge actually goes: less and less the further.
+float rubberBand(float overshoot, float viewSize) {
+    if (viewSize <= 0) {
+        return 0;
+    }
+    const float magnitude =
+        (1.0f - 1.0f / (std::abs(overshoot) * 0.55f / viewSize + 1.0f)) * viewSize;
+    return std::copysign(magnitude, overshoot);
+}
+
+struct Axis {
+    float Vec2::*member;
+    float min;
+    float max;
+    float viewSize;
+};
+
+} // namespace
+
+void ScrollView::setContent(Ref content) {
+    content_ = content;
+    changed();
+}
+
+void ScrollView::setAxes(bool vertical, bool horizontal) {
+    vertical_ = vertical;
+    horizontal_ = horizontal;
+    changed();
+}
+
+void ScrollView::setElasticity(float seconds) {
+    elasticity_ = seconds;
+    changed();
+}
+
+Vec2 ScrollView::position() const {
+    const SceneObject* content = content_.get();
+    if (content == nullptr) {
+        return {};
+    }
+    const Vec3 p = content->rectTransform().localPosition;
+    return {p.x, p.y};
+}
+
+void ScrollView::moveContentTo(Vec2 position) {
+    SceneObject* content = content_.get();
+    if (content == nullptr) {
+        return;
+    }
+    Vec3 p = content->rectTransform().localPosition;
+    p.x = position.x;
+    p.y = position.y;
+    content->setLocalPosition(p);
+}
+
+Rect ScrollView::range() const {
+    const SceneObject* content = content_.get();
+    if (content == nullptr) {
+        return {};
+    }
+    const Rect view = object().layoutRect();
+    const Rect inner = content->layoutRect();
+    const float spanX = horizontal_ ? std::max(0.0f, inner.width - view.width) : 0.0f;
+    const float spanY = vertical_ ? std::max(0.0f, inner.height - view.height) : 0.0f;
+    return Rect{-spanX, 0, spanX, spanY};
+}
+
+void ScrollView::beginDrag() {
+    dragging_ = true;
+    dragRaw_ = previous_ = position();
+    velocity_ = {};
+}
+
+void ScrollView::dragBy(float dx, float dy) {
+    if (!dragging_) {
+        return;
+    }
+    if (horizontal_) {
+        dragRaw_.x += dx;
+    }
+    if (vertical_) {
+        dragRaw_.y -= dy;
+    }
+    const Rect r = range();
+    const Rect view = object().layoutRect();
+    const Vec2 clamped{std::clamp(dragRaw_.x, r.x, r.x + r.width),
+                       std::clamp(dragRaw_.y, r.y, r.y + r.height)};
+    moveContentTo({clamped.x + rubberBand(dragRaw_.x - clamped.x, view.width),
+                   clamped.y + rubberBand(dragRaw_.y - clamped.y, view.height)});
+}
+
+void ScrollView::endDrag() {
+    dragging_ = false;
+}
+
+void ScrollView::wheel(float dx, float dy) {
+    const Rect r = range();
+    Vec2 p = position();
+    if (horizontal_) {
+        p.x = std::clamp(p.x - dx, r.x, r.x + r.width);
+    }
+    if (vertical_) {
+        p.y = std::clamp(p.y + dy, r.y, r.y + r.height);
+    }
+    velocity_ = {};
+    moveContentTo(p);
+}
+
+void ScrollView::step(float dt) {
+    if (content_.get() == nullptr || dt <= 0) {
+        return;
+    }
+    const Rect r = range();
+    const Rect view = object().layoutRect();
+    Vec2 p = position();
+    std::vector<Axis> axes;
+    if (horizontal_) {
+        axes.push_back({&Vec2::x, r.x, r.x + r.width, view.width});
+    }
+    if (vertical_) {
+        axes.push_back({&Vec2::y, r.y, r.y + r.height, view.height});
+    }
+    for (const Axis& axis : axes) {
+        float& value = p.*axis.member;
+        float& speed = velocity_.*axis.member;
+        if (dragging_) {
+            const float moved = (value - previous_.*axis.member) / dt;
+            speed += (moved - speed) * std::min(1.0f, dt * 10.0f);
+            continue;
+        }
+        const float target = std::clamp(value, axis.min, axis.max);
+        if (value != target) {
+            value = smoothDamp(value, target, speed, elasticity_, dt);
+            if (std::abs(value - target) < snapDistance) {
+                value = target;
+                speed = 0;
+            }
+        } else if (speed != 0) {
+            speed *= std::pow(decelerationRate, dt);
+            if (std::abs(speed) < stopSpeed) {
+                speed = 0;
+            }
+            value += speed * dt;
+        }
+    }
+    previous_ = p;
+    moveContentTo(p);
+}
+
+void ScrollView::remap(const CloneMap& map) {
+    content_ = map.remap(content_);
+    dragging_ = false;
+    velocity_ = {};
+}
+
+} // namespace ui

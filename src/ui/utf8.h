@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// UTF-8 text as code points; a byte that does not start a valid sequence reads as U+FFFD.
+std::u32string decodeUtf8(std::string_view text);
+// Code points as UTF-8.
+std::string encodeUtf8(std::u32string_view text);
+// The number of code points in UTF-8 text, counted as decodeUtf8 does.
+std::size_t countCodePoints(std::string_view text);
+
+} // namespace ui
