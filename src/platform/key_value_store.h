@@ -12,8 +12,9 @@ namespace platform {
 // A persistent map of integer values kept in one small text file and written through on every
 // change. Keys are 1 to 64 characters from A-Z, a-z, 0-9, "_", "." and "-".
 //
-// Each write goes to a temporary file in the same folder, which is synced and renamed over the
-// old file, and the folder is synced, so the file always holds either the old or the new values.
+// Each write goes to a temporary file NAME.tmp-XXXXXX in the same folder, which is synced and
+// renamed over the old file, and the folder is synced, so the file always holds either the old or
+// the new values. Only a writer killed part-way leaves its temporary file behind.
 // The file starts with a header carrying a format version, the length and a CRC-32 of the body;
 // a file that cannot be read, is truncated or corrupted reads as holding no keys, is renamed
 // aside to NAME.corrupt (NAME.corrupt-2, -3, ... when that exists; never overwritten) and is
