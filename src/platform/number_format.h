@@ -19,8 +19,9 @@ struct NumberFormat {
     // The culture-independent format: ".", ",", "-", "+", "Infinity", "-Infinity", "NaN".
     static NumberFormat invariant();
     // The format of a BCP 47 locale ("az-AZ", "en-US", "ru-RU") from ICU's CLDR data; "C" and
-    // "POSIX" give the invariant format. Fails for a malformed tag or a language ICU has no data
-    // for. The negative infinity is the minus sign followed by the infinity symbol.
+    // "POSIX" give the invariant format. Fails for a malformed tag, one without a language
+    // ("und"), or a language ICU has no data for. The negative infinity is the minus sign
+    // followed by the infinity symbol.
     [[nodiscard]] static std::optional<NumberFormat> forLocale(std::string_view bcp47);
     // The format of a POSIX locale name ("az_AZ.UTF-8", "ru_RU@euro", "C.UTF-8"): codeset and
     // modifier are dropped; "C", "POSIX", the empty name and unknown locales give the invariant
