@@ -1,6 +1,7 @@
 #include "ui/scene.h"
 
 #include "ui/component_type.h"
+#include "ui/stop.h"
 #include "ui/text_metrics.h"
 
 #include <algorithm>
@@ -234,6 +235,8 @@ void Scene::runEvent(const std::function<void()>& action) {
     ++eventDepth_;
     try {
         action();
+    } catch (const Stop&) {
+        // An operation met a missing object or entry and ended there, as designed.
     } catch (const std::exception& failure) {
         std::cerr << "vitanor: an event handler failed: " << failure.what() << '\n';
     } catch (...) {

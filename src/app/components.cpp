@@ -1,0 +1,18 @@
+#include "app/components.h"
+
+#include "app/anim_handler.h"
+#include "app/nav_bar.h"
+#include "app/scene_openers.h"
+#include "app/screen_control.h"
+
+namespace app {
+
+void registerComponents(ui::ComponentRegistry& registry) {
+    registry.add<ScreenControl>();
+    registry.add<AnimHandler>();
+    registry.add<BackMenuButton>();
+    registry.add<CalculatorSceneManager>();
+    registry.add<NavBar>();
+}
+
+} // namespace app

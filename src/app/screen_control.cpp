@@ -1,0 +1,251 @@
+#include "app/screen_control.h"
+
+#include "calculators/body_mass_index_calculator.h"
+#include "ui/scene.h"
+#include "ui/stop.h"
+
+#include <array>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view mainTitle = "Vitanor";
+constexpr std::string_view openAnimFlag = "openAnim";
+constexpr std::string_view openMenuFlag = "openMenu";
+
+void setActive(const ui::Ref& ref, bool active) {
+    ui::require(ref).setActive(active);
+}
+
+void setTitle(const ui::Ref& title, std::string_view text) {
+    ui::require(ui::require(title).text()).setText(std::string(text));
+}
+
+void flipFlag(const ui::Ref& animated, std::string_view flag) {
+    auto& animator = ui::require(ui::require(animated).animator());
+    const std::string name(flag);
+    animator.setBool(name, !animator.getBool(name));
+}
+
+} // namespace
+
+void ScreenControl::start() {
+    loadSettings();
+    playAnim();
+    setActive(backBtn, false);
+    setTitle(screenTitle, mainTitle);
+    for (const auto* panel :
+         {&BodyCalcContainer, &EnergyCalcContainer, &FoodCalcContainer, &MealCalcContainer,
+          &ArticlesContainer, &SettingsContainer, &SideMenu}) {
+        setActive(*panel, false);
+    }
+    parseArticleDocument();
+}
+
+void ScreenControl::show(Screen screen) {
+    struct Target {
+        ui::Ref ScreenControl::*panel;
+        std::string_view title;
+    };
+    static constexpr std::array<Target, 6> targets{{
+        {&ScreenControl::BodyCalcContainer, "Kalori və bədən"},
+        {&ScreenControl::EnergyCalcContainer, "Gündəlik kalori"},
+        {&ScreenControl::FoodCalcContainer, "Məhsul qida dəyəri"},
+        {&ScreenControl::MealCalcContainer, "Xörək qida dəyəri"},
+        {&ScreenControl::ArticlesContainer, "Məqalələr"},
+        {&ScreenControl::SettingsContainer, "Parametrlər"},
+    }};
+    const Target& target = targets[static_cast<std::size_t>(screen)];
+    const ui::Ref& panel = this->*target.panel;
+
+    isEnergyCalc = screen == Screen::Energy;
+    if (screen != Screen::Energy) {
+        hideChoiseObj();
+    }
+    if (currentScreen != panel || currentScreen.empty()) {
+        playAnim();
+    }
+    setActive(MainMenuContainer, false);
+    setActive(panel, true);
+    if (screen == Screen::Articles && (currentScreen != panel || currentScreen.empty())) {
+        openArticlesTitles();
+    }
+    currentScreen = panel;
+    setActive(backBtn, true);
+    auto& back = ui::require(ui::require(backBtn).button());
+    back.removeAllListeners();
+    back.addListener([ref = ui::Ref(object())] {
+        if (auto* owner = ref.get()) {
+            ui::require(owner->component<ScreenControl>()).setBackBtnToMain();
+        }
+    });
+    setTitle(screenTitle, target.title);
+    if (screen == Screen::Body) {
+        startRoutine(bodyCalcDelay());
+    }
+}
+
+void ScreenControl::ShowBodyCalc() {
+    show(Screen::Body);
+}
+void ScreenControl::ShowEnergyCalc() {
+    show(Screen::Energy);
+}
+void ScreenControl::ShowFoodCalc() {
+    show(Screen::Food);
+}
+void ScreenControl::ShowMealCalc() {
+    show(Screen::Meal);
+}
+void ScreenControl::ShowArticles() {
+    show(Screen::Articles);
+}
+void ScreenControl::ShowSettings() {
+    show(Screen::Settings);
+}
+
+void ScreenControl::setBackBtnToMain() {
+    isEnergyCalc = false;
+    hideChoiseObj();
+    returnToMainMenu();
+}
+
+void ScreenControl::backButton() {
+    returnToMainMenu();
+}
+
+void ScreenControl::toMainMenu() {
+    returnToMainMenu();
+}
+
+void ScreenControl::returnToMainMenu() {
+    playAnim();
+    if (auto* current = currentScreen.get()) {
+        current->setActive(false);
+    }
+    currentScreen = MainMenuContainer;
+    setActive(MainMenuContainer, true);
+    setActive(backBtn, false);
+    setTitle(screenTitle, mainTitle);
+}
+
+void ScreenControl::toArticlesMain() {
+    playAnim();
+    removePageElements();
+    openArticlesTitles();
+}
+
+void ScreenControl::setBackBtnToArticles() {
+    playAnim();
+    openArticlesTitles();
+}
+
+void ScreenControl::playAnim() {
+    flipFlag(animatedScrollView, openAnimFlag);
+    if (!isEnergyCalc) {
+        hideChoiseObj();
+    }
+}
+
+void ScreenControl::openSideMenu() {
+    setActive(SideMenu, true);
+}
+
+void ScreenControl::closeSideMenu() {
+    playAnim2();
+}
+
+void ScreenControl::playAnim2() {
+    flipFlag(SideMenu, openMenuFlag);
+}
+
+void ScreenControl::closeCurrentActiveScreen() {
+    for (auto* panel : scene().findAllWithTag("screen")) {
+        panel->setActive(false);
+    }
+    if (auto* current = currentScreen.get()) {
+        current->setActive(true);
+    }
+}
+
+ui::Routine ScreenControl::bodyCalcDelay() {
+    co_await ui::wait(0.19);
+    ui::require(object().component<calculators::BodyMassIndexClcScnMngr>()).Calculate();
+}
+
+const ui::ComponentType& ScreenControl::type() {
+    using C = ScreenControl;
+    static const auto table = ui::ComponentType::of<C>(
+        "ScreenControl",
+        {ui::field("backBtn", &C::backBtn),
+         ui::field("screenTitle", &C::screenTitle),
+         ui::field("MainMenuContainer", &C::MainMenuContainer),
+         ui::field("BodyCalcContainer", &C::BodyCalcContainer),
+         ui::field("EnergyCalcContainer", &C::EnergyCalcContainer),
+         ui::field("FoodCalcContainer", &C::FoodCalcContainer),
+         ui::field("MealCalcContainer", &C::MealCalcContainer),
+         ui::field("ArticlesContainer", &C::ArticlesContainer),
+         ui::field("SettingsContainer", &C::SettingsContainer),
+         ui::field("currentScreen", &C::currentScreen),
+         ui::field("choiseObjTemplate", &C::choiseObjTemplate),
+         ui::field("choiseObjTemplateContainer", &C::choiseObjTemplateContainer),
+         ui::field("energyRowsAdded", &C::energyRowsAdded),
+         ui::field("isEnergyCalc", &C::isEnergyCalc),
+         ui::field("SideMenu", &C::SideMenu),
+         ui::field("articlesContent", &C::articlesContent),
+         ui::field("artTitlePanelText", &C::artTitlePanelText),
+         ui::field("articles", &C::articles),
+         ui::field("ArticleTitleTemplate", &C::ArticleTitleTemplate),
+         ui::field("articleTitlePanel", &C::articleTitlePanel),
+         ui::field("articleButtonsPanel", &C::articleButtonsPanel),
+         ui::field("artBackBtn", &C::artBackBtn),
+         ui::field("artNextBtn", &C::artNextBtn),
+         ui::field("SelectedTheme", &C::SelectedTheme),
+         ui::field("SelectedPattern", &C::SelectedPattern),
+         ui::field("isNightTheme", &C::isNightTheme),
+         ui::field("DayNightToggle", &C::DayNightToggle),
+         ui::field("BGGradientObj", &C::BGGradientObj),
+         ui::field("BGGradientWhiteObj", &C::BGGradientWhiteObj),
+         ui::field("BGGradientDay", &C::BGGradientDay),
+         ui::field("BGGradientNight", &C::BGGradientNight),
+         ui::field("animatedScrollView", &C::animatedScrollView),
+         ui::field("BgPattern", &C::BgPattern),
+         ui::field("patternSprites", &C::patternSprites),
+         ui::field("settingsLoaded", &C::settingsLoaded),
+         ui::field("BGColor", &C::BGColor),
+         ui::field("inputFieldTheme", &C::inputFieldTheme),
+         ui::field("inputFieldPattern", &C::inputFieldPattern),
+         ui::field("inputFieldNight", &C::inputFieldNight)},
+        {ui::operation("ShowBodyCalc", &C::ShowBodyCalc),
+         ui::operation("ShowEnergyCalc", &C::ShowEnergyCalc),
+         ui::operation("ShowFoodCalc", &C::ShowFoodCalc),
+         ui::operation("ShowMealCalc", &C::ShowMealCalc),
+         ui::operation("ShowArticles", &C::ShowArticles),
+         ui::operation("ShowSettings", &C::ShowSettings),
+         ui::operation("setBackBtnToMain", &C::setBackBtnToMain),
+         ui::operation("backButton", &C::backButton),
+         ui::operation("toMainMenu", &C::toMainMenu),
+         ui::operation("toArticlesMain", &C::toArticlesMain),
+         ui::operation("setBackBtnToArticles", &C::setBackBtnToArticles),
+         ui::operation("playAnim", &C::playAnim),
+         ui::operation("openSideMenu", &C::openSideMenu),
+         ui::operation("closeSideMenu", &C::closeSideMenu),
+         ui::operation("playAnim2", &C::playAnim2),
+         ui::operation("closeCurrentActiveScreen", &C::closeCurrentActiveScreen),
+         ui::operation("loadSettings", &C::loadSettings),
+         ui::operation("changeTheme", &C::changeTheme),
+         ui::operation("changePattern", &C::changePattern),
+         ui::operation("setIsNightTheme", &C::setIsNightTheme),
+         ui::operation("saveSettings", &C::saveSettings),
+         ui::operation("inputThemeChanged", &C::inputThemeChanged),
+         ui::operation("unhideChoiseObj", &C::unhideChoiseObj),
+         ui::operation("hideChoiseObj", &C::hideChoiseObj),
+         ui::operation("openArticlesTitles", &C::openArticlesTitles),
+         ui::operation("removePageElements", &C::removePageElements)},
+        {ui::routine("bodyCalcDelay", &C::bodyCalcDelay)});
+    return table;
+}
+
+} // namespace app

@@ -1,0 +1,24 @@
+// The screen controller's article reader: the list of articles and the page-by-page view, built
+// by cloning templates into the reader's content area.
+#include "app/screen_control.h"
+#include "ui/scene.h"
+#include "ui/stop.h"
+
+namespace app {
+
+void ScreenControl::openArticlesTitles() {
+    playAnim();
+    auto& back = ui::require(ui::require(backBtn).button());
+    back.removeAllListeners();
+    back.addListener([ref = ui::Ref(object())] {
+        if (auto* owner = ref.get()) {
+            ui::require(owner->component<ScreenControl>()).setBackBtnToMain();
+        }
+    });
+}
+
+void ScreenControl::removePageElements() {}
+
+void ScreenControl::parseArticleDocument() {}
+
+} // namespace app

@@ -1,0 +1,123 @@
+// The appearance settings of the screen controller: theme, background pattern and night mode,
+// restored from the key-value store at start-up and stored only from the settings screen.
+#include "app/screen_control.h"
+#include "platform/key_value_store.h"
+#include "platform/numbers.h"
+#include "ui/color.h"
+#include "ui/scene.h"
+#include "ui/stop.h"
+
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view nightKey = "isNightTheme";
+constexpr std::string_view themeKey = "SelectedTheme";
+constexpr std::string_view patternKey = "SelectedPattern";
+
+constexpr ui::Color dayBackground{255, 255, 255, 255};
+constexpr ui::Color nightBackground{47, 54, 64, 255};
+constexpr ui::Color dayVeil{255, 255, 255, 240};
+constexpr ui::Color nightVeil{50, 50, 50, 240};
+constexpr ui::Color dayPattern{72, 72, 72, 35};
+constexpr ui::Color nightPattern{255, 255, 255, 35};
+constexpr ui::Color hiddenPattern{72, 72, 72, 0};
+
+ui::Image& imageOf(const ui::Ref& ref) {
+    return ui::require(ui::require(ref).image());
+}
+
+const ui::Picture& pictureAt(const std::vector<ui::Picture>& pictures, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= pictures.size()) {
+        throw ui::Stop();
+    }
+    return pictures[static_cast<std::size_t>(index)];
+}
+
+std::int32_t readWholeNumber(const ui::Ref& field, const platform::NumberFormat& format) {
+    const auto value =
+        platform::parseInteger(ui::require(ui::require(field).input()).text(), format);
+    if (!value) {
+        throw ui::Stop();
+    }
+    return *value;
+}
+
+} // namespace
+
+void ScreenControl::loadSettings() {
+    if (settingsLoaded) {
+        return;
+    }
+    const auto& store = scene().environment().store;
+    isNightTheme = store.getInt(nightKey) != 0;
+    SelectedTheme = store.getInt(themeKey);
+    SelectedPattern = store.getInt(patternKey);
+    if (auto* dayNight = DayNightToggle.get(); dayNight != nullptr && dayNight->toggle()) {
+        dayNight->toggle()->setIsOn(isNightTheme);
+    }
+    setIsNightTheme();
+    changeTheme(SelectedTheme);
+    changePattern(SelectedPattern);
+    settingsLoaded = true;
+}
+
+void ScreenControl::setIsNightTheme() {
+    if (auto* dayNight = DayNightToggle.get(); dayNight != nullptr && dayNight->toggle()) {
+        isNightTheme = dayNight->toggle()->isOn();
+    }
+    changeTheme(SelectedTheme);
+    changePattern(SelectedPattern);
+    saveSettings();
+}
+
+void ScreenControl::changeTheme(std::int32_t num) {
+    SelectedTheme = num;
+    imageOf(BGColor).setColor(isNightTheme ? nightBackground : dayBackground);
+    const auto& gradients = isNightTheme ? BGGradientNight : BGGradientDay;
+    imageOf(BGGradientObj).setPicture(pictureAt(gradients, num));
+    imageOf(BGGradientWhiteObj).setColor(isNightTheme ? nightVeil : dayVeil);
+    saveSettings();
+    onThemeColors.raise();
+}
+
+void ScreenControl::changePattern(std::int32_t num) {
+    SelectedPattern = num;
+    auto& pattern = imageOf(BgPattern);
+    pattern.setColor(isNightTheme ? nightPattern : dayPattern);
+    if (num == 0) {
+        pattern.setDrawMode(ui::DrawMode::Stretched);
+        if (isNightTheme) {
+            pattern.setPicture({});
+            pattern.setColor(hiddenPattern);
+        } else {
+            pattern.setPicture(pictureAt(patternSprites, 0));
+        }
+    } else if (num >= 1 && num <= 7) {
+        pattern.setDrawMode(ui::DrawMode::Tiled);
+        pattern.setPicture(pictureAt(patternSprites, num));
+    }
+    saveSettings();
+}
+
+void ScreenControl::saveSettings() {
+    if (currentScreen.empty() || currentScreen != SettingsContainer) {
+        return;
+    }
+    // A write that fails leaves the previous file whole; the values stay applied for this run.
+    auto& store = scene().environment().store;
+    (void)store.setInt(nightKey, isNightTheme ? 1 : 0);
+    (void)store.setInt(themeKey, SelectedTheme);
+    (void)store.setInt(patternKey, SelectedPattern);
+}
+
+void ScreenControl::inputThemeChanged() {
+    const auto& format = scene().environment().numberFormat;
+    SelectedTheme = readWholeNumber(inputFieldTheme, format);
+    SelectedPattern = readWholeNumber(inputFieldPattern, format);
+    isNightTheme = readWholeNumber(inputFieldNight, format) != 0;
+}
+
+} // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/component.h"
+#include "ui/component_type.h"
+#include "ui/ref.h"
+
+namespace calculators {
+
+// The body mass index calculator of the body screen: reads the texts of the height and weight
+// inputs afresh at every calculation and overwrites the index and verdict labels. It keeps no
+// state.
+class BodyMassIndexClcScnMngr : public ui::Component {
+public:
+    // The text label of the height input, in centimetres.
+    ui::Ref HeightInput;
+    // The text label of the weight input, in kilograms.
+    ui::Ref WeightInput;
+    // Shows the index with two decimals.
+    ui::Ref BodyMassIndexText;
+    // Shows the verdict sentence.
+    ui::Ref BodyMassResultText;
+
+    // Computes the index and shows it with its verdict; an input that does not read as a number
+    // (empty, letters, too large) stops it and both labels keep their text.
+    void Calculate();
+
+    static const ui::ComponentType& type();
+};
+
+} // namespace calculators

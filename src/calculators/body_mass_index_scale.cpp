@@ -1,0 +1,62 @@
+#include "calculators/body_mass_index_scale.h"
+
+#include "platform/numbers.h"
+#include "ui/scene.h"
+#include "ui/stop.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace calculators {
+
+namespace {
+
+// The bounds of the seven verdict bands; the outer two are open and shown from 12 and up to 45.
+constexpr std::array<float, 8> bandBounds{12.0f, 16.0f, 18.5f, 25.0f, 30.0f, 35.0f, 40.0f, 45.0f};
+constexpr float bandCount = static_cast<float>(bandBounds.size() - 1);
+
+} // namespace
+
+float scalePosition(float index) {
+    if (index <= bandBounds.front()) {
+        return 0.0f;
+    }
+    for (std::size_t band = 1; band < bandBounds.size(); ++band) {
+        const float upper = bandBounds[band];
+        if (index <= upper) {
+            const float lower = bandBounds[band - 1];
+            const float within = (index - lower) / (upper - lower);
+            return (static_cast<float>(band - 1) + within) / bandCount;
+        }
+    }
+    return 1.0f;
+}
+
+void BodyMassIndexScale::Refresh() {
+    auto& marker = ui::require(Marker);
+    const auto& text = ui::require(ui::require(IndexText).text()).text();
+    const auto index = platform::parseFloat(text, scene().environment().numberFormat);
+    if (!index || std::isnan(*index)) {
+        marker.setActive(false);
+        return;
+    }
+    const float width = ui::require(Track).layoutRect().width;
+    const float markerWidth = marker.layoutRect().width;
+    auto position = marker.rectTransform().localPosition;
+    position.x = scalePosition(*index) * width - markerWidth / 2.0f;
+    marker.setLocalPosition(position);
+    marker.setActive(true);
+}
+
+const ui::ComponentType& BodyMassIndexScale::type() {
+    using C = BodyMassIndexScale;
+    static const auto table =
+        ui::ComponentType::of<C>("BodyMassIndexScale",
+                                 {ui::field("IndexText", &C::IndexText),
+                                  ui::field("Track", &C::Track), ui::field("Marker", &C::Marker)},
+                                 {ui::operation("Refresh", &C::Refresh)});
+    return table;
+}
+
+} // namespace calculators

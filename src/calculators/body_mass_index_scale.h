@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/component.h"
+#include "ui/component_type.h"
+#include "ui/ref.h"
+
+namespace calculators {
+
+// Draws the shown body mass index on a scale of the seven verdict bands: the track is split into
+// seven equal bands and the marker stands inside the band of the index, at its place between the
+// band's bounds. It follows the index label, so a calculation that stops leaves it where it was.
+class BodyMassIndexScale : public ui::Component {
+public:
+    // The label that shows the index, in the current number format.
+    ui::Ref IndexText;
+    // The object whose width the seven bands share.
+    ui::Ref Track;
+    // The object moved along the track; hidden while the label holds no number.
+    ui::Ref Marker;
+
+    // Moves the marker to the index the label shows.
+    void Refresh();
+
+    static const ui::ComponentType& type();
+};
+
+// Where an index stands on the scale, from 0 (left end) to 1 (right end); the ends also take the
+// values beyond them.
+[[nodiscard]] float scalePosition(float index);
+
+} // namespace calculators

@@ -1,0 +1,48 @@
+#include "calculators/number_slider.h"
+
+#include "platform/numbers.h"
+#include "ui/scene.h"
+#include "ui/stop.h"
+
+#include <cmath>
+
+namespace calculators {
+
+void NumberSlider::SliderMoved() {
+    if (movingSlider_) {
+        return;
+    }
+    const float value = ui::require(ui::require(Slider).slider()).value();
+    // Typed numbers are read in the invariant format, so the slider writes in it too.
+    auto text = platform::formatGeneral(value, platform::NumberFormat::invariant());
+    writingInput_ = true;
+    ui::require(ui::require(Input).input()).setText(std::move(text));
+    writingInput_ = false;
+}
+
+void NumberSlider::InputEdited() {
+    if (writingInput_) {
+        return;
+    }
+    auto& slider = ui::require(ui::require(Slider).slider());
+    const auto value =
+        platform::parseInvariantFloat(ui::require(ui::require(Input).input()).text());
+    if (!value || !std::isfinite(*value) || *value < slider.minValue() ||
+        *value > slider.maxValue()) {
+        return;
+    }
+    movingSlider_ = true;
+    slider.setValue(*value);
+    movingSlider_ = false;
+}
+
+const ui::ComponentType& NumberSlider::type() {
+    using C = NumberSlider;
+    static const auto table = ui::ComponentType::of<C>(
+        "NumberSlider", {ui::field("Slider", &C::Slider), ui::field("Input", &C::Input)},
+        {ui::operation("SliderMoved", &C::SliderMoved),
+         ui::operation("InputEdited", &C::InputEdited)});
+    return table;
+}
+
+} // namespace calculators

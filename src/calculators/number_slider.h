@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/component.h"
+#include "ui/component_type.h"
+#include "ui/ref.h"
+
+namespace calculators {
+
+// Keeps a whole-number slider and a number input side by side in step: moving the slider writes
+// its value into the input (as if typed in one go), and typing a number moves the slider without
+// writing back, so that what the user types is never rewritten under the caret.
+class NumberSlider : public ui::Component {
+public:
+    // The object carrying the slider.
+    ui::Ref Slider;
+    // The object carrying the input field.
+    ui::Ref Input;
+
+    // Bound to the slider's change: shows its value in the input.
+    void SliderMoved();
+    // Bound to the input's change: moves the slider to a number that lies within its range.
+    void InputEdited();
+
+    static const ui::ComponentType& type();
+
+private:
+    bool writingInput_ = false;
+    bool movingSlider_ = false;
+};
+
+} // namespace calculators
