@@ -1,0 +1,312 @@
+#include "headless/driver.h"
+
+#include "headless/quoted_text.h"
+#include "headless/scene_lookup.h"
+#include "headless/state_text.h"
+#include "launch/platform_services.h"
+#include "ui/component_type.h"
+#include "ui/input_actions.h"
+#include "ui/scene.h"
+#include "ui/scene_file/scene_loader.h"
+#include "ui/scene_file/scene_parser.h"
+#include "ui/scene_file/value_syntax.h"
+
+#include <istream>
+#include <ostream>
+
+namespace headless {
+
+namespace {
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+// The first object at or under `root`, hidden ones included, that shows a text: an input field, a
+// text label or a rich-text label, in that order of preference on one object.
+ui::SceneObject* firstWithText(ui::SceneObject& root) {
+    ui::SceneObject* found = nullptr;
+    visitSubtree(root, [&](ui::SceneObject& object, int) {
+        if (object.input() || object.text() || object.richText()) {
+            found = &object;
+        }
+        return found == nullptr;
+    });
+    return found;
+}
+
+const std::string& shownText(const ui::SceneObject& object) {
+    if (const ui::InputField* input = object.input()) {
+        return input->text();
+    }
+    if (const ui::TextLabel* label = object.text()) {
+        return label->text();
+    }
+    return object.richText()->text();
+}
+
+} // namespace
+
+Driver::Driver(const ui::ComponentRegistry& registry, launch::PlatformServices& services,
+               std::ostream& out, std::ostream& err)
+    : m_registry(registry), m_services(services), m_out(out), m_err(err),
+      m_environment(std::make_unique<ui::Environment>(
+          services.environment(m_systemBars, m_textMetrics, *this))) {}
+
+Driver::~Driver() = default;
+
+bool Driver::open(std::string_view name) {
+    std::string error;
+    m_scene = build(name, error);
+    if (!m_scene) {
+        m_err << "error: " << error << '\n';
+        return false;
+    }
+    m_sceneName = std::string(name);
+    m_scene->startShownComponents();
+    m_scene->advance(0);
+    try {
+        switchScenes();
+    } catch (const Failure& failure) {
+        m_err << "error: " << failure.message << '\n';
+        return false;
+    }
+    return true;
+}
+
+bool Driver::run(std::istream& script) {
+    bool ok = true;
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        ok = runLine(line, number) && ok;
+    }
+    return ok;
+}
+
+bool Driver::runLine(std::string_view line, int lineNumber) {
+    const ScriptLine parsed = parseScriptLine(line);
+    if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+        m_out << "error: line " << lineNumber << ": " << error->message << '\n';
+        return false;
+    }
+    const auto* command = std::get_if<ScriptCommand>(&parsed);
+    if (command == nullptr) {
+        return true;
+    }
+    try {
+        execute(*command);
+        switchScenes();
+    } catch (const Failure& failure) {
+        m_out << "error: line " << lineNumber << ": " << failure.message << '\n';
+        return false;
+    }
+    return true;
+}
+
+bool Driver::loadScene(std::string_view name) {
+    if (!ui::scene_file::isValidObjectName(name) ||
+        !m_services.resources().text("scenes/" + std::string(name))) {
+        m_err << "no scene '" << name << "' among the resources\n";
+        return false;
+    }
+    m_pendingScene = std::string(name);
+    return true;
+}
+
+std::unique_ptr<ui::Scene> Driver::build(std::string_view name, std::string& error) {
+    auto scene = std::make_unique<ui::Scene>(*m_environment);
+    if (auto fault = ui::scene_file::loadSceneFile(name, m_registry, *scene)) {
+        error = fault->describe();
+        return nullptr;
+    }
+    return scene;
+}
+
+void Driver::switchScenes() {
+    while (m_pendingScene) {
+        const std::string name = std::move(*m_pendingScene);
+        m_pendingScene.reset();
+        std::string error;
+        auto next = build(name, error);
+        if (!next) {
+            throw Failure{"scene " + name + " does not load: " + error};
+        }
+        m_scene = std::move(next);
+        m_sceneName = name;
+        m_scene->startShownComponents();
+        m_scene->advance(0);
+    }
+}
+
+void Driver::restart() {
+    m_scene.reset();
+    m_pendingScene.reset();
+    m_services.reopenStore();
+    m_environment = std::make_unique<ui::Environment>(
+        m_services.environment(m_systemBars, m_textMetrics, *this));
+    m_systemBars.clear();
+    m_pendingScene = m_sceneName;
+    switchScenes();
+}
+
+void Driver::wait(double seconds) {
+    constexpr double frame = 1.0 / ui::Scene::framesPerSecond;
+    double left = seconds;
+    do {
+        const double step = std::min(left, frame);
+        m_scene->advance(step);
+        left -= step;
+        switchScenes();
+    } while (left > 1e-9);
+}
+
+ui::SceneObject& Driver::target(const TargetPath& path) const {
+    auto found = resolveTarget(*m_scene, path);
+    if (auto* error = std::get_if<std::string>(&found)) {
+        throw Failure{*error};
+    }
+    return *std::get<ui::SceneObject*>(found);
+}
+
+template <class E>
+ui::SceneObject& Driver::shownWith(const TargetPath& path, std::string_view what) const {
+    E* element = target(path).findInChildren<E>();
+    if (element == nullptr) {
+        throw Failure{"no shown " + std::string(what) + " at or under " + path.spelling};
+    }
+    return element->object();
+}
+
+void Driver::execute(const ScriptCommand& command) {
+    const auto notClickable = [&](const TargetPath& path) {
+        m_out << "not clickable " << path.spelling << '\n';
+    };
+    std::visit(
+        Overloaded{
+            [&](const WaitCommand& c) { wait(c.seconds); },
+            [&](const ClickCommand& c) {
+                ui::SceneObject& root = target(c.target);
+                if (ui::Button* button = root.findInChildren<ui::Button>()) {
+                    if (!ui::click(button->object())) {
+                        notClickable(c.target);
+                    }
+                    return;
+                }
+                bool hiddenButton = false;
+                visitSubtree(root, [&](ui::SceneObject& object, int) {
+                    hiddenButton = object.button() != nullptr;
+                    return !hiddenButton;
+                });
+                if (!hiddenButton) {
+                    throw Failure{"no button at or under " + c.target.spelling};
+                }
+                notClickable(c.target);
+            },
+            [&](const TypeCommand& c) {
+                ui::SceneObject& field = shownWith<ui::InputField>(c.target, "input field");
+                ui::focus(field);
+                ui::moveCaret(field, field.input()->length());
+                ui::typeText(field, c.text);
+            },
+            [&](const EraseCommand& c) {
+                ui::SceneObject& field = shownWith<ui::InputField>(c.target, "input field");
+                ui::focus(field);
+                ui::moveCaret(field, field.input()->length());
+                for (int i = 0; i < c.count; ++i) {
+                    ui::eraseBackward(field);
+                }
+            },
+            [&](const SetTextCommand& c) {
+                ui::SceneObject* object = firstWithText(target(c.target));
+                if (object == nullptr) {
+                    throw Failure{"no label or input field at or under " + c.target.spelling};
+                }
+                m_scene->runEvent([&] {
+                    if (ui::InputField* input = object->input()) {
+                        input->setText(c.text);
+                    } else if (ui::TextLabel* label = object->text()) {
+                        label->setText(c.text);
+                    } else {
+                        object->richText()->setText(c.text);
+                    }
+                });
+            },
+            [&](const ToggleCommand& c) {
+                ui::SceneObject& object = shownWith<ui::Toggle>(c.target, "toggle");
+                if (object.toggle()->isOn() != c.on && !ui::click(object)) {
+                    notClickable(c.target);
+                }
+            },
+            [&](const SelectCommand& c) {
+                ui::SceneObject& object = shownWith<ui::Dropdown>(c.target, "dropdown");
+                const auto count = object.dropdown()->options().size();
+                if (static_cast<std::size_t>(c.index) >= count) {
+                    throw Failure{c.target.spelling + " has " + std::to_string(count) +
+                                  " options, no option " + std::to_string(c.index)};
+                }
+                if (!ui::chooseOption(object, c.index)) {
+                    notClickable(c.target);
+                }
+            },
+            [&](const SlideCommand& c) {
+                ui::SceneObject& object = shownWith<ui::Slider>(c.target, "slider");
+                if (!ui::moveSlider(object, c.value)) {
+                    notClickable(c.target);
+                }
+            },
+            [&](const CallCommand& c) {
+                auto found = findSoleComponent(*m_scene, c.component);
+                if (auto* error = std::get_if<std::string>(&found)) {
+                    throw Failure{*error};
+                }
+                ui::Component& component = *std::get<ui::Component*>(found);
+                const ui::Operation* operation =
+                    component.componentType().findOperation(c.operation);
+                if (operation == nullptr) {
+                    throw Failure{c.component + " has no operation '" + c.operation + "'"};
+                }
+                const ui::ArgumentKind takes = operation->argumentKind();
+                ui::Argument argument;
+                if (takes == ui::ArgumentKind::None && c.argument) {
+                    throw Failure{c.component + "." + c.operation + " takes no argument"};
+                }
+                if (takes != ui::ArgumentKind::None) {
+                    const auto read = c.argument ? ui::scene_file::readArgument(*c.argument, takes)
+                                                 : std::nullopt;
+                    if (!read) {
+                        throw Failure{c.component + "." + c.operation + " takes a " +
+                                      std::string(ui::nameOf(takes)) +
+                                      (c.argument ? ", not '" + *c.argument + "'" : "")};
+                    }
+                    argument = *read;
+                }
+                m_scene->runEvent([&] { operation->invoke(component, argument); });
+            },
+            [&](const TextCommand& c) {
+                ui::SceneObject* object = firstWithText(target(c.target));
+                if (object == nullptr) {
+                    throw Failure{"no label or input field at or under " + c.target.spelling};
+                }
+                m_out << c.target.spelling << " = " << quote(shownText(*object)) << '\n';
+            },
+            [&](const StateCommand& c) { m_out << stateLine(target(c.target)) << '\n'; },
+            [&](const TreeCommand& c) {
+                visitSubtree(target(c.target), [&](ui::SceneObject& object, int depth) {
+                    m_out << std::string(static_cast<std::size_t>(depth) * 2, ' ')
+                          << stateLine(object) << '\n';
+                    return true;
+                });
+            },
+            [&](const StoreCommand& c) {
+                if (!platform::KeyValueStore::isValidKey(c.key)) {
+                    throw Failure{"'" + c.key + "' is not a valid store key"};
+                }
+                m_out << c.key << " = " << m_services.store().getInt(c.key) << '\n';
+            },
+            [&](const RestartCommand&) { restart(); },
+        },
+        command);
+}
+
+} // namespace headless

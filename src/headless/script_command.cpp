@@ -1,0 +1,193 @@
+#include "headless/script_command.h"
+
+#include "headless/quoted_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace headless {
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// Thrown inside the reader of one line and turned into a ScriptError at its end.
+struct BadLine {
+    std::string message;
+};
+
+// The arguments after the command word, read from left to right; the last argument of some commands
+// is the rest of the line.
+class Arguments {
+public:
+    Arguments(std::string_view verb, std::string_view rest) : verb_(verb), rest_(rest) {}
+
+    std::string_view word(std::string_view what) {
+        rest_ = trimmed(rest_);
+        if (rest_.empty()) {
+            throw BadLine{std::string(verb_) + " needs " + std::string(what)};
+        }
+        const auto end = rest_.find_first_of(" \t");
+        const std::string_view word = rest_.substr(0, end);
+        rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end);
+        return word;
+    }
+
+    TargetPath target() {
+        auto path = parseTargetPath(word("a target"));
+        if (auto* error = std::get_if<std::string>(&path)) {
+            throw BadLine{*error};
+        }
+        return std::get<TargetPath>(std::move(path));
+    }
+
+    // The rest of the line as a text: quoted, or as it stands without surrounding blanks.
+    std::string text(std::string_view what) {
+        if (!hasMore()) {
+            throw BadLine{std::string(verb_) + " needs " + std::string(what)};
+        }
+        auto text = readTextArgument(rest_);
+        rest_ = {};
+        if (!text) {
+            throw BadLine{"malformed quoted text: close it with \" and escape only \\\", \\\\, "
+                          "\\n or \\t"};
+        }
+        return *text;
+    }
+
+    template <class Number>
+    Number number(std::string_view what, Number minimum) {
+        const std::string_view text = word(what);
+        Number value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+            value < minimum) {
+            throw BadLine{std::string(verb_) + " needs " + std::string(what) + ", not '" +
+                          std::string(text) + "'"};
+        }
+        return value;
+    }
+
+    bool hasMore() const { return !trimmed(rest_).empty(); }
+
+    // Refuses anything left on the line.
+    void end() const {
+        if (hasMore()) {
+            throw BadLine{"unexpected '" + std::string(trimmed(rest_)) + "' after " +
+                          std::string(verb_)};
+        }
+    }
+
+private:
+    std::string_view verb_;
+    std::string_view rest_;
+};
+
+template <class Command>
+ScriptCommand finished(Arguments& args, Command command) {
+    args.end();
+    return command;
+}
+
+CallCommand readCall(Arguments& args) {
+    const std::string_view name = args.word("Component.Operation");
+    const auto dot = name.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) {
+        throw BadLine{"call needs Component.Operation, not '" + std::string(name) + "'"};
+    }
+    CallCommand call{std::string(name.substr(0, dot)), std::string(name.substr(dot + 1)),
+                     std::nullopt};
+    if (args.hasMore()) {
+        call.argument = args.text("an argument");
+    }
+    return call;
+}
+
+using Reader = std::function<ScriptCommand(Arguments&)>;
+
+const std::map<std::string_view, Reader>& readers() {
+    static const std::map<std::string_view, Reader> table = {
+        {"wait",
+         [](Arguments& a) {
+             return finished(a, WaitCommand{a.number<double>("a number of seconds from 0", 0)});
+         }},
+        {"click", [](Arguments& a) { return finished(a, ClickCommand{a.target()}); }},
+        {"type",
+         [](Arguments& a) -> ScriptCommand {
+             auto target = a.target();
+             return TypeCommand{std::move(target), a.text("a text")};
+         }},
+        {"erase",
+         [](Arguments& a) {
+             auto target = a.target();
+             return finished(a, EraseCommand{std::move(target),
+                                             a.number<int>("a whole number of characters", 0)});
+         }},
+        {"set-text",
+         [](Arguments& a) -> ScriptCommand {
+             auto target = a.target();
+             return SetTextCommand{std::move(target), a.text("a text")};
+         }},
+        {"toggle",
+         [](Arguments& a) {
+             auto target = a.target();
+             const std::string_view state = a.word("on or off");
+             if (state != "on" && state != "off") {
+                 throw BadLine{"toggle needs on or off, not '" + std::string(state) + "'"};
+             }
+             return finished(a, ToggleCommand{std::move(target), state == "on"});
+         }},
+        {"select",
+         [](Arguments& a) {
+             auto target = a.target();
+             return finished(a,
+                             SelectCommand{std::move(target), a.number<int>("an option index", 0)});
+         }},
+        {"slide",
+         [](Arguments& a) {
+             auto target = a.target();
+             return finished(
+                 a, SlideCommand{std::move(target), a.number<float>("a number", -HUGE_VALF)});
+         }},
+        {"call", [](Arguments& a) -> ScriptCommand { return readCall(a); }},
+        {"text", [](Arguments& a) { return finished(a, TextCommand{a.target()}); }},
+        {"state", [](Arguments& a) { return finished(a, StateCommand{a.target()}); }},
+        {"tree", [](Arguments& a) { return finished(a, TreeCommand{a.target()}); }},
+        {"store",
+         [](Arguments& a) { return finished(a, StoreCommand{std::string(a.word("a key"))}); }},
+        {"restart", [](Arguments& a) { return finished(a, RestartCommand{}); }},
+    };
+    return table;
+}
+
+} // namespace
+
+ScriptLine parseScriptLine(std::string_view line) {
+    const std::string_view content = trimmed(line);
+    if (content.empty() || content.front() == '#') {
+        return std::monostate{};
+    }
+    const auto end = content.find_first_of(" \t");
+    const std::string_view verb = content.substr(0, end);
+    const auto reader = readers().find(verb);
+    if (reader == readers().end()) {
+        return ScriptError{"unknown command '" + std::string(verb) + "'"};
+    }
+    Arguments args(verb, end == std::string_view::npos ? std::string_view{} : content.substr(end));
+    try {
+        return reader->second(args);
+    } catch (const BadLine& bad) {
+        return ScriptError{bad.message};
+    }
+}
+
+} // namespace headless

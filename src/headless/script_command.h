@@ -1,0 +1,79 @@
+#pragma once
+
+#include "headless/target_path.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace headless {
+
+// One command of a headless script per struct; the driver carries each out as a user or the scene
+// would.
+struct WaitCommand {
+    double seconds = 0;
+};
+struct ClickCommand {
+    TargetPath target;
+};
+struct TypeCommand {
+    TargetPath target;
+    std::string text;
+};
+struct EraseCommand {
+    TargetPath target;
+    int count = 0;
+};
+struct SetTextCommand {
+    TargetPath target;
+    std::string text;
+};
+struct ToggleCommand {
+    TargetPath target;
+    bool on = false;
+};
+struct SelectCommand {
+    TargetPath target;
+    int index = 0;
+};
+struct SlideCommand {
+    TargetPath target;
+    float value = 0;
+};
+struct CallCommand {
+    std::string component;
+    std::string operation;
+    std::optional<std::string> argument;
+};
+struct TextCommand {
+    TargetPath target;
+};
+struct StateCommand {
+    TargetPath target;
+};
+struct TreeCommand {
+    TargetPath target;
+};
+struct StoreCommand {
+    std::string key;
+};
+struct RestartCommand {};
+
+using ScriptCommand =
+    std::variant<WaitCommand, ClickCommand, TypeCommand, EraseCommand, SetTextCommand,
+                 ToggleCommand, SelectCommand, SlideCommand, CallCommand, TextCommand, StateCommand,
+                 TreeCommand, StoreCommand, RestartCommand>;
+
+// A line that cannot be carried out, with the reason.
+struct ScriptError {
+    std::string message;
+};
+
+// Blank lines and lines whose first non-blank character is '#' read as std::monostate.
+using ScriptLine = std::variant<std::monostate, ScriptCommand, ScriptError>;
+
+// Reads one line of a script (without its line break; a trailing carriage return is ignored).
+ScriptLine parseScriptLine(std::string_view line);
+
+} // namespace headless

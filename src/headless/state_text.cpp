@@ -1,0 +1,147 @@
+#include "headless/state_text.h"
+
+#include "headless/quoted_text.h"
+#include "ui/scene_object.h"
+
+#include <array>
+#include <charconv>
+
+namespace headless {
+
+namespace {
+
+// The shortest text that reads back as the same float.
+std::string number(float value) {
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return error == std::errc() ? std::string(buffer.data(), end) : std::string("?");
+}
+
+std::string colour(ui::Color c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a);
+}
+
+std::string_view modeName(ui::DrawMode mode) {
+    switch (mode) {
+    case ui::DrawMode::Stretched:
+        return "stretched";
+    case ui::DrawMode::Sliced:
+        return "sliced";
+    case ui::DrawMode::Tiled:
+        return "tiled";
+    case ui::DrawMode::Filled:
+        return "filled";
+    }
+    return "?";
+}
+
+// Element flags are printed only when off, so that ordinary lines stay short.
+void appendFlags(std::string& line, const ui::Element& element) {
+    if (!element.enabled()) {
+        line += " enabled=false";
+    }
+}
+
+void appendFlags(std::string& line, const ui::Selectable& element) {
+    appendFlags(line, static_cast<const ui::Element&>(element));
+    if (!element.interactable()) {
+        line += " interactable=false";
+    }
+}
+
+void appendLabel(std::string& line, std::string_view kind, const ui::Label& label) {
+    line += "; " + std::string(kind) + " text=" + quote(label.text()) +
+            " colour=" + colour(label.color()) + " size=" + number(label.fontSize());
+    if (label.bold()) {
+        line += " bold";
+    }
+    appendFlags(line, label);
+}
+
+} // namespace
+
+std::string stateLine(const ui::SceneObject& object) {
+    std::string line = object.name() + ": " + (object.activeInHierarchy() ? "shown" : "hidden");
+    if (!object.tag().empty()) {
+        line += " tag=" + object.tag();
+    }
+    const ui::Rect& rect = object.layoutRect();
+    line += " rect=" + number(rect.x) + "," + number(rect.y) + "," + number(rect.width) + "," +
+            number(rect.height);
+    const ui::AnimationOverlay& overlay = object.overlay();
+    if (overlay.opacity != 1) {
+        line += " opacity=" + number(overlay.opacity);
+    }
+    if (overlay.offset.x != 0 || overlay.offset.y != 0) {
+        line += " offset=" + number(overlay.offset.x) + "," + number(overlay.offset.y);
+    }
+    if (overlay.scale != 1) {
+        line += " scale=" + number(overlay.scale);
+    }
+    if (const ui::Image* image = object.image()) {
+        line += "; image colour=" + colour(image->color()) + " picture=" +
+                (image->picture().empty() ? std::string("none") : image->picture().name) +
+                " mode=" + std::string(modeName(image->drawMode()));
+        if (image->cornerRadius() != 0) {
+            line += " radius=" + number(image->cornerRadius());
+        }
+        appendFlags(line, *image);
+    }
+    if (const ui::TextLabel* label = object.text()) {
+        appendLabel(line, "label", *label);
+    }
+    if (const ui::RichTextLabel* label = object.richText()) {
+        appendLabel(line, "rich-label", *label);
+    }
+    if (const ui::Button* button = object.button()) {
+        line += "; button";
+        appendFlags(line, *button);
+    }
+    if (const ui::Toggle* toggle = object.toggle()) {
+        line += std::string("; toggle ") + (toggle->isOn() ? "on" : "off");
+        appendFlags(line, *toggle);
+    }
+    if (const ui::Dropdown* dropdown = object.dropdown()) {
+        line += "; dropdown value=" + std::to_string(dropdown->value()) +
+                " caption=" + quote(dropdown->caption()) +
+                " options=" + std::to_string(dropdown->options().size());
+        appendFlags(line, *dropdown);
+    }
+    if (const ui::InputField* input = object.input()) {
+        line += "; input text=" + quote(input->text());
+        if (input->readOnly()) {
+            line += " read-only";
+        }
+        appendFlags(line, *input);
+    }
+    if (const ui::Slider* slider = object.slider()) {
+        line += "; slider value=" + number(slider->value()) +
+                " range=" + number(slider->minValue()) + ".." + number(slider->maxValue());
+        appendFlags(line, *slider);
+    }
+    if (const ui::ScrollView* view = object.scrollView()) {
+        const ui::SceneObject* content = view->content().get();
+        line += "; scroll-view content=" + (content ? content->name() : std::string("none"));
+        if (content != nullptr) {
+            const ui::Vec3& at = content->rectTransform().localPosition;
+            line += " position=" + number(at.x) + "," + number(at.y);
+        }
+        appendFlags(line, *view);
+    }
+    if (const ui::Animator* animator = object.animator()) {
+        line += "; animator";
+        for (const auto& [flag, value] : animator->flags()) {
+            line += " " + flag + "=" + (value ? "true" : "false");
+        }
+        for (const ui::AnimationClip& clip : animator->clips()) {
+            if (!clip.name.empty() && animator->isPlaying(clip.name)) {
+                line += " playing=" + clip.name;
+            }
+        }
+        appendFlags(line, *animator);
+    }
+    return line;
+}
+
+} // namespace headless

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace launch {
+
+// Window size in pixels, as given by --size WxH.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
+// What the command line asks for; unset options take their defaults when the environment is built.
+struct Options {
+    bool headless = false;
+    std::string scene = "Main";
+    std::optional<std::string> locale;
+    std::optional<std::filesystem::path> store;
+    std::optional<std::filesystem::path> resources;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<double> screenshotAfterSeconds;
+    std::optional<WindowSize> size;
+    std::optional<double> scale;
+};
+
+struct ShowHelp {};
+struct ShowVersion {};
+
+// A refused command line, with the reason in one sentence.
+struct CommandLineError {
+    std::string message;
+};
+
+using CommandLine = std::variant<Options, ShowHelp, ShowVersion, CommandLineError>;
+
+// Reads the arguments after the program name. Every option takes "--name value" or "--name=value".
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The usage text printed by --help.
+std::string usage();
+
+} // namespace launch

@@ -1,0 +1,58 @@
+#include "launch/platform_services.h"
+
+#include <system_error>
+
+namespace launch {
+
+std::variant<std::unique_ptr<PlatformServices>, std::string>
+PlatformServices::fromOptions(const Options& options,
+                              const std::filesystem::path& executableFolder) {
+    platform::NumberFormat numberFormat = platform::NumberFormat::fromEnvironment();
+    if (options.locale) {
+        auto format = platform::NumberFormat::forLocale(*options.locale);
+        if (!format) {
+            return "unknown locale '" + *options.locale + "': give a BCP 47 name such as az-AZ";
+        }
+        numberFormat = std::move(*format);
+    }
+    const std::filesystem::path resources =
+        options.resources.value_or(executableFolder / "resources");
+    std::error_code error;
+    if (!std::filesystem::is_directory(resources, error)) {
+        return "no resource folder at " + resources.string();
+    }
+    const auto store = options.store ? options.store : platform::KeyValueStore::defaultPath();
+    if (!store) {
+        return "no place for the settings: set XDG_CONFIG_HOME or HOME, or give --store FILE";
+    }
+    return std::make_unique<PlatformServices>(std::move(numberFormat), resources, *store);
+}
+
+PlatformServices::PlatformServices(platform::NumberFormat numberFormat,
+                                   std::filesystem::path resourceRoot,
+                                   std::filesystem::path storeFile)
+    : m_numberFormat(std::move(numberFormat)), m_resources(std::move(resourceRoot)),
+      m_store(std::make_unique<platform::KeyValueStore>(std::move(storeFile))) {}
+
+void PlatformServices::reopenStore() {
+    std::filesystem::path file = m_store->file();
+    m_store.reset();
+    m_store = std::make_unique<platform::KeyValueStore>(std::move(file));
+}
+
+ui::Environment PlatformServices::environment(platform::SystemBars& systemBars,
+                                              const ui::TextMetrics& metrics, ui::SceneHost& host) {
+    return ui::Environment{m_numberFormat, m_resources, *m_store, systemBars, metrics, host};
+}
+
+std::filesystem::path executableFolder(const char* argv0) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        return self.parent_path();
+    }
+    const std::filesystem::path given = std::filesystem::absolute(argv0, error);
+    return error ? std::filesystem::current_path() : given.parent_path();
+}
+
+} // namespace launch

@@ -1,0 +1,25 @@
+#include "launch/entry.h"
+#include "ui/registry.h"
+
+#include <iostream>
+
+namespace {
+
+// Every folder of components adds its types here.
+void registerAllComponents(ui::ComponentRegistry& registry) {
+    static_cast<void>(registry);
+}
+
+// The windowed mode, until the Qt front end provides it.
+int runWindowed(const launch::Options&, launch::PlatformServices&, const ui::ComponentRegistry&) {
+    std::cerr << "vitanor: the windowed mode is not built; run with --headless\n";
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ui::ComponentRegistry registry;
+    registerAllComponents(registry);
+    return launch::run(argc, argv, registry, runWindowed);
+}

@@ -1,0 +1,21 @@
+#include "ui/scene_file/line_index.h"
+
+#include <algorithm>
+
+namespace ui::scene_file {
+
+LineIndex::LineIndex(std::string_view text) {
+    m_lineStarts.push_back(0);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            m_lineStarts.push_back(i + 1);
+        }
+    }
+}
+
+int LineIndex::lineAt(std::size_t offset) const {
+    const auto next = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset);
+    return static_cast<int>(next - m_lineStarts.begin());
+}
+
+} // namespace ui::scene_file

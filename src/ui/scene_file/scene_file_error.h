@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace ui::scene_file {
+
+// A fault found while reading or building a scene file: where it is and what is wrong.
+struct SceneFileError {
+    std::string file;
+    int line = 0;
+    std::string message;
+
+    // "file:line: message", or "file: message" when the fault has no line.
+    std::string describe() const;
+};
+
+} // namespace ui::scene_file

@@ -1,0 +1,32 @@
+#include "ui/scene_file/scene_loader.h"
+
+#include "platform/resources.h"
+#include "ui/scene.h"
+#include "ui/scene_file/scene_builder.h"
+#include "ui/scene_file/scene_parser.h"
+
+namespace ui::scene_file {
+
+std::string sceneFileName(std::string_view name) {
+    return "scenes/" + std::string(name) + ".xml";
+}
+
+std::optional<SceneFileError> loadSceneFile(std::string_view name,
+                                            const ComponentRegistry& registry, Scene& scene) {
+    const std::string file = sceneFileName(name);
+    if (!isValidObjectName(name)) {
+        return SceneFileError{file, 0,
+                              "a scene name holds only ASCII letters, digits, '_' and '-'"};
+    }
+    const auto text = scene.environment().resources.text("scenes/" + std::string(name));
+    if (!text) {
+        return SceneFileError{file, 0, "no such scene among the resources"};
+    }
+    auto parsed = parseSceneText(*text, file);
+    if (auto* error = std::get_if<SceneFileError>(&parsed)) {
+        return *error;
+    }
+    return buildScene(std::get<SceneDescription>(parsed), registry, scene);
+}
+
+} // namespace ui::scene_file
