@@ -127,22 +127,28 @@ bool isDeclared(pugi::xml_node element, std::string_view prefix) {
     return false;
 }
 
-// Namespace well-formedness: every prefix of an element or attribute name is declared.
-std::optional<std::string> undeclaredPrefix(pugi::xml_node element) {
-    if (hasPrefix(element.name()) && !isDeclared(element, prefixOf(element.name()))) {
-        return std::string(prefixOf(element.name()));
-    }
-    for (auto attribute : element.attributes()) {
-        if (hasPrefix(attribute.name()) && !isDeclared(element, prefixOf(attribute.name()))) {
-            return std::string(prefixOf(attribute.name()));
-        }
-    }
-    for (auto child : element.children()) {
-        if (child.type() == pugi::node_element) {
-            if (auto prefix = undeclaredPrefix(child)) {
-                return prefix;
+// Namespace well-formedness: every prefix of an element or attribute name is declared. Walks
+// the tree without recursion, so that no depth of nesting can exhaust the stack.
+std::optional<std::string> undeclaredPrefix(pugi::xml_node root) {
+    for (auto node = root; node;) {
+        if (node.type() == pugi::node_element) {
+            if (hasPrefix(node.name()) && !isDeclared(node, prefixOf(node.name()))) {
+                return std::string(prefixOf(node.name()));
+            }
+            for (auto attribute : node.attributes()) {
+                if (hasPrefix(attribute.name()) && !isDeclared(node, prefixOf(attribute.name()))) {
+                    return std::string(prefixOf(attribute.name()));
+                }
             }
         }
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != root && !node.next_sibling()) {
+            node = node.parent();
+        }
+        node = node == root ? pugi::xml_node() : node.next_sibling();
     }
     return std::nullopt;
 }

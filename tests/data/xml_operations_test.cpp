@@ -94,6 +94,14 @@ std::string summary(const data::ProductCollection& collection) {
     return text;
 }
 
+std::string repeat(const std::string& text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) {
+        result += text;
+    }
+    return result;
+}
+
 TEST_F(XmlOperationsTest, MatchingRules) {
     const LoadCase cases[] = {
         {"no Name attribute gives the default name",
@@ -135,6 +143,10 @@ TEST_F(XmlOperationsTest, MatchingRules) {
         {"declaration, comment and processing instruction around the root",
          "<?xml version='1.0' encoding='utf-8'?><!-- c --><?pi x?>" +
              products("<Product Name='a'/>"),
+         "a:0:0"},
+        {"deep nesting inside an item is skipped",
+         products("<Product Name='a'>" + repeat("<x>", 100000) + repeat("</x>", 100000) +
+                  "</Product>"),
          "a:0:0"},
     };
     for (const auto& c : cases) {
