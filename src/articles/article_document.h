@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <pugixml.hpp>
+#include <string_view>
+#include <vector>
+
+namespace articles {
+
+// Parses the article document `text` with the parser's default options into `document`,
+// replacing what it held. Text that is not well-formed XML leaves `document` empty and is reported
+// once, in one line on `errors`. Returns true when the document parsed.
+bool parseArticleDocument(pugi::xml_document& document, std::string_view text,
+                          std::ostream& errors);
+// The same, reporting on standard error.
+bool parseArticleDocument(pugi::xml_document& document, std::string_view text);
+
+// The "Article" elements that "Articles/Article" selects, in document order; nullopt when
+// `document` holds no tree.
+std::optional<std::vector<pugi::xml_node>> selectArticles(const pugi::xml_document& document);
+
+// The "Page" elements that the page expression
+//   Articles/Article[@artNum = <artNum>]/Page[@pageNum = <pageNum>]
+// selects, in document order; the comparisons are numeric, so "3", "03", "3.0" and " 3 " all
+// equal 3. nullopt when `document` holds no tree.
+std::optional<std::vector<pugi::xml_node>> selectPages(const pugi::xml_document& document,
+                                                       std::int32_t artNum, std::int32_t pageNum);
+
+} // namespace articles

@@ -1,0 +1,140 @@
+// Parsing the article document and the two path queries, on small inline documents.
+#include "articles/article_document.h"
+#include "articles/article_values.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+pugi::xml_document parsed(const std::string& text) {
+    pugi::xml_document document;
+    std::ostringstream errors;
+    EXPECT_TRUE(articles::parseArticleDocument(document, text, errors)) << text;
+    EXPECT_EQ(errors.str(), "");
+    return document;
+}
+
+std::vector<std::string> names(const std::vector<pugi::xml_node>& nodes) {
+    std::vector<std::string> result;
+    for (auto node : nodes) {
+        result.emplace_back(node.attribute("name").value());
+    }
+    return result;
+}
+
+// The text of each page's first child, to tell selected pages apart.
+std::vector<std::string> firstTexts(const std::vector<pugi::xml_node>& pages) {
+    std::vector<std::string> result;
+    for (auto page : pages) {
+        result.push_back(articles::elementText(page.first_child()));
+    }
+    return result;
+}
+
+TEST(ArticleDocument, MalformedTextLeavesNoTreeAndIsReportedOnce) {
+    pugi::xml_document document;
+    std::ostringstream errors;
+    ASSERT_TRUE(articles::parseArticleDocument(
+        document, R"(<Articles><Article artNum="1" name="a"/></Articles>)", errors));
+
+    EXPECT_FALSE(articles::parseArticleDocument(
+        document, R"(<Articles><Article artNum="1" name="a"><Page></Article></Articles>)", errors));
+
+    const auto report = errors.str();
+    EXPECT_NE(report.find("article document"), std::string::npos) << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+    EXPECT_FALSE(document.first_child()) << "a half-read tree must not stay";
+    EXPECT_EQ(articles::selectArticles(document), std::nullopt);
+    EXPECT_EQ(articles::selectPages(document, 1, 1), std::nullopt);
+}
+
+TEST(ArticleDocument, NeverParsedDocumentAnswersNoQuery) {
+    const pugi::xml_document document;
+    EXPECT_EQ(articles::selectArticles(document), std::nullopt);
+    EXPECT_EQ(articles::selectPages(document, 1, 1), std::nullopt);
+}
+
+TEST(ArticleDocument, KeepsTextAsWrittenAndDropsWhiteSpaceBetweenElements) {
+    const auto document = parsed("<Articles>\n  <Article artNum=\"1\">\n    <Page pageNum=\"1\">\n"
+                                 "      <Paragraph>  two\n lines </Paragraph>\n"
+                                 "      <Title>a <b>bold</b> word</Title>\n"
+                                 "    </Page>\n  </Article>\n</Articles>");
+    const auto pages = articles::selectPages(document, 1, 1).value();
+    ASSERT_EQ(pages.size(), 1u);
+    auto paragraph = pages[0].first_child();
+    EXPECT_STREQ(paragraph.name(), "Paragraph") << "white space between elements is no node";
+    EXPECT_EQ(articles::elementText(paragraph), "  two\n lines ");
+    EXPECT_EQ(articles::elementText(paragraph.next_sibling()), "a bold word");
+}
+
+TEST(ArticleDocument, ListsArticlesInDocumentOrder) {
+    const auto document = parsed(R"(<Articles lang="az">
+        <Article artNum="2" name="second"/>
+        <Other name="not an article"/>
+        <Article artNum="1" name="first"><Article name="nested, not selected"/></Article>
+    </Articles>)");
+    EXPECT_EQ(names(articles::selectArticles(document).value()),
+              (std::vector<std::string>{"second", "first"}));
+}
+
+TEST(ArticleDocument, NamespacesHideArticlesFromTheUnprefixedPath) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {R"(<Articles/>)", {}},
+        {R"(<Articles><Other/></Articles>)", {}},
+        {R"(<Articles xmlns="urn:vitanor"><Article name="a"/></Articles>)", {}},
+        {R"(<Articles><Article xmlns="urn:vitanor" name="a"/><Article name="b"/></Articles>)",
+         {"b"}},
+        {R"(<Articles xmlns="urn:v"><Article xmlns="" name="a"/></Articles>)", {}},
+        {R"(<Articles xmlns:v="urn:v"><Article name="a"/><v:Article name="b"/></Articles>)", {"a"}},
+        {R"(<v:Articles xmlns:v="urn:v"><Article name="a"/></v:Articles>)", {}},
+    };
+    for (const auto& c : cases) {
+        const auto document = parsed(c.text);
+        EXPECT_EQ(names(articles::selectArticles(document).value()), c.expected) << c.text;
+    }
+}
+
+TEST(ArticleDocument, PageQueryComparesNumbers) {
+    const auto document = parsed(R"(<Articles>
+        <Article artNum="3.0"><Page pageNum="1"><Title>a</Title></Page></Article>
+        <Article artNum=" 03 "><Page pageNum="2.00"><Title>b</Title></Page></Article>
+        <Article artNum="4"><Page pageNum="1"><Title>c</Title></Page></Article>
+        <Article artNum="x3"><Page pageNum="1"><Title>d</Title></Page></Article>
+    </Articles>)");
+    EXPECT_EQ(firstTexts(articles::selectPages(document, 3, 1).value()),
+              std::vector<std::string>{"a"});
+    EXPECT_EQ(firstTexts(articles::selectPages(document, 3, 2).value()),
+              std::vector<std::string>{"b"});
+    EXPECT_EQ(firstTexts(articles::selectPages(document, 4, 1).value()),
+              std::vector<std::string>{"c"});
+
+    // The same number that matches in the path does not read as an integer.
+    const auto first = articles::selectArticles(document).value().front();
+    EXPECT_EQ(articles::readIntegerAttribute(first, "artNum"), std::nullopt);
+}
+
+TEST(ArticleDocument, PageQueryFindsRepeatsAndMissesGaps) {
+    const auto document = parsed(R"(<Articles>
+        <Article artNum="1">
+            <Page pageNum="2"><Title>second</Title></Page>
+            <Page pageNum="4"><Title>fourth</Title></Page>
+            <Page pageNum="2"><Title>second again</Title></Page>
+        </Article>
+        <Article artNum="1"><Page pageNum="2"><Title>other article</Title></Page></Article>
+        <Article artNum="2" xmlns="urn:v"><Page pageNum="1"><Title>namespaced</Title></Page></Article>
+    </Articles>)");
+    EXPECT_EQ(firstTexts(articles::selectPages(document, 1, 2).value()),
+              (std::vector<std::string>{"second", "second again", "other article"}));
+    EXPECT_TRUE(articles::selectPages(document, 1, 1).value().empty()) << "no page 1";
+    EXPECT_TRUE(articles::selectPages(document, 1, 3).value().empty()) << "gap before page 4";
+    EXPECT_TRUE(articles::selectPages(document, 2, 1).value().empty());
+}
+
+} // namespace
