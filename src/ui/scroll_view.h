@@ -10,7 +10,9 @@ namespace ui {
 // A viewport (its object's rectangle) onto a larger content object that the user drags or wheels.
 // The content position is the content object's local position (y up: a larger y shows content
 // further down). Within range, 0 <= y <= content height - viewport height and
-// -(content width - viewport width) <= x <= 0; content pushed beyond an edge springs back.
+// -(content width - viewport width) <= x <= 0; content pushed beyond an edge springs back, most
+// of the way within a quarter of a second (a critically damped spring of time constant
+// `elasticity`), however far it was pushed.
 class ScrollView : public Element {
 public:
     // The object that moves.

@@ -1,0 +1,228 @@
+#include "test_world.h"
+#include "ui/input_actions.h"
+
+#include <gtest/gtest.h>
+
+namespace ui::test {
+namespace {
+
+class Controls : public ::testing::Test {
+protected:
+    TestWorld world;
+    Scene& scene = world.scene;
+};
+
+TEST_F(Controls, AToggleNotifiesOnlyRealChangesAndAClickFlipsIt) {
+    auto& object = world.add("switch");
+    auto& toggle = object.addElement<Toggle>();
+    std::vector<bool> seen;
+    toggle.onValueChanged().addListener([&](bool on) { seen.push_back(on); });
+
+    toggle.setIsOn(false);
+    toggle.setIsOn(true);
+    toggle.setIsOn(true);
+    EXPECT_TRUE(click(object));
+    EXPECT_TRUE(setToggle(object, false)); // already off: accepted, nothing to notify
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+TEST_F(Controls, ADropdownSetIgnoresTheSameIndexAndEmptyOptionsAndClampsTheRest) {
+    struct Case {
+        std::vector<std::string> options;
+        std::int32_t current;
+        std::int32_t requested;
+        std::int32_t value;
+        bool notified;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {{"Ət", "Süd", "Çörək"}, 0, 2, 2, true, "Çörək"},
+        {{"Ət", "Süd", "Çörək"}, 1, 1, 1, false, "before"},
+        {{}, 3, 0, 3, false, "before"},
+        {{"Ət", "Süd"}, 0, 9, 1, true, "Süd"},
+        {{"Ət", "Süd"}, 1, -4, 0, true, "Ət"},
+        // The layout's index names no option now; a set still counts as a change.
+        {{"Ət", "Süd"}, 5, 7, 1, true, "Süd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.current << " -> " << c.requested);
+        auto& object = world.add("dropdown");
+        auto& dropdown = object.addElement<Dropdown>();
+        dropdown.addOption("before");
+        dropdown.refreshShownValue();
+        dropdown.clearOptions();
+        for (const auto& option : c.options) {
+            dropdown.addOption(option);
+        }
+        dropdown.setValueSilently(c.current);
+        std::vector<std::int32_t> seen;
+        dropdown.onValueChanged().addListener([&](std::int32_t v) { seen.push_back(v); });
+
+        dropdown.setValue(c.requested);
+        EXPECT_EQ(dropdown.value(), c.value);
+        EXPECT_EQ(seen.empty(), !c.notified);
+        EXPECT_EQ(dropdown.caption(), c.caption);
+    }
+}
+
+TEST_F(Controls, ADropdownKeepsItsIndexAndCaptionWhenItsOptionsChange) {
+    auto& dropdown = world.add("dropdown").addElement<Dropdown>();
+    dropdown.addOption("Aşağı");
+    dropdown.addOption("Orta");
+    dropdown.setValue(1);
+    dropdown.clearOptions();
+    dropdown.addOption("Yüksək");
+    EXPECT_EQ(dropdown.value(), 1);
+    EXPECT_EQ(dropdown.caption(), "Orta");
+    EXPECT_EQ(dropdown.optionText(0), "Yüksək");
+    EXPECT_EQ(dropdown.optionText(1), "");
+    dropdown.select();
+    EXPECT_EQ(world.scene.focused(), &dropdown.object());
+}
+
+TEST_F(Controls, ASliderClampsRoundsAndNotifiesChanges) {
+    auto& object = world.add("slider");
+    auto& slider = object.addElement<Slider>();
+    slider.setRange(100, 250);
+    slider.setWholeNumbers(true);
+    std::vector<float> seen;
+    slider.onValueChanged().addListener([&](float v) { seen.push_back(v); });
+    EXPECT_EQ(slider.value(), 100);
+    EXPECT_TRUE(moveSlider(object, 170.4f));
+    slider.setValue(170.2f);
+    slider.setValue(900);
+    EXPECT_EQ(seen, (std::vector<float>{170, 250}));
+}
+
+TEST_F(Controls, RemovingAButtonsListenersKeepsItsSceneBindings) {
+    auto& object = world.add("back");
+    auto& probe = object.addComponent<Probe>();
+    auto& button = object.addElement<Button>();
+    button.onClick().addBinding(
+        Binding::make(object.ref(), Probe::type(), "Ping", Argument{}, ArgumentKind::None).value());
+    std::vector<std::string> handlers;
+    button.addListener([&] { handlers.push_back("toMain"); });
+    button.removeAllListeners();
+    button.addListener([&] {
+        handlers.push_back("toArticles");
+        // Rebinding from inside a click takes effect at the next click.
+        button.removeAllListeners();
+        button.addListener([&] { handlers.push_back("toMain"); });
+    });
+
+    click(object);
+    click(object);
+    EXPECT_EQ(handlers, (std::vector<std::string>{"toArticles", "toMain"}));
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"Ping", "Ping"}));
+}
+
+class Typing : public Controls {
+protected:
+    Typing() {
+        input.setTextComponent(text.ref());
+        input.onValueChanged().addListener([this](std::string t) { changes.push_back(t); });
+    }
+    // A validator that answers `answer(ch)` and records what it was asked.
+    void addValidator(std::function<char32_t(char32_t)> answer) {
+        input.addValidator([this, answer](const std::string& current, int pos, char32_t ch) {
+            asked.push_back(current + "|" + std::to_string(pos) + "|" + static_cast<char>(ch));
+            return answer(ch);
+        });
+    }
+
+    SceneObject& field = world.add("field");
+    SceneObject& text = world.add("text", &field);
+    InputField& input = field.addElement<InputField>();
+    TextLabel& label = text.addElement<TextLabel>();
+    std::vector<std::string> changes;
+    std::vector<std::string> asked;
+};
+
+TEST_F(Typing, EveryTypedOrErasedCharacterNotifiesAndTheLabelFollows) {
+    EXPECT_TRUE(typeText(field, "12"));
+    EXPECT_TRUE(eraseBackward(field));
+    EXPECT_TRUE(moveCaret(field, 0));
+    EXPECT_FALSE(eraseBackward(field)); // nothing before the caret
+    EXPECT_TRUE(eraseForward(field));
+    EXPECT_EQ(changes, (std::vector<std::string>{"1", "12", "1", ""}));
+    EXPECT_EQ(label.text(), "");
+
+    input.setText("30");
+    input.setText("30");
+    EXPECT_EQ(changes.back(), "30");
+    EXPECT_EQ(changes.size(), 5u);
+    EXPECT_EQ(label.text(), "30");
+}
+
+TEST_F(Typing, ValidatorsAreChainedAndTheLastAnswerCounts) {
+    struct Case {
+        const char* name;
+        std::vector<std::function<char32_t(char32_t)>> validators;
+        std::string typed;
+        std::string result;
+    };
+    const auto digitsOnly = [](char32_t ch) { return (ch >= '0' && ch <= '9') ? ch : U'\0'; };
+    const auto everything = [](char32_t ch) { return ch; };
+    const auto refuseAll = [](char32_t) { return U'\0'; };
+    const auto upper = [](char32_t ch) -> char32_t {
+        return (ch >= 'a' && ch <= 'z') ? static_cast<char32_t>(ch - 32) : ch;
+    };
+    const Case cases[] = {
+        {"no validator", {}, "a1", "a1"},
+        {"digits", {digitsOnly}, "a1b2", "12"},
+        {"last accepts what the first refused", {digitsOnly, everything}, "a1", "a1"},
+        {"last refuses", {everything, refuseAll}, "a1", ""},
+        {"last replaces the character", {digitsOnly, upper}, "a1", "A1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld local;
+        auto& object = local.add("field");
+        auto& guarded = object.addElement<InputField>();
+        for (const auto& v : c.validators) {
+            guarded.addValidator([v](const std::string&, int, char32_t ch) { return v(ch); });
+        }
+        typeText(object, c.typed);
+        EXPECT_EQ(guarded.text(), c.result);
+    }
+}
+
+TEST_F(Typing, EachValidatorIsAskedWithTheTextThePositionAndTheTypedCharacter) {
+    addValidator([](char32_t ch) { return ch == 'x' ? U'\0' : ch; });
+    addValidator([](char32_t ch) { return ch; });
+    typeText(field, "ab");
+    EXPECT_EQ(asked, (std::vector<std::string>{"|0|a", "|0|a", "a|1|b", "a|1|b"}));
+}
+
+TEST_F(Typing, AReadOnlyFieldRefusesTheUserButTakesTextFromTheProgram) {
+    input.setText("15");
+    input.setReadOnly(true);
+    EXPECT_FALSE(typeText(field, "3"));
+    EXPECT_FALSE(eraseBackward(field));
+    EXPECT_FALSE(eraseForward(field));
+    EXPECT_TRUE(moveCaret(field, 0));
+    input.setText("");
+    EXPECT_EQ(changes, (std::vector<std::string>{"15", ""}));
+    EXPECT_EQ(label.text(), "");
+}
+
+TEST_F(Typing, TypingReplacesTheSelectionAndCountsCharactersNotBytes) {
+    typeText(field, "dəqiqə");
+    EXPECT_EQ(input.length(), 6u);
+    input.moveCaret(1);
+    input.moveCaret(5, true);
+    typeText(field, "ş");
+    EXPECT_EQ(input.text(), "dşə");
+    EXPECT_EQ(input.caret(), 2u);
+    input.selectAll();
+    eraseBackward(field);
+    EXPECT_EQ(label.text(), "");
+}
+
+TEST_F(Typing, TheZeroCharacterIsNeverInserted) {
+    EXPECT_FALSE(input.type(U'\0'));
+    EXPECT_TRUE(changes.empty());
+}
+
+} // namespace
+} // namespace ui::test

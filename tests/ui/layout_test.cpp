@@ -1,0 +1,161 @@
+#include "test_world.h"
+
+#include <gtest/gtest.h>
+
+namespace ui::test {
+namespace {
+
+class Layout : public ::testing::Test {
+protected:
+    Layout() {
+        world.scene.setViewportSize(Size{400, 800});
+        panel.setAnchoring(stretchBoth());
+    }
+    static Anchoring stretchBoth() {
+        return Anchoring{{AnchorMode::Stretch, Align::Start, 0, 0, false},
+                         {AnchorMode::Stretch, Align::Start, 0, 0, false}};
+    }
+    // A vertical group filling its width, its height following its rows.
+    void makeList(SceneObject& list) {
+        list.setAnchoring(Anchoring{{AnchorMode::Stretch, Align::Start, 0, 0, false},
+                                    {AnchorMode::Fixed, Align::Start, 0, 0, true}});
+        auto& group = list.addElement<LayoutGroup>();
+        group.setPadding(Padding{10, 10, 5, 5});
+        group.setSpacing(4);
+        group.setChildSizing(ChildSizing::Fill, ChildSizing::Fixed);
+    }
+
+    TestWorld world;
+    Scene& scene = world.scene;
+    SceneObject& panel = world.add("panel");
+};
+
+TEST_F(Layout, AnchoringPlacesAnObjectInItsParent) {
+    struct Case {
+        const char* name;
+        AxisAnchoring horizontal;
+        AxisAnchoring vertical;
+        Vec3 localPosition;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {"stretched with margins",
+         {AnchorMode::Stretch, Align::Start, 20, 30, false},
+         {AnchorMode::Stretch, Align::Start, 100, 50, false},
+         {},
+         {20, 100, 350, 650}},
+        {"fixed at the start", {}, {}, {}, {0, 0, 100, 40}},
+        {"fixed in the middle",
+         {AnchorMode::Fixed, Align::Center, 0, 0, false},
+         {AnchorMode::Fixed, Align::Center, 0, 0, false},
+         {},
+         {150, 380, 100, 40}},
+        {"fixed at the end with margins",
+         {AnchorMode::Fixed, Align::End, 0, 16, false},
+         {AnchorMode::Fixed, Align::End, 0, 8, false},
+         {},
+         {284, 752, 100, 40}},
+        {"local position moves it, y upwards", {}, {}, {5, 5000, 0}, {5, -5000, 100, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& box = world.add("box", &panel);
+        box.setSize(Size{100, 40});
+        box.setAnchoring(Anchoring{c.horizontal, c.vertical});
+        box.setLocalPosition(c.localPosition);
+        scene.advance(0);
+        EXPECT_EQ(box.layoutRect(), c.expected);
+        scene.destroy(box);
+    }
+}
+
+TEST_F(Layout, AVerticalGroupStacksShownRowsAndSizesItselfToThem) {
+    auto& list = world.add("list", &panel);
+    makeList(list);
+    std::vector<SceneObject*> rows;
+    for (float height : {30.0f, 50.0f, 20.0f}) {
+        auto& row = world.add("row", &list);
+        row.setSize(Size{10, height});
+        rows.push_back(&row);
+    }
+    rows[1]->setActive(false);
+    scene.advance(0);
+
+    EXPECT_EQ(rows[0]->layoutRect(), (Rect{10, 5, 380, 30}));
+    EXPECT_EQ(rows[2]->layoutRect(), (Rect{10, 39, 380, 20})); // the hidden row takes no place
+    EXPECT_EQ(list.layoutRect().height, 5 + 30 + 4 + 20 + 5);
+
+    rows[1]->setActive(true); // at the next frame the list makes room
+    scene.advance(0);
+    EXPECT_EQ(rows[2]->layoutRect().y, 5 + 30 + 4 + 50 + 4);
+    EXPECT_EQ(list.layoutRect().height, 5 + 30 + 4 + 50 + 4 + 20 + 5);
+}
+
+TEST_F(Layout, WrappedTextGivesFittingRowsTheirHeight) {
+    auto& list = world.add("list", &panel);
+    makeList(list);
+    list.layoutGroup()->setChildSizing(ChildSizing::Fill, ChildSizing::Fit);
+    auto& paragraph = world.add("paragraph", &list);
+    auto& label = paragraph.addElement<TextLabel>();
+    label.setFontSize(20); // 10 wide, 24 high per character: 38 characters fit in 380
+    label.setText(std::string(50, 'a'));
+    scene.advance(0);
+    EXPECT_EQ(paragraph.layoutRect().height, 48);
+
+    label.setWraps(false);
+    scene.advance(0);
+    EXPECT_EQ(paragraph.layoutRect().height, 24);
+    EXPECT_EQ(list.layoutRect().height, 5 + 24 + 5);
+}
+
+TEST_F(Layout, AHorizontalGroupSharesItsWidthAndAlignsAcross) {
+    auto& bar = world.add("bar", &panel);
+    bar.setSize(Size{400, 60});
+    auto& group = bar.addElement<LayoutGroup>();
+    group.setDirection(Direction::Horizontal);
+    group.setSpacing(10);
+    group.setChildSizing(ChildSizing::Fill, ChildSizing::Fixed);
+    group.setChildAlignment(Align::Start, Align::Center);
+    auto& back = world.add("back", &bar);
+    auto& next = world.add("next", &bar);
+    back.setSize(Size{0, 20});
+    next.setSize(Size{0, 60});
+    scene.advance(0);
+    EXPECT_EQ(back.layoutRect(), (Rect{0, 20, 195, 20}));
+    EXPECT_EQ(next.layoutRect(), (Rect{205, 0, 195, 60}));
+}
+
+TEST_F(Layout, LayoutNowUpdatesAContainerWithinTheEvent) {
+    auto& content = world.add("content", &panel);
+    makeList(content);
+    scene.advance(0);
+    scene.runEvent([&] {
+        for (int i = 0; i < 3; ++i) {
+            world.add("row", &content).setSize(Size{0, 100});
+        }
+        EXPECT_EQ(content.layoutRect().height, 10);
+        scene.layoutNow(content);
+        EXPECT_EQ(content.layoutRect().height, 5 + 300 + 8 + 5);
+        EXPECT_EQ(content.child(2)->layoutRect().y, 5 + 208);
+    });
+}
+
+TEST_F(Layout, NestedFittingGroupsGrowWithADeepChange) {
+    auto& outer = world.add("outer", &panel);
+    makeList(outer);
+    auto& inner = world.add("inner", &outer);
+    makeList(inner);
+    outer.layoutGroup()->setChildSizing(ChildSizing::Fill, ChildSizing::Fit);
+    auto& leaf = world.add("leaf", &inner);
+    leaf.setSize(Size{0, 10});
+    scene.advance(0);
+    EXPECT_EQ(outer.layoutRect().height, 5 + (5 + 10 + 5) + 5);
+
+    leaf.setSize(Size{0, 110});
+    scene.advance(0);
+    EXPECT_EQ(inner.layoutRect().height, 5 + 110 + 5);
+    EXPECT_EQ(outer.layoutRect().height, 5 + 120 + 5);
+}
+
+} // namespace
+} // namespace ui::test
