@@ -1,3 +1,5 @@
+#include "app/components.h"
+#include "calculators/components.h"
 #include "launch/entry.h"
 #include "ui/registry.h"
 
@@ -7,7 +9,8 @@ namespace {
 
 // Every folder of components adds its types here.
 void registerAllComponents(ui::ComponentRegistry& registry) {
-    static_cast<void>(registry);
+    app::registerComponents(registry);
+    calculators::registerComponents(registry);
 }
 
 // The windowed mode, until the Qt front end provides it.

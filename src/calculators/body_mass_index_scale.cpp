@@ -42,7 +42,7 @@ void BodyMassIndexScale::Refresh() {
         return;
     }
     const float width = ui::require(Track).layoutRect().width;
-    const float markerWidth = marker.layoutRect().width;
+    const float markerWidth = marker.rectTransform().size.width;
     auto position = marker.rectTransform().localPosition;
     position.x = scalePosition(*index) * width - markerWidth / 2.0f;
     marker.setLocalPosition(position);

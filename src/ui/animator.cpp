@@ -79,6 +79,8 @@ std::vector<std::size_t> Animator::step(float dt, bool shown) {
             }
             if (trigger->value == value) {
                 play(i);
+            } else if (clips_[i].whenInterrupted == Interruption::Finish) {
+                finish(i);
             } else {
                 sendBack(i);
             }
@@ -128,6 +130,17 @@ void Animator::sendBack(std::size_t clip) {
             p.backwards = true;
         }
     }
+}
+
+void Animator::finish(std::size_t clip) {
+    std::erase_if(playing_, [&](Playback& p) {
+        if (p.clip != clip) {
+            return false;
+        }
+        p.elapsed = clips_[clip].duration;
+        apply(p);
+        return true;
+    });
 }
 
 void Animator::apply(const Playback& playback) {

@@ -29,6 +29,12 @@ struct FlagTrigger {
     bool value = true;
 };
 
+// What a playing clip does when the flag that started it changes back.
+enum class Interruption {
+    Reverse, // plays back to its start
+    Finish   // jumps to its end, as a transition that must not leave its object half drawn
+};
+
 // A clip of an animator: what starts it, what it animates, and what happens at its end.
 struct AnimationClip {
     std::string name;
@@ -47,6 +53,8 @@ struct AnimationClip {
     std::vector<Binding> onEnd;
     // Hides the object when the clip ends.
     bool hideAtEnd = false;
+    // What an interruption does; neither way runs the end calls.
+    Interruption whenInterrupted = Interruption::Reverse;
 };
 
 // Named boolean flags and the clips they start. At each frame it compares every flag with the
@@ -86,6 +94,7 @@ private:
     };
     void play(std::size_t clip);
     void sendBack(std::size_t clip);
+    void finish(std::size_t clip);
     void apply(const Playback& playback);
 
     std::map<std::string, bool> flags_;

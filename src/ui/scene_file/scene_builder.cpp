@@ -400,6 +400,11 @@ const Setters<AnimationClip>& clipSetters() {
          }},
         {"hide-at-end", [](const PropertyReader& r, AnimationClip& c,
                            const Property& p) { c.hideAtEnd = r.flag(p); }},
+        {"interrupted",
+         [](const PropertyReader& r, AnimationClip& c, const Property& p) {
+             c.whenInterrupted = r.choose<Interruption>(
+                 p, {{"reverse", Interruption::Reverse}, {"finish", Interruption::Finish}});
+         }},
     };
     return setters;
 }
@@ -539,9 +544,6 @@ private:
         } else if (kind == "input") {
             InputDraft draft{object.addElement<InputField>(), std::nullopt};
             applyProperties(m_reader, draft, e.properties, inputSetters(), kind);
-            if (draft.textLabel) {
-                draft.input.setTextComponent(textLabelObject(*draft.textLabel));
-            }
         } else if (kind == "slider") {
             SliderDraft draft{object.addElement<Slider>(), 0, 1, 0, e.line};
             applyProperties(m_reader, draft, e.properties, sliderSetters(), kind);
@@ -570,6 +572,16 @@ private:
                              " names none of its " + std::to_string(count) + " options");
         }
         dropdown.refreshShownValue();
+    }
+
+    // The label object is often a child declared after the field, so it is linked once every
+    // object carries its elements.
+    void linkTextLabel(const ElementDescription& element, InputField& input) const {
+        for (const Property& property : element.properties) {
+            if (property.name == "text-label") {
+                input.setTextComponent(textLabelObject(property));
+            }
+        }
     }
 
     Ref textLabelObject(const Property& property) const {
@@ -624,6 +636,7 @@ private:
         } else if (element.kind == "dropdown") {
             bindAll(element, object.dropdown()->onValueChanged());
         } else if (element.kind == "input") {
+            linkTextLabel(element, *object.input());
             bindAll(element, object.input()->onValueChanged());
         } else if (element.kind == "slider") {
             bindAll(element, object.slider()->onValueChanged());
