@@ -18,7 +18,7 @@ protected:
         open.opacity = Track{0, 1};
         open.offsetY = Track{100, 0};
         open.onEnd.push_back(
-            Binding::make(area.ref(), Probe::type(), "Ping", Argument{}, ArgumentKind::None)
+            Binding::make(area.ref(), Probe::type(), "Ping", BindingArgument{}, ArgumentKind::None)
                 .value());
         animator.addClip(open);
         scene.startShownComponents();

@@ -23,8 +23,8 @@ protected:
         auto bound =
             Binding::make(row.ref(), Probe::type(), "TakeBool", EventValue{}, ArgumentKind::Bool);
         toggle.onValueChanged().addBinding(bound.value());
-        auto boundOutside =
-            Binding::make(outside.ref(), Probe::type(), "Ping", Argument{}, ArgumentKind::Bool);
+        auto boundOutside = Binding::make(outside.ref(), Probe::type(), "Ping", BindingArgument{},
+                                          ArgumentKind::Bool);
         toggle.onValueChanged().addBinding(boundOutside.value());
     }
 

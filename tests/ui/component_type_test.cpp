@@ -99,14 +99,16 @@ TEST_F(ComponentTables, BindingsCallWithAConstantOrWithTheEventsValue) {
 
 TEST_F(ComponentTables, ABindingWhoseTargetIsGoneOrLacksTheComponentDoesNothing) {
     auto& bare = world.add("bare");
-    auto toBare = Binding::make(bare.ref(), Probe::type(), "Ping", Argument{}, ArgumentKind::None);
+    auto toBare =
+        Binding::make(bare.ref(), Probe::type(), "Ping", BindingArgument{}, ArgumentKind::None);
     toBare.value().invoke(Argument{});
-    auto toHolder =
-        Binding::make(holder.ref(), OtherProbe::type(), "Ping", Argument{}, ArgumentKind::None);
+    auto toHolder = Binding::make(holder.ref(), OtherProbe::type(), "Ping", BindingArgument{},
+                                  ArgumentKind::None);
     toHolder.value().invoke(Argument{}); // holder carries a Probe, not an OtherProbe
     EXPECT_TRUE(probe.calls.empty());
 
-    auto gone = Binding::make(holder.ref(), Probe::type(), "Ping", Argument{}, ArgumentKind::None);
+    auto gone =
+        Binding::make(holder.ref(), Probe::type(), "Ping", BindingArgument{}, ArgumentKind::None);
     world.scene.destroy(holder);
     gone.value().invoke(Argument{});
 }

@@ -99,7 +99,8 @@ TEST_F(Controls, RemovingAButtonsListenersKeepsItsSceneBindings) {
     auto& probe = object.addComponent<Probe>();
     auto& button = object.addElement<Button>();
     button.onClick().addBinding(
-        Binding::make(object.ref(), Probe::type(), "Ping", Argument{}, ArgumentKind::None).value());
+        Binding::make(object.ref(), Probe::type(), "Ping", BindingArgument{}, ArgumentKind::None)
+            .value());
     std::vector<std::string> handlers;
     button.addListener([&] { handlers.push_back("toMain"); });
     button.removeAllListeners();
