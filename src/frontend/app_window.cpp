@@ -1,0 +1,66 @@
+#include "frontend/app_window.h"
+
+#include "frontend/picture_provider.h"
+#include "frontend/scene_view.h"
+#include "frontend/windowed_app.h"
+#include "launch/platform_services.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace frontend {
+
+namespace {
+
+QIcon appIcon(const std::filesystem::path& resources) {
+    const std::filesystem::path file = resources / "icons" / "vitanor.svg";
+    QIcon icon;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return icon;
+    }
+    QSvgRenderer svg(QString::fromStdString(file.string()));
+    for (const int side : {32, 64, 128, 256}) {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        svg.render(&painter);
+        painter.end();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+} // namespace
+
+AppWindow::AppWindow(launch::PlatformServices& services, const ui::ComponentRegistry& registry,
+                     QSize size)
+    : m_window(std::make_unique<QQuickWindow>()) {
+    m_engine.addImageProvider(QString::fromLatin1(PictureProvider::providerName),
+                              new PictureProvider([&services](std::string_view picture) {
+                                  return services.resources().picture(picture);
+                              }));
+    m_window->setTitle(QStringLiteral("Vitanor"));
+    m_window->setIcon(appIcon(services.resources().root()));
+    m_window->setColor(Qt::white);
+    m_window->resize(size);
+
+    QQuickItem* content = m_window->contentItem();
+    m_view = std::make_unique<SceneView>(m_engine, m_metrics, content);
+    m_view->setSize(content->size());
+    QObject::connect(content, &QQuickItem::widthChanged, m_view.get(),
+                     [this, content] { m_view->setWidth(content->width()); });
+    QObject::connect(content, &QQuickItem::heightChanged, m_view.get(),
+                     [this, content] { m_view->setHeight(content->height()); });
+    m_app = std::make_unique<WindowedApp>(registry, services, *m_view);
+}
+
+AppWindow::~AppWindow() {
+    m_app.reset();
+    m_view.reset();
+    m_window.reset();
+}
+
+} // namespace frontend

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "frontend/qt_text_metrics.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSize>
+#include <memory>
+
+namespace launch {
+class PlatformServices;
+}
+
+namespace ui {
+class ComponentRegistry;
+}
+
+namespace frontend {
+
+class SceneView;
+class WindowedApp;
+
+// The app's window, titled "Vitanor" with the app's icon: the QML engine with the picture
+// provider, the scene view filling the window, and the scenes shown in it. Needs a
+// QGuiApplication; the app's fonts should be loaded before.
+class AppWindow {
+public:
+    // The window starts at `size` logical pixels (not yet shown).
+    AppWindow(launch::PlatformServices& services, const ui::ComponentRegistry& registry,
+              QSize size);
+    ~AppWindow();
+    AppWindow(const AppWindow&) = delete;
+    AppWindow& operator=(const AppWindow&) = delete;
+
+    QQuickWindow& window() { return *m_window; }
+    SceneView& view() { return *m_view; }
+    WindowedApp& app() { return *m_app; }
+
+private:
+    QQmlEngine m_engine;
+    QtTextMetrics m_metrics;
+    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<SceneView> m_view;
+    std::unique_ptr<WindowedApp> m_app;
+};
+
+} // namespace frontend

@@ -1,0 +1,116 @@
+#include "frontend/picture_provider.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <iostream>
+
+namespace frontend {
+
+namespace {
+
+// Large enough for every picture of one screen; the decoded images are small.
+constexpr qsizetype decodedLimit = 256;
+
+QImage transparentPixel() {
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(Qt::transparent);
+    return pixel;
+}
+
+} // namespace
+
+PictureProvider::PictureProvider(Resolve resolve)
+    : QQuickImageProvider(QQuickImageProvider::Image), m_resolve(std::move(resolve)) {}
+
+QUrl PictureProvider::url(std::string_view picture, QColor tint) {
+    // The tint comes first: picture names may contain "/".
+    const QByteArray name = QUrl::toPercentEncoding(
+        QString::fromUtf8(picture.data(), static_cast<qsizetype>(picture.size())));
+    return QUrl(QStringLiteral("image://%1/%2/%3")
+                    .arg(QLatin1String(providerName),
+                         QString::number(tint.rgba(), 16).rightJustified(8, u'0'),
+                         QString::fromLatin1(name)));
+}
+
+QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    const qsizetype slash = id.indexOf(u'/');
+    bool colorRead = false;
+    const QRgb tint = id.left(slash).toUInt(&colorRead, 16);
+    const std::string picture =
+        QUrl::fromPercentEncoding(id.mid(slash + 1).toLatin1()).toStdString();
+    QImage image = slash > 0 && colorRead ? load(picture, requestedSize) : QImage();
+    image = image.isNull() ? transparentPixel() : tinted(image, QColor::fromRgba(tint));
+    if (size != nullptr) {
+        *size = image.size();
+    }
+    return image;
+}
+
+QImage PictureProvider::load(const std::string& picture, const QSize& requestedSize) {
+    const QString key = QString::fromStdString(picture) + u'@' +
+                        QString::number(requestedSize.width()) + u'x' +
+                        QString::number(requestedSize.height());
+    if (const auto found = m_decoded.constFind(key); found != m_decoded.cend()) {
+        return *found;
+    }
+    const auto file = m_resolve(picture);
+    if (!file) {
+        reportMissing(picture, "no such picture");
+        return {};
+    }
+    const QString path = QString::fromStdString(file->string());
+    QImage image;
+    if (file->extension() == ".svg") {
+        QSvgRenderer svg(path);
+        if (svg.isValid()) {
+            const QSize natural = svg.defaultSize();
+            const QSize target =
+                requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : natural;
+            image = QImage(target.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            svg.render(&painter);
+        }
+    } else {
+        image.load(path);
+    }
+    if (image.isNull()) {
+        reportMissing(picture, "cannot read " + file->string());
+        return {};
+    }
+    if (m_decoded.size() >= decodedLimit) {
+        m_decoded.clear();
+    }
+    m_decoded.insert(key, image);
+    return image;
+}
+
+void PictureProvider::reportMissing(const std::string& picture, const std::string& why) {
+    if (m_reported.insert(picture).second) {
+        std::cerr << "vitanor: picture \"" << picture << "\" is not drawn: " << why << '\n';
+    }
+}
+
+QImage tinted(const QImage& image, QColor tint) {
+    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (tint.rgba() == 0xFFFFFFFFu) {
+        return result;
+    }
+    // In premultiplied form every channel, alpha included, scales by the tint's channel times its
+    // alpha, except alpha itself, which scales by the tint's alpha alone.
+    const int alpha = tint.alpha();
+    const int red = tint.red() * alpha / 255;
+    const int green = tint.green() * alpha / 255;
+    const int blue = tint.blue() * alpha / 255;
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgba(qRed(p) * red / 255, qGreen(p) * green / 255, qBlue(p) * blue / 255,
+                            qAlpha(p) * alpha / 255);
+        }
+    }
+    return result;
+}
+
+} // namespace frontend

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QQuickImageProvider>
+#include <QUrl>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace frontend {
+
+// Serves the scene's pictures (PNG or SVG) to Qt Quick, tinted: the image's colour is multiplied
+// into every pixel, alpha included. SVG is rendered at the size asked for, so it stays crisp at any
+// scale. A picture that is missing or unreadable is reported once on standard error and served as
+// one transparent pixel, so that it draws nothing.
+class PictureProvider final : public QQuickImageProvider {
+public:
+    // Finds the file of a picture name (the resources' lookup); nullopt when there is none.
+    using Resolve = std::function<std::optional<std::filesystem::path>(std::string_view)>;
+
+    explicit PictureProvider(Resolve resolve);
+
+    // The name under which the provider is added to the QML engine.
+    static constexpr const char* providerName = "picture";
+
+    // The source URL that asks this provider for `picture` tinted with `tint`.
+    static QUrl url(std::string_view picture, QColor tint);
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+private:
+    QImage load(const std::string& picture, const QSize& requestedSize);
+    void reportMissing(const std::string& picture, const std::string& why);
+
+    Resolve m_resolve;
+    QHash<QString, QImage> m_decoded; // untinted pictures by name and size
+    std::set<std::string> m_reported;
+};
+
+// Multiplies `tint` into every pixel of `image` (converted to premultiplied ARGB).
+QImage tinted(const QImage& image, QColor tint);
+
+} // namespace frontend

@@ -1,0 +1,45 @@
+// The closed dropdown: its caption and a chevron that points down, or up while the list is open.
+import QtQuick
+
+Item {
+    id: box
+    property string caption
+    property color textColor: "#323232"
+    property real fontSize: 16
+    property bool open: false
+
+    Text {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: box.height * 0.6 + 8
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        text: box.caption
+        color: box.textColor
+        font.family: "Noto Sans"
+        font.pixelSize: box.fontSize
+    }
+    Item {
+        id: chevron
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        width: 12
+        height: 8
+        rotation: box.open ? 180 : 0
+        Repeater {
+            model: 2
+            Rectangle {
+                required property int index
+                x: index === 0 ? -1 : 5
+                y: 3
+                width: 8
+                height: 2
+                radius: 1
+                antialiasing: true
+                color: box.textColor
+                rotation: index === 0 ? 40 : -40
+            }
+        }
+    }
+}

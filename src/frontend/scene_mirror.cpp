@@ -1,0 +1,482 @@
+#include "frontend/scene_mirror.h"
+
+#include "frontend/picture_provider.h"
+#include "frontend/qt_text_metrics.h"
+#include "frontend/rich_text.h"
+#include "frontend/text_geometry.h"
+#include "frontend/visuals.h"
+#include "ui/scene.h"
+
+#include <QColor>
+#include <QQuickWindow>
+#include <QUrl>
+#include <cmath>
+#include <vector>
+
+namespace frontend {
+
+namespace {
+
+// Qt Quick's enum values, as the QML types declare them.
+constexpr int textAlignLeft = 1;
+constexpr int textAlignRight = 2;
+constexpr int textAlignHCenter = 4;
+constexpr int textAlignJustify = 8;
+constexpr int textAlignTop = 32;
+constexpr int textAlignBottom = 64;
+constexpr int textAlignVCenter = 128;
+constexpr int textNoWrap = 0;
+constexpr int textWrapAnywhereIfNeeded = 4;
+constexpr int textPlain = 0;
+constexpr int textStyled = 2;
+constexpr int imageStretch = 0;
+constexpr int imageTile = 3;
+
+// Children draw in order from 0 up; an object's own looks lie beneath them, the pressed shade
+// and the focus ring above.
+constexpr qreal backgroundZ = -3;
+constexpr qreal labelZ = -2;
+constexpr qreal controlZ = -1;
+constexpr qreal aboveChildrenZ = 1e6;
+
+constexpr float disabledOpacity = 0.5f;
+const QColor accent(0x29, 0xC5, 0x64);
+
+QColor toQColor(ui::Color c) {
+    return QColor(c.r, c.g, c.b, c.a);
+}
+
+std::uint64_t key(ui::ObjectId id) {
+    return static_cast<std::uint64_t>(id);
+}
+
+const ui::Selectable* selectableOf(const ui::SceneObject& object) {
+    if (object.button() != nullptr) {
+        return object.button();
+    }
+    if (object.toggle() != nullptr) {
+        return object.toggle();
+    }
+    if (object.dropdown() != nullptr) {
+        return object.dropdown();
+    }
+    if (object.input() != nullptr) {
+        return object.input();
+    }
+    return object.slider();
+}
+
+// Whether a press on the object lands on it rather than passing through to what lies below.
+bool catchesTouches(const ui::SceneObject& object) {
+    const bool drawsImage = object.image() != nullptr && object.image()->enabled();
+    const bool drawsText = (object.text() != nullptr && object.text()->enabled()) ||
+                           (object.richText() != nullptr && object.richText()->enabled());
+    return drawsImage || drawsText || selectableOf(object) != nullptr ||
+           object.scrollView() != nullptr;
+}
+
+int horizontalFlag(ui::HorizontalAlignment alignment) {
+    switch (alignment) {
+    case ui::HorizontalAlignment::Left:
+        return textAlignLeft;
+    case ui::HorizontalAlignment::Center:
+        return textAlignHCenter;
+    case ui::HorizontalAlignment::Right:
+        return textAlignRight;
+    case ui::HorizontalAlignment::Justified:
+        return textAlignJustify;
+    }
+    return textAlignLeft;
+}
+
+int verticalFlag(ui::VerticalAlignment alignment) {
+    switch (alignment) {
+    case ui::VerticalAlignment::Top:
+        return textAlignTop;
+    case ui::VerticalAlignment::Middle:
+        return textAlignVCenter;
+    case ui::VerticalAlignment::Bottom:
+        return textAlignBottom;
+    }
+    return textAlignTop;
+}
+
+void fill(QQuickItem& look, const QQuickItem& container) {
+    look.setPosition({0, 0});
+    look.setSize(container.size());
+}
+
+} // namespace
+
+struct SceneMirror::Entry {
+    ui::ObjectId id = ui::ObjectId::None;
+    QQuickItem* item = nullptr; // owns the looks; deleted with the entry
+    std::uint64_t revision = 0;
+    double scale = 0;
+    std::optional<Look> backgroundLook;
+    QQuickItem* background = nullptr;
+    QQuickItem* label = nullptr;
+    std::optional<Look> controlLook;
+    QQuickItem* control = nullptr;
+    QQuickItem* pressedShade = nullptr;
+    float cornerRadius = 0;
+};
+
+SceneMirror::SceneMirror(QQmlEngine& engine, QQuickItem& layer)
+    : m_visuals(std::make_unique<Visuals>(engine)), m_layer(&layer) {}
+
+SceneMirror::~SceneMirror() {
+    clear();
+}
+
+void SceneMirror::clear() {
+    for (Entry* entry : std::as_const(m_entries)) {
+        delete entry->item;
+        delete entry;
+    }
+    m_entries.clear();
+    delete m_focusRing;
+    delete m_caret;
+    delete m_selection;
+    m_structureRevision = 0;
+    m_sceneRevision = 0;
+    m_lookChanged = true;
+}
+
+QQuickItem* SceneMirror::itemOf(ui::ObjectId id) const {
+    const Entry* entry = m_entries.value(key(id), nullptr);
+    return entry != nullptr ? entry->item : nullptr;
+}
+
+void SceneMirror::setPressed(ui::ObjectId id) {
+    m_lookChanged = m_lookChanged || id != m_pressed;
+    m_pressed = id;
+}
+
+void SceneMirror::setOpenDropdown(ui::ObjectId id) {
+    m_lookChanged = m_lookChanged || id != m_openDropdown;
+    m_openDropdown = id;
+}
+
+void SceneMirror::setFocusRingShown(bool shown) {
+    m_lookChanged = m_lookChanged || shown != m_focusRingShown;
+    m_focusRingShown = shown;
+}
+
+void SceneMirror::sync(const ui::Scene& scene, double scale) {
+    if (m_layer == nullptr) {
+        return;
+    }
+    const bool scaleChanged = scale != m_scale;
+    m_scale = scale;
+    if (!scaleChanged && !m_lookChanged && scene.revision() == m_sceneRevision) {
+        return;
+    }
+    syncObject(scene.root(), *m_layer, 0);
+    if (scene.structureRevision() != m_structureRevision) {
+        removeGone(scene);
+        m_structureRevision = scene.structureRevision();
+    }
+    applyInteraction(scene);
+    m_sceneRevision = scene.revision();
+    m_lookChanged = false;
+}
+
+SceneMirror::Entry& SceneMirror::entryFor(const ui::SceneObject& object, QQuickItem& parent) {
+    Entry*& entry = m_entries[key(object.id())];
+    if (entry == nullptr) {
+        entry = new Entry;
+        entry->id = object.id();
+        // Not a QObject child of its parent's item: every entry deletes its own item.
+        entry->item = new QQuickItem;
+        entry->item->setParentItem(&parent);
+    }
+    return *entry;
+}
+
+void SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent, int order) {
+    Entry& entry = entryFor(object, parent);
+    QQuickItem& item = *entry.item;
+    if (item.parentItem() != &parent) {
+        item.setParentItem(&parent);
+    }
+    item.setZ(order);
+    item.setVisible(object.activeSelf());
+    if (!object.activeSelf()) {
+        return;
+    }
+    if (object.revision() != entry.revision || entry.scale != m_scale) {
+        applyLook(object, entry);
+        entry.revision = object.revision();
+        entry.scale = m_scale;
+    }
+    int childOrder = 0;
+    for (const ui::SceneObject* child : object.children()) {
+        syncObject(*child, item, childOrder++);
+    }
+}
+
+void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry) {
+    QQuickItem& item = *entry.item;
+    const ui::Rect& rect = object.layoutRect();
+    const ui::AnimationOverlay& overlay = object.overlay();
+    item.setPosition(QPointF(rect.x + overlay.offset.x, rect.y + overlay.offset.y) * m_scale);
+    item.setSize(QSizeF(rect.width, rect.height) * m_scale);
+    item.setScale(overlay.scale);
+    item.setClip(object.scrollView() != nullptr);
+    const ui::Selectable* selectable = selectableOf(object);
+    const bool disabled = selectable != nullptr && !selectable->interactable();
+    item.setOpacity(overlay.opacity * (disabled ? disabledOpacity : 1.0f));
+
+    applyImage(object, entry);
+    if (object.text() != nullptr) {
+        applyLabel(object.text(), false, entry);
+    } else {
+        applyLabel(object.richText(), true, entry);
+    }
+    applyControls(object, entry);
+}
+
+void SceneMirror::applyImage(const ui::SceneObject& object, Entry& entry) {
+    const ui::Image* image = object.image();
+    std::optional<Look> look;
+    if (image != nullptr && image->enabled()) {
+        look = image->picture().empty()                    ? Look::PlainRect
+               : image->drawMode() == ui::DrawMode::Sliced ? Look::SlicedImage
+                                                           : Look::PictureImage;
+    }
+    if (look != entry.backgroundLook) {
+        delete entry.background;
+        entry.background = look ? m_visuals->make(*look, *entry.item) : nullptr;
+        entry.backgroundLook = look;
+        if (entry.background != nullptr) {
+            entry.background->setZ(backgroundZ);
+        }
+    }
+    entry.cornerRadius = image != nullptr ? image->cornerRadius() : 0;
+    QQuickItem* background = entry.background;
+    if (background == nullptr) {
+        return;
+    }
+    fill(*background, *entry.item);
+    if (*look == Look::PlainRect) {
+        background->setProperty("color", toQColor(image->color()));
+        background->setProperty("radius", double(image->cornerRadius()) * m_scale);
+        return;
+    }
+    const QUrl source = PictureProvider::url(image->picture().name, toQColor(image->color()));
+    if (*look == Look::PictureImage) {
+        background->setProperty(
+            "fillMode", image->drawMode() == ui::DrawMode::Tiled ? imageTile : imageStretch);
+        if (image->drawMode() != ui::DrawMode::Tiled) {
+            // Asked for at the drawn size in device pixels, so that SVG pictures stay crisp.
+            const qreal ratio = entry.item->window() != nullptr
+                                    ? entry.item->window()->effectiveDevicePixelRatio()
+                                    : 1.0;
+            background->setProperty(
+                "sourceSize", QSize(std::max(1, int(std::ceil(entry.item->width() * ratio))),
+                                    std::max(1, int(std::ceil(entry.item->height() * ratio)))));
+        }
+    }
+    background->setProperty("source", source);
+}
+
+void SceneMirror::applyLabel(const ui::Label* label, bool rich, Entry& entry) {
+    if (label == nullptr || !label->enabled()) {
+        delete entry.label;
+        entry.label = nullptr;
+        return;
+    }
+    if (entry.label == nullptr) {
+        entry.label = m_visuals->make(Look::TextView, *entry.item);
+        if (entry.label == nullptr) {
+            return;
+        }
+        entry.label->setZ(labelZ);
+    }
+    QQuickItem& text = *entry.label;
+    fill(text, *entry.item);
+    text.setProperty("textFormat", rich ? textStyled : textPlain);
+    text.setProperty("text", rich ? styledText(label->text()) : displayText(label->text()));
+    text.setProperty("color", toQColor(label->color()));
+    text.setProperty("font", QtTextMetrics::font(label->style(), m_scale));
+    text.setProperty("horizontalAlignment", horizontalFlag(label->horizontalAlignment()));
+    text.setProperty("verticalAlignment", verticalFlag(label->verticalAlignment()));
+    text.setProperty("wrapMode", label->wraps() ? textWrapAnywhereIfNeeded : textNoWrap);
+}
+
+void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
+    std::optional<Look> look;
+    if (object.toggle() != nullptr) {
+        look = Look::ToggleSwitch;
+    } else if (object.slider() != nullptr) {
+        look = Look::SliderTrack;
+    } else if (object.dropdown() != nullptr) {
+        look = Look::DropdownBox;
+    }
+    if (look != entry.controlLook) {
+        delete entry.control;
+        entry.control = look ? m_visuals->make(*look, *entry.item) : nullptr;
+        entry.controlLook = look;
+        if (entry.control != nullptr) {
+            entry.control->setZ(controlZ);
+        }
+    }
+    if (entry.control != nullptr) {
+        QQuickItem& control = *entry.control;
+        fill(control, *entry.item);
+        control.setProperty("accent", accent);
+        if (const ui::Toggle* toggle = object.toggle()) {
+            control.setProperty("on", toggle->isOn());
+        } else if (const ui::Slider* slider = object.slider()) {
+            const float range = slider->maxValue() - slider->minValue();
+            control.setProperty("position",
+                                range > 0 ? (slider->value() - slider->minValue()) / range : 0.0f);
+        } else if (const ui::Dropdown* dropdown = object.dropdown()) {
+            const QColor behind =
+                object.image() != nullptr ? toQColor(object.image()->color()) : QColor(Qt::white);
+            control.setProperty("caption", QString::fromStdString(dropdown->caption()));
+            control.setProperty("textColor", behind.lightnessF() < 0.5f ? QColor(Qt::white)
+                                                                        : QColor(50, 50, 50));
+            control.setProperty("fontSize", dropdownFontPixels(entry.item->height()));
+        }
+    }
+    const bool pressable =
+        object.button() != nullptr || object.toggle() != nullptr || object.dropdown() != nullptr;
+    if (pressable && entry.pressedShade == nullptr) {
+        entry.pressedShade = m_visuals->make(Look::PlainRect, *entry.item);
+        if (entry.pressedShade != nullptr) {
+            entry.pressedShade->setZ(aboveChildrenZ);
+            entry.pressedShade->setProperty("color", QColor(0, 0, 0, 36));
+            entry.pressedShade->setVisible(false);
+        }
+    } else if (!pressable && entry.pressedShade != nullptr) {
+        delete entry.pressedShade;
+        entry.pressedShade = nullptr;
+    }
+    if (entry.pressedShade != nullptr) {
+        fill(*entry.pressedShade, *entry.item);
+        entry.pressedShade->setProperty("radius", double(entry.cornerRadius) * m_scale);
+    }
+}
+
+void SceneMirror::applyInteraction(const ui::Scene& scene) {
+    for (Entry* entry : std::as_const(m_entries)) {
+        if (entry->pressedShade != nullptr) {
+            entry->pressedShade->setVisible(entry->id == m_pressed);
+        }
+        if (entry->controlLook == Look::DropdownBox && entry->control != nullptr) {
+            entry->control->setProperty("open", entry->id == m_openDropdown);
+        }
+    }
+    const ui::SceneObject* focused = scene.focused();
+    QQuickItem* focusedItem = focused != nullptr ? itemOf(focused->id()) : nullptr;
+    const bool ringShown = m_focusRingShown && focusedItem != nullptr &&
+                           focused->activeInHierarchy() && selectableOf(*focused) != nullptr;
+    if (ringShown) {
+        if (m_focusRing == nullptr || m_focusRing->parentItem() != focusedItem) {
+            delete m_focusRing;
+            m_focusRing = m_visuals->make(Look::FocusRing, *focusedItem);
+        }
+        if (m_focusRing != nullptr) {
+            const Entry* entry = m_entries.value(key(focused->id()));
+            fill(*m_focusRing, *focusedItem);
+            m_focusRing->setZ(aboveChildrenZ + 1);
+            m_focusRing->setProperty("radius", double(entry->cornerRadius) * m_scale);
+        }
+    } else {
+        delete m_focusRing;
+    }
+    applyCaret(scene, focused);
+}
+
+void SceneMirror::applyCaret(const ui::Scene&, const ui::SceneObject* focused) {
+    const ui::InputField* input = focused != nullptr ? focused->input() : nullptr;
+    const ui::SceneObject* shown = input != nullptr ? input->textComponent().get() : nullptr;
+    const ui::Label* label = nullptr;
+    if (shown != nullptr) {
+        label = shown->text() != nullptr ? static_cast<const ui::Label*>(shown->text())
+                                         : shown->richText();
+    }
+    QQuickItem* inputItem = focused != nullptr ? itemOf(focused->id()) : nullptr;
+    QQuickItem* textItem = shown != nullptr ? itemOf(shown->id()) : nullptr;
+    const bool editable = input != nullptr && !input->readOnly() && input->interactable();
+    if (label == nullptr || inputItem == nullptr || textItem == nullptr ||
+        !focused->activeInHierarchy() || !shown->activeInHierarchy()) {
+        delete m_caret;
+        delete m_selection;
+        return;
+    }
+    const TextGeometry geometry(*label, textItem->size(), m_scale);
+    const QRectF caret = geometry.caretRect(input->caret());
+    if (editable) {
+        if (m_caret == nullptr || m_caret->parentItem() != inputItem) {
+            delete m_caret;
+            m_caret = m_visuals->make(Look::Caret, *inputItem);
+        }
+        if (m_caret != nullptr) {
+            m_caret->setZ(aboveChildrenZ);
+            m_caret->setPosition(textItem->mapToItem(inputItem, caret.topLeft()));
+            m_caret->setHeight(caret.height());
+            m_caret->setProperty("color", toQColor(label->color()));
+            m_caret->setOpacity(1);
+        }
+    } else {
+        delete m_caret;
+    }
+    if (input->hasSelection()) {
+        if (m_selection == nullptr || m_selection->parentItem() != inputItem) {
+            delete m_selection;
+            m_selection = m_visuals->make(Look::PlainRect, *inputItem);
+        }
+        if (m_selection != nullptr) {
+            const QRectF span = geometry.selectionRect(input->selectionAnchor(), input->caret());
+            m_selection->setZ(controlZ);
+            m_selection->setPosition(textItem->mapToItem(inputItem, span.topLeft()));
+            m_selection->setSize(span.size());
+            m_selection->setProperty("color", QColor(0x1a, 0x73, 0xe8, 80));
+        }
+    } else {
+        delete m_selection;
+    }
+}
+
+void SceneMirror::removeGone(const ui::Scene& scene) {
+    std::vector<std::uint64_t> gone;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (scene.find(it.value()->id) == nullptr) {
+            gone.push_back(it.key());
+        }
+    }
+    for (const std::uint64_t id : gone) {
+        if (Entry* entry = m_entries.take(id)) {
+            delete entry->item;
+            delete entry;
+        }
+    }
+}
+
+ui::SceneObject* SceneMirror::objectAt(const ui::Scene& scene, QPointF point) const {
+    return hit(scene.root(), point);
+}
+
+ui::SceneObject* SceneMirror::hit(const ui::SceneObject& object, QPointF point) const {
+    const QQuickItem* item = itemOf(object.id());
+    if (item == nullptr || !item->isVisible() || !object.activeSelf()) {
+        return nullptr;
+    }
+    const QPointF local = item->mapFromItem(m_layer, point);
+    const bool inside = QRectF(QPointF(0, 0), item->size()).contains(local);
+    if (item->clip() && !inside) {
+        return nullptr;
+    }
+    const auto children = object.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (ui::SceneObject* found = hit(**child, point)) {
+            return found;
+        }
+    }
+    return inside && catchesTouches(object) ? const_cast<ui::SceneObject*>(&object) : nullptr;
+}
+
+} // namespace frontend

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ui/ref.h"
+
+#include <QHash>
+#include <QPointF>
+#include <QPointer>
+#include <QQuickItem>
+#include <cstdint>
+#include <memory>
+
+class QQmlEngine;
+
+namespace ui {
+class Label;
+class Scene;
+class SceneObject;
+} // namespace ui
+
+namespace frontend {
+
+class Visuals;
+
+// Keeps one Qt Quick item per shown scene object, placed at the rectangle the layout gave it, and
+// draws its elements with the QML looks: image, label, toggle, slider, dropdown, input caret and
+// selection. Objects whose revision did not move since the last sync cost a comparison; hidden
+// subtrees keep their items, invisible, until they are shown again or destroyed.
+class SceneMirror {
+public:
+    // Items are made under `layer`, with the QML looks compiled by `engine`.
+    SceneMirror(QQmlEngine& engine, QQuickItem& layer);
+    ~SceneMirror();
+    SceneMirror(const SceneMirror&) = delete;
+    SceneMirror& operator=(const SceneMirror&) = delete;
+
+    // Brings the items up to date with `scene`, at `scale` logical pixels per layout unit.
+    void sync(const ui::Scene& scene, double scale);
+    // Removes every item (the scene is about to be replaced).
+    void clear();
+
+    // The item of the object with `id`, or nullptr when it has none (yet).
+    QQuickItem* itemOf(ui::ObjectId id) const;
+    // The topmost shown object under `point` (in the layer's coordinates) that draws something
+    // or carries a control, the way a finger would touch it; nullptr over empty space.
+    ui::SceneObject* objectAt(const ui::Scene& scene, QPointF point) const;
+
+    // The control drawn pressed (ObjectId::None for none).
+    void setPressed(ui::ObjectId id);
+    // The dropdown drawn open (ObjectId::None for none).
+    void setOpenDropdown(ui::ObjectId id);
+    // Whether the control with the focus shows the focus ring (after keyboard use).
+    void setFocusRingShown(bool shown);
+
+private:
+    struct Entry;
+
+    Entry& entryFor(const ui::SceneObject& object, QQuickItem& parent);
+    void syncObject(const ui::SceneObject& object, QQuickItem& parent, int order);
+    void applyLook(const ui::SceneObject& object, Entry& entry);
+    void applyImage(const ui::SceneObject& object, Entry& entry);
+    void applyLabel(const ui::Label* label, bool rich, Entry& entry);
+    void applyControls(const ui::SceneObject& object, Entry& entry);
+    void applyInteraction(const ui::Scene& scene);
+    void applyCaret(const ui::Scene& scene, const ui::SceneObject* focused);
+    void removeGone(const ui::Scene& scene);
+    ui::SceneObject* hit(const ui::SceneObject& object, QPointF point) const;
+
+    std::unique_ptr<Visuals> m_visuals;
+    QPointer<QQuickItem> m_layer;
+    QHash<std::uint64_t, Entry*> m_entries;
+    double m_scale = 1;
+    std::uint64_t m_structureRevision = 0;
+    std::uint64_t m_sceneRevision = 0;
+    bool m_lookChanged = true;
+    ui::ObjectId m_pressed = ui::ObjectId::None;
+    ui::ObjectId m_openDropdown = ui::ObjectId::None;
+    bool m_focusRingShown = false;
+    QPointer<QQuickItem> m_focusRing;
+    QPointer<QQuickItem> m_caret;
+    QPointer<QQuickItem> m_selection;
+};
+
+} // namespace frontend

@@ -1,0 +1,722 @@
+#include "frontend/scene_view.h"
+
+#include "frontend/qt_text_metrics.h"
+#include "frontend/text_geometry.h"
+#include "ui/input_actions.h"
+#include "ui/scene.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <QStyleHints>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace frontend {
+
+namespace {
+
+// A slow frame (the window was covered, the machine busy) does not make animations jump.
+constexpr double longestFrame = 0.25;
+// Logical pixels a wheel notch scrolls.
+constexpr qreal wheelStep = 48;
+
+const ui::Selectable* selectableOf(const ui::SceneObject& object) {
+    if (object.button() != nullptr) {
+        return object.button();
+    }
+    if (object.toggle() != nullptr) {
+        return object.toggle();
+    }
+    if (object.dropdown() != nullptr) {
+        return object.dropdown();
+    }
+    if (object.input() != nullptr) {
+        return object.input();
+    }
+    return object.slider();
+}
+
+bool operable(const ui::SceneObject& object) {
+    const ui::Selectable* selectable = selectableOf(object);
+    return selectable != nullptr && selectable->interactable() && object.activeInHierarchy();
+}
+
+// The object itself or its nearest ancestor that `has`.
+template <class Has>
+ui::SceneObject* upwards(ui::SceneObject* object, Has has) {
+    for (; object != nullptr; object = object->parent()) {
+        if (has(*object)) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+ui::SceneObject* controlAbove(ui::SceneObject* object) {
+    return upwards(object, [](const ui::SceneObject& o) { return selectableOf(o) != nullptr; });
+}
+
+ui::SceneObject* scrollerAbove(ui::SceneObject* object) {
+    return upwards(object, [](const ui::SceneObject& o) { return o.scrollView() != nullptr; });
+}
+
+void collectControls(ui::SceneObject& object, std::vector<ui::SceneObject*>& controls) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    if (operable(object)) {
+        controls.push_back(&object);
+    }
+    for (ui::SceneObject* child : object.children()) {
+        collectControls(*child, controls);
+    }
+}
+
+std::string utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+// Characters from `from` to `to` (code points) of a UTF-8 text.
+QString characters(const std::string& text, std::size_t from, std::size_t to) {
+    const std::u32string all = QString::fromStdString(text).toStdU32String();
+    from = std::min(from, all.size());
+    to = std::min(to, all.size());
+    return QString::fromStdU32String(all.substr(from, to - from));
+}
+
+} // namespace
+
+SceneView::SceneView(QQmlEngine& engine, QtTextMetrics& metrics, QQuickItem* parent)
+    : QQuickItem(parent), m_metrics(metrics), m_sceneLayer(new QQuickItem(this)),
+      m_popupLayer(new QQuickItem(this)), m_mirror(engine, *m_sceneLayer),
+      m_visuals(std::make_unique<Visuals>(engine)) {
+    setFlag(ItemAcceptsInputMethod, true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setFocus(true);
+    m_popupLayer->setZ(2);
+    m_strip = m_visuals->make(Look::PlainRect, *this);
+    if (m_strip != nullptr) {
+        m_strip->setZ(1);
+        m_strip->setVisible(false);
+    }
+    m_clock.start();
+}
+
+SceneView::~SceneView() {
+    closePopup();
+    m_mirror.clear();
+}
+
+void SceneView::setScene(ui::Scene* scene) {
+    closePopup();
+    m_press.reset();
+    m_mirror.clear();
+    m_scene = scene;
+    updateViewport();
+    requestFrame();
+}
+
+void SceneView::setSystemBars(const SystemBarsLook& look) {
+    m_bars = look;
+    layoutLayers();
+    updateViewport();
+    requestFrame();
+}
+
+std::optional<QPointF> SceneView::centreOf(const ui::SceneObject& object) const {
+    const QQuickItem* item = m_mirror.itemOf(object.id());
+    if (item == nullptr || !item->isVisible() || !object.activeInHierarchy()) {
+        return std::nullopt;
+    }
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+void SceneView::requestFrame() {
+    if (window() != nullptr) {
+        window()->update();
+    }
+}
+
+void SceneView::runFrame(double seconds) {
+    if (m_scene == nullptr) {
+        return;
+    }
+    m_scene->advance(seconds);
+    if (m_scene == nullptr) {
+        return; // the frame replaced the scene
+    }
+    if (m_popup) {
+        layoutPopup();
+    }
+    m_mirror.sync(*m_scene, scale());
+    if (m_frameListener) {
+        m_frameListener();
+    }
+}
+
+void SceneView::onAfterAnimating() {
+    if (m_scene == nullptr) {
+        return;
+    }
+    const qint64 now = m_clock.elapsed();
+    const double seconds =
+        m_lastFrame < 0 ? 0.0 : std::min(longestFrame, double(now - m_lastFrame) / 1000.0);
+    const std::uint64_t before = m_scene->revision();
+    const ui::Scene* shown = m_scene;
+    runFrame(seconds);
+    // Frames go on while the scene changes by itself (animations, gliding content) or a routine
+    // waits; then they stop until input or a request arrives.
+    const bool moving =
+        m_scene != nullptr && (m_scene != shown || m_scene->revision() != before ||
+                               m_scene->waitingRoutines() > 0 || (m_press && m_press->dragging));
+    m_lastFrame = moving ? now : -1;
+    if (moving) {
+        requestFrame();
+    }
+}
+
+void SceneView::itemChange(ItemChange change, const ItemChangeData& value) {
+    if (change == ItemSceneChange) {
+        disconnect(m_frameConnection);
+        if (value.window != nullptr) {
+            m_frameConnection = connect(value.window, &QQuickWindow::afterAnimating, this,
+                                        &SceneView::onAfterAnimating);
+        }
+    }
+    QQuickItem::itemChange(change, value);
+}
+
+void SceneView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    layoutLayers();
+    updateViewport();
+    requestFrame();
+}
+
+void SceneView::layoutLayers() {
+    const bool strip = !m_bars.fullScreen && m_bars.statusBarVisible;
+    const qreal top = strip ? statusStripHeight : 0;
+    if (m_strip != nullptr) {
+        m_strip->setVisible(strip);
+        m_strip->setSize({width(), statusStripHeight});
+        const platform::Argb c = m_bars.statusBarColor;
+        m_strip->setProperty("color", QColor::fromRgba(c));
+    }
+    m_sceneLayer->setPosition({0, top});
+    m_sceneLayer->setSize({width(), std::max<qreal>(0, height() - top)});
+    m_popupLayer->setSize(size());
+}
+
+void SceneView::updateViewport() {
+    if (m_scene == nullptr || width() <= 0) {
+        return;
+    }
+    const double s = scale();
+    m_metrics.setScale(s);
+    m_scene->setViewportSize({static_cast<float>(m_sceneLayer->width() / s),
+                              static_cast<float>(m_sceneLayer->height() / s)});
+    m_scene->layoutNow(m_scene->root());
+}
+
+QPointF SceneView::toLayer(QPointF viewPoint) const {
+    return mapToItem(m_sceneLayer, viewPoint);
+}
+
+bool SceneView::contains(const ui::SceneObject& object, QPointF viewPoint) const {
+    const QQuickItem* item = m_mirror.itemOf(object.id());
+    if (item == nullptr || !item->isVisible()) {
+        return false;
+    }
+    // Small controls answer within a finger's reach of their middle.
+    QRectF area = item->mapRectToItem(this, QRectF(QPointF(0, 0), item->size()));
+    const qreal growX = std::max<qreal>(0, (touchTarget - area.width()) / 2);
+    const qreal growY = std::max<qreal>(0, (touchTarget - area.height()) / 2);
+    area.adjust(-growX, -growY, growX, growY);
+    return area.contains(viewPoint);
+}
+
+ui::SceneObject* SceneView::nearestTarget(QPointF viewPoint) const {
+    std::vector<ui::SceneObject*> controls;
+    collectControls(m_scene->root(), controls);
+    ui::SceneObject* nearest = nullptr;
+    qreal best = 0;
+    for (ui::SceneObject* control : controls) {
+        const auto centre = centreOf(*control);
+        if (!centre || !contains(*control, viewPoint)) {
+            continue;
+        }
+        // Only a control that is not covered by something else.
+        ui::SceneObject* onTop = m_mirror.objectAt(*m_scene, toLayer(mapFromScene(*centre)));
+        if (controlAbove(onTop) != control) {
+            continue;
+        }
+        const qreal distance = QLineF(mapFromScene(*centre), viewPoint).length();
+        if (nearest == nullptr || distance < best) {
+            nearest = control;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+ui::SceneObject* SceneView::controlAt(QPointF viewPoint) const {
+    ui::SceneObject* control = controlAbove(m_mirror.objectAt(*m_scene, toLayer(viewPoint)));
+    return control != nullptr ? control : nearestTarget(viewPoint);
+}
+
+void SceneView::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    forceActiveFocus(Qt::MouseFocusReason);
+    m_mirror.setFocusRingShown(false);
+    if (m_scene == nullptr) {
+        return;
+    }
+    const QPointF point = event->position();
+    Press press{point, point, {}, {}, false, false, -1};
+    if (m_popup) {
+        const QQuickItem* list = m_popup->item;
+        if (list == nullptr || !list->contains(mapToItem(list, point))) {
+            closePopup();
+            requestFrame();
+            return;
+        }
+        press.popupRow = popupRowAt(point);
+        m_press = press;
+        return;
+    }
+    ui::SceneObject* control = controlAt(point);
+    ui::SceneObject* scroller = scrollerAbove(m_mirror.objectAt(*m_scene, toLayer(point)));
+    if (control != nullptr) {
+        press.target = control->ref();
+        if (control->slider() != nullptr && operable(*control)) {
+            press.sliding = true;
+            ui::focus(*control);
+            slideTo(*control, point);
+        } else if (operable(*control) && control->input() == nullptr) {
+            m_mirror.setPressed(control->id());
+        }
+    }
+    if (scroller != nullptr) {
+        press.scroller = scroller->ref();
+    }
+    m_press = press;
+    requestFrame();
+}
+
+void SceneView::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (!m_press || m_scene == nullptr) {
+        return;
+    }
+    const QPointF point = event->position();
+    const double s = scale();
+    if (m_popup) {
+        m_popup->scroll -= point.y() - m_press->last.y();
+        m_press->popupRow = -1;
+        layoutPopup();
+    } else if (m_press->sliding) {
+        if (ui::SceneObject* slider = m_press->target.get()) {
+            slideTo(*slider, point);
+        }
+    } else if (ui::SceneObject* scroller = m_press->scroller.get()) {
+        const QPointF moved = point - m_press->start;
+        if (!m_press->dragging &&
+            moved.manhattanLength() >= QGuiApplication::styleHints()->startDragDistance()) {
+            m_press->dragging = true;
+            m_mirror.setPressed(ui::ObjectId::None);
+            ui::beginDrag(*scroller);
+            m_press->last = m_press->start;
+        }
+        if (m_press->dragging) {
+            const QPointF step = point - m_press->last;
+            ui::drag(*scroller, float(step.x() / s), float(step.y() / s));
+        }
+    }
+    m_press->last = point;
+    requestFrame();
+}
+
+void SceneView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (!m_press || m_scene == nullptr) {
+        m_press.reset();
+        return;
+    }
+    const Press press = *m_press;
+    m_press.reset();
+    m_mirror.setPressed(ui::ObjectId::None);
+    const QPointF point = event->position();
+    if (m_popup) {
+        const int row = popupRowAt(point);
+        if (row >= 0 && row == press.popupRow) {
+            choose(row);
+        }
+    } else if (press.dragging) {
+        if (ui::SceneObject* scroller = press.scroller.get()) {
+            ui::endDrag(*scroller);
+        }
+    } else if (ui::SceneObject* control = press.target.get();
+               control != nullptr && !press.sliding && contains(*control, point)) {
+        activate(*control, point);
+    }
+    requestFrame();
+}
+
+void SceneView::mouseUngrabEvent() {
+    if (m_press && m_press->dragging) {
+        if (ui::SceneObject* scroller = m_press->scroller.get()) {
+            ui::endDrag(*scroller);
+        }
+    }
+    m_press.reset();
+    m_mirror.setPressed(ui::ObjectId::None);
+    requestFrame();
+}
+
+void SceneView::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    if (m_scene == nullptr) {
+        return;
+    }
+    const QPointF turned = !event->pixelDelta().isNull()
+                               ? QPointF(event->pixelDelta())
+                               : QPointF(event->angleDelta()) / 120.0 * wheelStep;
+    if (m_popup) {
+        m_popup->scroll -= turned.y();
+        layoutPopup();
+    } else if (ui::SceneObject* scroller =
+                   scrollerAbove(m_mirror.objectAt(*m_scene, toLayer(event->position())))) {
+        const double s = scale();
+        // Turning the wheel towards oneself shows content further down.
+        ui::scrollWheel(*scroller, float(-turned.x() / s), float(-turned.y() / s));
+    }
+    requestFrame();
+}
+
+void SceneView::slideTo(ui::SceneObject& slider, QPointF viewPoint) {
+    const QQuickItem* item = m_mirror.itemOf(slider.id());
+    const ui::Slider* element = slider.slider();
+    if (item == nullptr || element == nullptr || item->width() <= 0) {
+        return;
+    }
+    // The handle's centre travels between half a handle from either end, as the look draws it.
+    const qreal handle = std::min<qreal>(item->height(), 28);
+    const qreal travel = std::max<qreal>(1, item->width() - handle);
+    const qreal along = (item->mapFromItem(this, viewPoint).x() - handle / 2) / travel;
+    const qreal position = std::clamp<qreal>(along, 0, 1);
+    ui::moveSlider(slider, element->minValue() +
+                               float(position) * (element->maxValue() - element->minValue()));
+}
+
+void SceneView::activate(ui::SceneObject& control, std::optional<QPointF> viewPoint) {
+    if (!operable(control)) {
+        return;
+    }
+    ui::focus(control);
+    if (control.button() != nullptr || control.toggle() != nullptr) {
+        ui::click(control);
+    } else if (control.dropdown() != nullptr) {
+        openPopup(control);
+    } else if (ui::InputField* input = control.input(); input != nullptr && viewPoint) {
+        const ui::SceneObject* shown = input->textComponent().get();
+        const QQuickItem* textItem = shown != nullptr ? m_mirror.itemOf(shown->id()) : nullptr;
+        const ui::Label* label = nullptr;
+        if (shown != nullptr) {
+            label = shown->text() != nullptr ? static_cast<const ui::Label*>(shown->text())
+                                             : shown->richText();
+        }
+        if (label != nullptr && textItem != nullptr) {
+            const TextGeometry geometry(*label, textItem->size(), scale());
+            ui::moveCaret(control, geometry.positionAt(textItem->mapFromItem(this, *viewPoint)));
+        }
+    }
+}
+
+void SceneView::moveFocus(bool forwards) {
+    std::vector<ui::SceneObject*> controls;
+    collectControls(m_scene->root(), controls);
+    if (controls.empty()) {
+        return;
+    }
+    const auto current = std::find(controls.begin(), controls.end(), m_scene->focused());
+    std::size_t index = 0;
+    if (current == controls.end()) {
+        index = forwards ? 0 : controls.size() - 1;
+    } else {
+        const auto at = static_cast<std::size_t>(current - controls.begin());
+        index =
+            forwards ? (at + 1) % controls.size() : (at + controls.size() - 1) % controls.size();
+    }
+    ui::focus(*controls[index]);
+    m_mirror.setFocusRingShown(true);
+}
+
+void SceneView::pressBackAction() {
+    for (ui::SceneObject* object : m_scene->findAllWithTag(backActionTag)) {
+        if (object->button() != nullptr && operable(*object)) {
+            ui::click(*object);
+            return;
+        }
+    }
+}
+
+void SceneView::keyPressEvent(QKeyEvent* event) {
+    if (m_scene == nullptr) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    requestFrame();
+    if (m_popup && popupKey(*event)) {
+        return;
+    }
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier)) {
+        moveFocus(true);
+        return;
+    }
+    if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier))) {
+        moveFocus(false);
+        return;
+    }
+    if (key == Qt::Key_Escape || (key == Qt::Key_Left && (modifiers & Qt::AltModifier))) {
+        pressBackAction();
+        return;
+    }
+    ui::SceneObject* focused = m_scene->focused();
+    if (focused == nullptr || !focused->activeInHierarchy()) {
+        event->ignore();
+        return;
+    }
+    if (focused->input() != nullptr && editKey(*focused, *event)) {
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        m_mirror.setFocusRingShown(true);
+        activate(*focused, std::nullopt);
+        return;
+    }
+    if (const ui::Slider* slider = focused->slider()) {
+        const float range = slider->maxValue() - slider->minValue();
+        const float step = slider->wholeNumbers() ? 1.0f : range / 20;
+        if (key == Qt::Key_Left || key == Qt::Key_Down) {
+            ui::moveSlider(*focused, slider->value() - step);
+            return;
+        }
+        if (key == Qt::Key_Right || key == Qt::Key_Up) {
+            ui::moveSlider(*focused, slider->value() + step);
+            return;
+        }
+    }
+    event->ignore();
+}
+
+bool SceneView::editKey(ui::SceneObject& field, QKeyEvent& event) {
+    const ui::InputField& input = *field.input();
+    const bool extend = event.modifiers() & Qt::ShiftModifier;
+    const std::size_t caret = input.caret();
+    const auto [selectionStart, selectionEnd] = std::minmax(input.selectionAnchor(), caret);
+    if (event.matches(QKeySequence::Paste)) {
+        ui::typeText(field, utf8(QGuiApplication::clipboard()->text()));
+    } else if (event.matches(QKeySequence::Copy) || event.matches(QKeySequence::Cut)) {
+        if (input.hasSelection()) {
+            QGuiApplication::clipboard()->setText(
+                characters(input.text(), selectionStart, selectionEnd));
+            if (event.matches(QKeySequence::Cut)) {
+                ui::eraseBackward(field);
+            }
+        }
+    } else if (event.matches(QKeySequence::SelectAll)) {
+        ui::moveCaret(field, 0);
+        ui::moveCaret(field, input.length(), true);
+    } else if (event.key() == Qt::Key_Backspace) {
+        ui::eraseBackward(field);
+    } else if (event.key() == Qt::Key_Delete) {
+        ui::eraseForward(field);
+    } else if (event.key() == Qt::Key_Left) {
+        const bool collapse = input.hasSelection() && !extend;
+        ui::moveCaret(field, collapse ? selectionStart : (caret > 0 ? caret - 1 : 0), extend);
+    } else if (event.key() == Qt::Key_Right) {
+        const bool collapse = input.hasSelection() && !extend;
+        ui::moveCaret(field, collapse ? selectionEnd : caret + 1, extend);
+    } else if (event.key() == Qt::Key_Home) {
+        ui::moveCaret(field, 0, extend);
+    } else if (event.key() == Qt::Key_End) {
+        ui::moveCaret(field, input.length(), extend);
+    } else {
+        const QString text = event.text();
+        const bool printable =
+            !text.isEmpty() &&
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); }) &&
+            !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+        if (!printable) {
+            return false;
+        }
+        ui::typeText(field, utf8(text));
+    }
+    return true;
+}
+
+void SceneView::inputMethodEvent(QInputMethodEvent* event) {
+    event->accept();
+    ui::SceneObject* focused = m_scene != nullptr ? m_scene->focused() : nullptr;
+    if (focused != nullptr && focused->input() != nullptr && !event->commitString().isEmpty()) {
+        ui::typeText(*focused, utf8(event->commitString()));
+        requestFrame();
+    }
+}
+
+QVariant SceneView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const ui::SceneObject* focused = m_scene != nullptr ? m_scene->focused() : nullptr;
+    const ui::InputField* input = focused != nullptr ? focused->input() : nullptr;
+    switch (query) {
+    case Qt::ImEnabled:
+        return input != nullptr && !input->readOnly() && input->interactable();
+    case Qt::ImHints:
+        if (input == nullptr) {
+            return int(Qt::ImhNone);
+        }
+        switch (input->contentType()) {
+        case ui::ContentType::Integer:
+            return int(Qt::ImhDigitsOnly);
+        case ui::ContentType::Decimal:
+            return int(Qt::ImhFormattedNumbersOnly);
+        case ui::ContentType::Standard:
+            break;
+        }
+        return int(Qt::ImhNone);
+    default:
+        return QQuickItem::inputMethodQuery(query);
+    }
+}
+
+void SceneView::openPopup(ui::SceneObject& dropdown) {
+    closePopup();
+    const QQuickItem* box = m_mirror.itemOf(dropdown.id());
+    QQuickItem* item = m_visuals->make(Look::DropdownPopup, *m_popupLayer);
+    if (box == nullptr || item == nullptr) {
+        delete item;
+        return;
+    }
+    QStringList options;
+    for (const std::string& option : dropdown.dropdown()->options()) {
+        options.append(QString::fromStdString(option));
+    }
+    Popup popup;
+    popup.dropdown = dropdown.ref();
+    popup.item = item;
+    popup.rowHeight = std::max(touchTarget, box->height());
+    popup.highlighted = dropdown.dropdown()->value();
+    item->setProperty("options", options);
+    item->setProperty("current", dropdown.dropdown()->value());
+    item->setProperty("rowHeight", popup.rowHeight);
+    item->setProperty("fontSize", dropdownFontPixels(box->height()));
+    m_popup = popup;
+    // The chosen option shows in the middle of the list when the list is longer than the window.
+    m_popup->scroll = (popup.highlighted + 0.5) * popup.rowHeight - height() / 2;
+    m_mirror.setOpenDropdown(dropdown.id());
+    layoutPopup();
+}
+
+void SceneView::closePopup() {
+    if (!m_popup) {
+        return;
+    }
+    delete m_popup->item;
+    m_popup.reset();
+    m_mirror.setOpenDropdown(ui::ObjectId::None);
+}
+
+void SceneView::layoutPopup() {
+    ui::SceneObject* dropdown = m_popup->dropdown.get();
+    const QQuickItem* box = dropdown != nullptr ? m_mirror.itemOf(dropdown->id()) : nullptr;
+    if (box == nullptr || !box->isVisible() || !dropdown->activeInHierarchy() ||
+        m_popup->item == nullptr) {
+        closePopup();
+        return;
+    }
+    const QRectF anchor = box->mapRectToItem(this, QRectF(QPointF(0, 0), box->size()));
+    const auto rows = static_cast<qreal>(dropdown->dropdown()->options().size());
+    const qreal full = rows * m_popup->rowHeight + 2;
+    const qreal margin = 8;
+    const qreal below = height() - anchor.bottom() - margin;
+    const qreal above = anchor.top() - margin;
+    const qreal listHeight = std::max<qreal>(0, std::min(full, height() - 2 * margin));
+    qreal top = anchor.bottom();
+    if (listHeight > below) {
+        top = above >= listHeight ? anchor.top() - listHeight
+                                  : std::max(margin, height() - margin - listHeight);
+    }
+    m_popup->scroll = std::clamp<qreal>(m_popup->scroll, 0, std::max<qreal>(0, full - listHeight));
+    QQuickItem& item = *m_popup->item;
+    item.setPosition(
+        {std::clamp<qreal>(anchor.left(), 0, std::max<qreal>(0, width() - anchor.width())), top});
+    item.setSize({anchor.width(), listHeight});
+    item.setProperty("scrollOffset", m_popup->scroll);
+    item.setProperty("highlighted", m_popup->highlighted);
+}
+
+int SceneView::popupRowAt(QPointF viewPoint) const {
+    const QQuickItem* list = m_popup ? m_popup->item.data() : nullptr;
+    if (list == nullptr) {
+        return -1;
+    }
+    const QPointF local = mapToItem(list, viewPoint);
+    if (!list->contains(local)) {
+        return -1;
+    }
+    const ui::SceneObject* dropdown = m_popup->dropdown.get();
+    const auto row =
+        static_cast<int>(std::floor((local.y() - 1 + m_popup->scroll) / m_popup->rowHeight));
+    const auto count =
+        dropdown != nullptr ? static_cast<int>(dropdown->dropdown()->options().size()) : 0;
+    return row >= 0 && row < count ? row : -1;
+}
+
+bool SceneView::popupKey(QKeyEvent& event) {
+    const ui::SceneObject* dropdown = m_popup->dropdown.get();
+    const int count =
+        dropdown != nullptr ? static_cast<int>(dropdown->dropdown()->options().size()) : 0;
+    switch (event.key()) {
+    case Qt::Key_Escape:
+        closePopup();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const int step = event.key() == Qt::Key_Up ? -1 : 1;
+        m_popup->highlighted = std::clamp(m_popup->highlighted + step, 0, std::max(0, count - 1));
+        const qreal rowTop = m_popup->highlighted * m_popup->rowHeight;
+        const qreal shown = m_popup->item != nullptr ? m_popup->item->height() : 0;
+        m_popup->scroll =
+            std::min(rowTop, std::max(m_popup->scroll, rowTop + m_popup->rowHeight - shown));
+        layoutPopup();
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        choose(m_popup->highlighted);
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        closePopup();
+        return false;
+    default:
+        return true;
+    }
+}
+
+void SceneView::choose(int row) {
+    ui::SceneObject* dropdown = m_popup ? m_popup->dropdown.get() : nullptr;
+    closePopup();
+    if (dropdown != nullptr && row >= 0) {
+        ui::chooseOption(*dropdown, row);
+    }
+}
+
+} // namespace frontend

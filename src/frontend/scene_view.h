@@ -1,0 +1,135 @@
+#pragma once
+
+#include "frontend/desktop_system_bars.h"
+#include "frontend/scene_mirror.h"
+#include "frontend/visuals.h"
+#include "ui/ref.h"
+
+#include <QElapsedTimer>
+#include <QPointF>
+#include <QPointer>
+#include <QQuickItem>
+#include <functional>
+#include <optional>
+
+class QQmlEngine;
+
+namespace ui {
+class Scene;
+class SceneObject;
+} // namespace ui
+
+namespace frontend {
+
+class QtTextMetrics;
+
+// The window's content: the status strip on top, the scene below it, the open dropdown list
+// above everything. It drives the scene's clock from the window's frames (only while something
+// moves, so an idle window costs nothing) and turns mouse, touch, wheel and keyboard input into
+// the UI layer's user actions. It holds no logic of the system.
+class SceneView final : public QQuickItem {
+    Q_OBJECT
+
+public:
+    // Logical pixels of the status strip.
+    static constexpr qreal statusStripHeight = 24;
+    // The least extent of what a finger can hit, in logical pixels.
+    static constexpr qreal touchTarget = 48;
+    // The tag of the object whose button Escape and Alt+Left press: the screen's back button.
+    static constexpr const char* backActionTag = "BackAction";
+
+    SceneView(QQmlEngine& engine, QtTextMetrics& metrics, QQuickItem* parent = nullptr);
+    ~SceneView() override;
+
+    // Shows `scene` (nullptr for none); the view does not own it.
+    void setScene(ui::Scene* scene);
+    ui::Scene* scene() const { return m_scene; }
+    // Shows the system bars' look (the status strip).
+    void setSystemBars(const SystemBarsLook& look);
+
+    // The text metrics the scene's layout measures with; the view keeps their scale current.
+    QtTextMetrics& textMetrics() { return m_metrics; }
+    // Logical pixels per layout unit: scenes are laid out in logical pixels, so a larger window
+    // shows more and a high-density screen shows the same at more device pixels.
+    double scale() const { return 1.0; }
+    // The item that holds the scene's items (below the status strip).
+    QQuickItem& sceneLayer() { return *m_sceneLayer; }
+    // The mirror of the scene, for finding the item of an object.
+    const SceneMirror& mirror() const { return m_mirror; }
+    // The centre of the object's item in window coordinates, or nullopt when it is not drawn.
+    std::optional<QPointF> centreOf(const ui::SceneObject& object) const;
+
+    // Asks for a frame: the scene's clock moves on at it and the items are brought up to date.
+    void requestFrame();
+    // Runs one frame now with `seconds` of scene time, without waiting for the window.
+    void runFrame(double seconds);
+    // Called after every frame; the screenshot mode waits on it.
+    void setFrameListener(std::function<void()> listener) { m_frameListener = std::move(listener); }
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    struct Press {
+        QPointF start;
+        QPointF last;
+        ui::Ref target;   // the control pressed
+        ui::Ref scroller; // the scroll view that takes over when the press turns into a drag
+        bool sliding = false;
+        bool dragging = false;
+        int popupRow = -1;
+    };
+    struct Popup {
+        ui::Ref dropdown;
+        QPointer<QQuickItem> item;
+        qreal rowHeight = touchTarget;
+        qreal scroll = 0;
+        int highlighted = -1;
+    };
+
+    void onAfterAnimating();
+    void layoutLayers();
+    void updateViewport();
+    QPointF toLayer(QPointF viewPoint) const;
+    ui::SceneObject* controlAt(QPointF viewPoint) const;
+    ui::SceneObject* nearestTarget(QPointF viewPoint) const;
+    bool contains(const ui::SceneObject& object, QPointF viewPoint) const;
+    void activate(ui::SceneObject& control, std::optional<QPointF> viewPoint);
+    void slideTo(ui::SceneObject& slider, QPointF viewPoint);
+    void moveFocus(bool forwards);
+    void pressBackAction();
+    bool editKey(ui::SceneObject& field, QKeyEvent& event);
+    void openPopup(ui::SceneObject& dropdown);
+    void closePopup();
+    void layoutPopup();
+    int popupRowAt(QPointF viewPoint) const;
+    bool popupKey(QKeyEvent& event);
+    void choose(int row);
+
+    ui::Scene* m_scene = nullptr;
+    QtTextMetrics& m_metrics;
+    SystemBarsLook m_bars;
+    QQuickItem* m_sceneLayer;
+    QQuickItem* m_strip = nullptr;
+    QQuickItem* m_popupLayer;
+    SceneMirror m_mirror;
+    std::unique_ptr<Visuals> m_visuals;
+    std::optional<Press> m_press;
+    std::optional<Popup> m_popup;
+    QElapsedTimer m_clock;
+    qint64 m_lastFrame = -1; // ms of m_clock at the last frame, -1 when frames had stopped
+    std::function<void()> m_frameListener;
+    QMetaObject::Connection m_frameConnection;
+};
+
+} // namespace frontend

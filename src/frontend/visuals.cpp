@@ -1,0 +1,66 @@
+#include "frontend/visuals.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <iostream>
+
+namespace frontend {
+
+namespace {
+
+const char* fileOf(Look look) {
+    switch (look) {
+    case Look::PlainRect:
+        return "PlainRect";
+    case Look::PictureImage:
+        return "PictureImage";
+    case Look::SlicedImage:
+        return "SlicedImage";
+    case Look::TextView:
+        return "TextView";
+    case Look::ToggleSwitch:
+        return "ToggleSwitch";
+    case Look::SliderTrack:
+        return "SliderTrack";
+    case Look::DropdownBox:
+        return "DropdownBox";
+    case Look::DropdownPopup:
+        return "DropdownPopup";
+    case Look::Caret:
+        return "Caret";
+    case Look::FocusRing:
+        return "FocusRing";
+    }
+    return "";
+}
+
+} // namespace
+
+Visuals::Visuals(QQmlEngine& engine) : m_engine(engine) {}
+
+QQuickItem* Visuals::make(Look look, QQuickItem& parent) {
+    auto& component = m_components[static_cast<std::size_t>(look)];
+    if (!component) {
+        component = std::make_unique<QQmlComponent>(
+            &m_engine, QUrl(QStringLiteral("qrc:/Vitanor/Frontend/qml/%1.qml").arg(fileOf(look))),
+            QQmlComponent::PreferSynchronous);
+        if (component->isError()) {
+            std::cerr << "vitanor: " << component->errorString().toStdString();
+        }
+    }
+    if (!component->isReady()) {
+        return nullptr;
+    }
+    QObject* object = component->beginCreate(m_engine.rootContext());
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (item == nullptr) {
+        delete object;
+        return nullptr;
+    }
+    item->setParent(&parent);
+    item->setParentItem(&parent);
+    component->completeCreate();
+    return item;
+}
+
+} // namespace frontend

@@ -1,0 +1,251 @@
+// End-to-end tests of the window: a small scene of every control, driven with Qt's own input
+// events at the controls' positions, with the UI layer's state checked after each, and pixels of
+// the grabbed window that prove what is drawn.
+#include "frontend/app_window.h"
+#include "frontend/fonts.h"
+#include "frontend/scene_view.h"
+#include "frontend/windowed_app.h"
+#include "launch/platform_services.h"
+#include "ui/component.h"
+#include "ui/component_type.h"
+#include "ui/registry.h"
+#include "ui/scene.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records what the scene's controls send, and refuses every typed character but digits in the
+// field it guards.
+class Probe : public ui::Component {
+public:
+    ui::Ref Guarded;
+    int pressed = 0;
+    int backs = 0;
+    std::vector<std::int32_t> chosen;
+
+    void start() override {
+        Guarded->input()->addValidator([](const std::string&, int, char32_t ch) {
+            return ch >= U'0' && ch <= U'9' ? ch : U'\0';
+        });
+    }
+    void Pressed() { ++pressed; }
+    void Back() { ++backs; }
+    void Chosen(std::int32_t index) { chosen.push_back(index); }
+
+    static const ui::ComponentType& type() {
+        static const auto table = ui::ComponentType::of<Probe>(
+            "Probe", {ui::field("Guarded", &Probe::Guarded)},
+            {ui::operation("Pressed", &Probe::Pressed), ui::operation("Back", &Probe::Back),
+             ui::operation("Chosen", &Probe::Chosen)});
+        return table;
+    }
+};
+
+QGuiApplication& application() {
+    static int argc = 1;
+    static char name[] = "frontend_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = [] {
+        auto* created = new QGuiApplication(argc, argv);
+        frontend::loadBundledFonts(std::filesystem::path(VITANOR_SOURCE_DIR) / "resources" /
+                                   "fonts");
+        return created;
+    }();
+    return *app;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        application();
+        store = std::filesystem::temp_directory_path() /
+                ("vitanor-frontend-" + std::to_string(::getpid()));
+        services = std::make_unique<launch::PlatformServices>(
+            platform::NumberFormat::invariant(),
+            std::filesystem::path(VITANOR_SOURCE_DIR) / "tests" / "frontend", store);
+        registry.add<Probe>();
+        main = std::make_unique<frontend::AppWindow>(*services, registry, QSize(420, 860));
+        ASSERT_TRUE(main->app().open("Controls"));
+        main->window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->window()));
+        frame();
+    }
+    void TearDown() override {
+        main.reset();
+        std::filesystem::remove(store);
+    }
+
+    ui::Scene& scene() { return *main->app().scene(); }
+    ui::SceneObject& object(const std::string& name) {
+        ui::SceneObject* found = scene().root().findDescendant(name);
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    Probe& probe() { return *object("Root").component<Probe>(); }
+
+    // One frame of the scene's clock, with the items brought up to date.
+    void frame(double seconds = 1.0 / 60) { main->view().runFrame(seconds); }
+
+    QPoint centre(const std::string& name) {
+        const auto point = main->view().centreOf(object(name));
+        EXPECT_TRUE(point.has_value()) << name << " is not drawn";
+        return point ? point->toPoint() : QPoint();
+    }
+    void click(QPoint point) {
+        QTest::mouseClick(&main->window(), Qt::LeftButton, Qt::NoModifier, point);
+        frame();
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&main->window(), key, modifiers);
+        frame();
+    }
+    QColor pixel(QPoint point) {
+        frame();
+        return main->window().grabWindow().pixelColor(point);
+    }
+
+    std::filesystem::path store;
+    std::unique_ptr<launch::PlatformServices> services;
+    ui::ComponentRegistry registry;
+    std::unique_ptr<frontend::AppWindow> main;
+};
+
+TEST_F(WindowTest, ClickingAButtonRunsItsBinding) {
+    click(centre("Press"));
+    click(centre("Press"));
+    EXPECT_EQ(probe().pressed, 2);
+}
+
+TEST_F(WindowTest, APressThatEndsOutsideTheButtonDoesNotClick) {
+    QTest::mousePress(&main->window(), Qt::LeftButton, Qt::NoModifier, centre("Press"));
+    QTest::mouseRelease(&main->window(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 840));
+    frame();
+    EXPECT_EQ(probe().pressed, 0);
+}
+
+TEST_F(WindowTest, TypingGoesThroughTheFieldsValidators) {
+    click(centre("Guarded"));
+    ASSERT_EQ(scene().focused(), &object("Guarded"));
+    for (const char c : {'4', 'a', '2'}) {
+        QTest::keyClick(&main->window(), c);
+    }
+    frame();
+    EXPECT_EQ(object("Guarded").input()->text(), "42");
+    EXPECT_EQ(object("GuardedText").text()->text(), "42");
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(object("Guarded").input()->text(), "4");
+}
+
+TEST_F(WindowTest, PastedTextIsTypedCharacterByCharacter) {
+    click(centre("Guarded"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1x9 7"));
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(object("Guarded").input()->text(), "197");
+}
+
+TEST_F(WindowTest, ChoosingFromTheDropdownListSetsItsValue) {
+    click(centre("Choice"));
+    const QRect box(main->view().centreOf(object("Choice"))->toPoint() - QPoint(150, 28),
+                    QSize(300, 56));
+    // The list opens below the box, one 56-pixel row per option: pick the third.
+    click(QPoint(box.center().x(), box.bottom() + 1 + 56 * 2 + 28));
+    EXPECT_EQ(object("Choice").dropdown()->value(), 2);
+    EXPECT_EQ(object("Choice").dropdown()->caption(), "Uşaq");
+    EXPECT_EQ(probe().chosen, std::vector<std::int32_t>{2});
+}
+
+TEST_F(WindowTest, ClickingOutsideAnOpenListClosesItUnchanged) {
+    click(centre("Choice"));
+    click(QPoint(400, 840));
+    click(centre("Press"));
+    EXPECT_EQ(object("Choice").dropdown()->value(), 0);
+    EXPECT_EQ(probe().pressed, 1) << "the list closed and the next click reached the button";
+}
+
+TEST_F(WindowTest, ClickingAToggleFlipsIt) {
+    click(centre("Switch"));
+    EXPECT_TRUE(object("Switch").toggle()->isOn());
+    click(centre("Switch"));
+    EXPECT_FALSE(object("Switch").toggle()->isOn());
+}
+
+TEST_F(WindowTest, DraggingTheSliderFollowsThePointer) {
+    const QPoint middle = centre("Amount");
+    QTest::mousePress(&main->window(), Qt::LeftButton, Qt::NoModifier, middle);
+    frame();
+    EXPECT_FLOAT_EQ(object("Amount").slider()->value(), 5);
+    QMouseEvent move(QEvent::MouseMove, QPointF(middle + QPoint(200, 0)),
+                     main->window().mapToGlobal(QPointF(middle + QPoint(200, 0))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QGuiApplication::sendEvent(&main->window(), &move);
+    QTest::mouseRelease(&main->window(), Qt::LeftButton, Qt::NoModifier, middle + QPoint(200, 0));
+    frame();
+    EXPECT_FLOAT_EQ(object("Amount").slider()->value(), 10);
+}
+
+TEST_F(WindowTest, TheWheelScrollsTheListAndTheContentStaysInRange) {
+    const QPoint list = centre("List");
+    QWheelEvent down(QPointF(list), main->window().mapToGlobal(QPointF(list)), QPoint(),
+                     QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(&main->window(), &down);
+    frame(1);
+    const float moved = object("ListContent").rectTransform().localPosition.y;
+    EXPECT_GT(moved, 0) << "content further down is shown";
+    for (int i = 0; i < 20; ++i) {
+        QGuiApplication::sendEvent(&main->window(), &down);
+    }
+    frame(2);
+    const ui::Rect range = object("List").scrollView()->range();
+    EXPECT_NEAR(object("ListContent").rectTransform().localPosition.y, range.y + range.height, 1)
+        << "pushed beyond the end, the content springs back to it";
+}
+
+TEST_F(WindowTest, TabMovesTheFocusAndEnterPressesTheFocusedControl) {
+    key(Qt::Key_Tab);
+    EXPECT_EQ(scene().focused(), &object("Back"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(scene().focused(), &object("Press"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Space);
+    EXPECT_EQ(probe().pressed, 2);
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(scene().focused(), &object("Back"));
+}
+
+TEST_F(WindowTest, EscapeAndAltLeftPressTheBackButton) {
+    key(Qt::Key_Escape);
+    key(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(probe().backs, 2);
+}
+
+TEST_F(WindowTest, TheWindowDrawsWhatTheSceneShows) {
+    const QPoint tinted = centre("Tinted");
+    EXPECT_EQ(pixel(tinted), QColor(20, 90, 220)) << "the picture is drawn in its tint";
+
+    const QPoint hidden = QPoint(340 + 32, 160 + 32);
+    EXPECT_EQ(pixel(hidden), QColor(Qt::white)) << "a hidden object is not drawn";
+    scene().runEvent([&] { object("Hidden").setActive(true); });
+    EXPECT_EQ(pixel(hidden), QColor(255, 0, 255));
+
+    // The label's red text: some pixel of its box is drawn in a red tone.
+    frame();
+    const QImage grab = main->window().grabWindow();
+    const QRect label(centre("PressLabel") - QPoint(30, 14), QSize(60, 28));
+    bool red = false;
+    for (int y = label.top(); y <= label.bottom() && !red; ++y) {
+        for (int x = label.left(); x <= label.right() && !red; ++x) {
+            const QColor c = grab.pixelColor(x, y);
+            red = c.red() > 150 && c.green() < 90 && c.blue() < 90;
+        }
+    }
+    EXPECT_TRUE(red) << "the label's text is drawn in its colour";
+}
+
+} // namespace
