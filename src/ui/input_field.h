@@ -47,7 +47,8 @@ public:
     ContentType contentType() const { return contentType_; }
     void setContentType(ContentType type);
 
-    // The object whose text label (or rich-text label) shows the text.
+    // The object whose text label (or rich-text label) shows the text; the label takes the
+    // field's text when set here and at every change.
     const Ref& textComponent() const { return textComponent_; }
     void setTextComponent(Ref object);
 

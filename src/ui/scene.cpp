@@ -80,7 +80,10 @@ Scene::Scene(Environment& environment)
     root_->layoutRect_ = Rect{0, 0, viewport_.width, viewport_.height};
 }
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+    // References read as empty while the tree and the waiting routines are torn down.
+    objects_.clear();
+}
 
 std::unique_ptr<SceneObject> Scene::makeObject(std::string name) {
     const auto id = ObjectId{nextId_++};

@@ -65,7 +65,8 @@ public:
     void destroy(SceneObject& object);
 
     // Runs `action` as one event (or as part of the current one, when called inside one): a
-    // failure it throws ends it and is reported on stderr; destructions run when it ends.
+    // failure it throws ends it and is reported on stderr (a ui::Stop quietly); destructions run
+    // when it ends.
     void runEvent(const std::function<void()>& action);
     // True while an event runs.
     bool inEvent() const { return eventDepth_ > 0; }

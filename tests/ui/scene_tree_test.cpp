@@ -1,5 +1,6 @@
 #include "test_world.h"
 #include "ui/input_actions.h"
+#include "ui/stop.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,20 @@ TEST_F(SceneTree, AFailingEventStillCarriesOutItsDestructions) {
     });
     EXPECT_NE(testing::internal::GetCapturedStderr().find("bad input"), std::string::npos);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(SceneTree, AnOperationStoppedForAMissingObjectEndsItsEventQuietly) {
+    auto& row = world.add("row");
+    bool after = false;
+    testing::internal::CaptureStderr();
+    scene.runEvent([&] {
+        scene.destroy(row);
+        require(Ref()); // an empty reference stops the operation
+        after = true;
+    });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(after);
+    EXPECT_EQ(scene.root().childCount(), 0u);
 }
 
 TEST_F(SceneTree, SearchesGoDepthFirstRootFirstThroughShownObjectsOnly) {
