@@ -45,6 +45,16 @@ TEST_F(Animation, AFlagThatTurnsTrueStartsTheClipWhichCallsItsEndOperations) {
     EXPECT_TRUE(area.activeSelf());
 }
 
+TEST_F(Animation, AClipPlaysAgainEachTimeItsFlagReturnsToItsValue) {
+    for (int run = 0; run < 2; ++run) {
+        animator.setBool("openAnim", true);
+        scene.advance(0.6);
+        animator.setBool("openAnim", false); // as the end call's receiver resets the flag
+        scene.advance(0.1);
+    }
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"Ping", "Ping"}));
+}
+
 TEST_F(Animation, AFlagFlippedTwiceWithinOneEventStartsNothing) {
     scene.runEvent([&] {
         animator.setBool("openAnim", !animator.getBool("openAnim"));
