@@ -1,4 +1,5 @@
 #include "app/components.h"
+#include "articles/articles.h"
 #include "calculators/components.h"
 #include "launch/entry.h"
 #include "ui/registry.h"
@@ -11,6 +12,7 @@ namespace {
 void registerAllComponents(ui::ComponentRegistry& registry) {
     app::registerComponents(registry);
     calculators::registerComponents(registry);
+    articles::registerComponents(registry);
 }
 
 // The windowed mode, until the Qt front end provides it.

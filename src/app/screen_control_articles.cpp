@@ -1,6 +1,8 @@
 // The screen controller's article reader: the list of articles and the page-by-page view, built
 // by cloning templates into the reader's content area.
 #include "app/screen_control.h"
+#include "articles/article_document.h"
+#include "articles/articles.h"
 #include "ui/scene.h"
 #include "ui/stop.h"
 
@@ -17,8 +19,13 @@ void ScreenControl::openArticlesTitles() {
     });
 }
 
-void ScreenControl::removePageElements() {}
+void ScreenControl::removePageElements() {
+    // The page view is not built yet, so there is no page content to remove.
+}
 
-void ScreenControl::parseArticleDocument() {}
+void ScreenControl::parseArticleDocument() {
+    const auto& catalogue = ui::require(ui::require(articles).component<articles::Articles>());
+    articles::parseArticleDocument(artXD, catalogue.artXML.text);
+}
 
 } // namespace app
