@@ -1,6 +1,7 @@
 #include "app/components.h"
 #include "articles/articles.h"
 #include "calculators/components.h"
+#include "frontend/run_windowed.h"
 #include "launch/entry.h"
 #include "ui/registry.h"
 
@@ -15,16 +16,10 @@ void registerAllComponents(ui::ComponentRegistry& registry) {
     articles::registerComponents(registry);
 }
 
-// The windowed mode, until the Qt front end provides it.
-int runWindowed(const launch::Options&, launch::PlatformServices&, const ui::ComponentRegistry&) {
-    std::cerr << "vitanor: the windowed mode is not built; run with --headless\n";
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     ui::ComponentRegistry registry;
     registerAllComponents(registry);
-    return launch::run(argc, argv, registry, runWindowed);
+    return launch::run(argc, argv, registry, frontend::runWindowed);
 }
