@@ -47,13 +47,14 @@ AppWindow::AppWindow(launch::PlatformServices& services, const ui::ComponentRegi
     m_window->setColor(Qt::white);
     m_window->resize(size);
 
-    QQuickItem* content = m_window->contentItem();
-    m_view = std::make_unique<SceneView>(m_engine, m_metrics, content);
-    m_view->setSize(content->size());
-    QObject::connect(content, &QQuickItem::widthChanged, m_view.get(),
-                     [this, content] { m_view->setWidth(content->width()); });
-    QObject::connect(content, &QQuickItem::heightChanged, m_view.get(),
-                     [this, content] { m_view->setHeight(content->height()); });
+    // The view follows the window's size as soon as it is asked for, not when the window system
+    // has carried it out, so that a scene is laid out at its real size before the first frame.
+    m_view = std::make_unique<SceneView>(m_engine, m_metrics, m_window->contentItem());
+    m_view->setSize(size);
+    QObject::connect(m_window.get(), &QWindow::widthChanged, m_view.get(),
+                     [this](int width) { m_view->setWidth(width); });
+    QObject::connect(m_window.get(), &QWindow::heightChanged, m_view.get(),
+                     [this](int height) { m_view->setHeight(height); });
     m_app = std::make_unique<WindowedApp>(registry, services, *m_view);
 }
 
