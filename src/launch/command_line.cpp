@@ -92,8 +92,8 @@ void checkCombination(const Options& options) {
     if (options.headless && (options.size || options.scale)) {
         throw Refused{"--size and --scale need the window: the headless mode draws nothing"};
     }
-    if (!options.headless && options.script) {
-        throw Refused{"--script runs only with --headless"};
+    if (!options.headless && options.script && !options.screenshot) {
+        throw Refused{"--script runs with --headless or --screenshot"};
     }
 }
 

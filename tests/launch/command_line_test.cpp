@@ -61,7 +61,7 @@ TEST(CommandLine, RefusesWhatItCannotCarryOut) {
         {{"--after", "1"}, "--after needs --screenshot"},
         {{"--headless", "--screenshot", "a.png"}, "headless mode draws nothing"},
         {{"--headless", "--size", "10x10"}, "headless mode draws nothing"},
-        {{"--script", "a.txt"}, "--script runs only with --headless"},
+        {{"--script", "a.txt"}, "--script runs with --headless or --screenshot"},
         {{"scene.xml"}, "unknown option 'scene.xml'"},
     };
     for (const Case& c : cases) {
