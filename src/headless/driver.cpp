@@ -7,6 +7,7 @@
 #include "ui/component_type.h"
 #include "ui/input_actions.h"
 #include "ui/scene.h"
+#include "ui/scene_file/scene_file_error.h"
 #include "ui/scene_file/scene_loader.h"
 #include "ui/scene_file/scene_parser.h"
 #include "ui/scene_file/value_syntax.h"
@@ -49,10 +50,12 @@ const std::string& shownText(const ui::SceneObject& object) {
 } // namespace
 
 Driver::Driver(const ui::ComponentRegistry& registry, launch::PlatformServices& services,
-               std::ostream& out, std::ostream& err)
+               std::ostream& out, std::ostream& err, std::optional<Presentation> presentation)
     : m_registry(registry), m_services(services), m_out(out), m_err(err),
-      m_environment(std::make_unique<ui::Environment>(
-          services.environment(m_systemBars, m_textMetrics, *this))) {}
+      m_presentation(presentation),
+      m_environment(std::make_unique<ui::Environment>(services.environment(
+          m_presentation ? m_presentation->systemBars : m_systemBars,
+          m_presentation ? m_presentation->textMetrics : m_textMetrics, *this))) {}
 
 Driver::~Driver() = default;
 
@@ -144,7 +147,9 @@ void Driver::restart() {
     m_pendingScene.reset();
     m_services.reopenStore();
     m_environment = std::make_unique<ui::Environment>(
-        m_services.environment(m_systemBars, m_textMetrics, *this));
+        m_services.environment(m_presentation ? m_presentation->systemBars : m_systemBars,
+                               m_presentation ? m_presentation->textMetrics : m_textMetrics,
+                               *this));
     m_systemBars.clear();
     m_pendingScene = m_sceneName;
     switchScenes();
@@ -275,8 +280,8 @@ void Driver::execute(const ScriptCommand& command) {
                     const auto read = c.argument ? ui::scene_file::readArgument(*c.argument, takes)
                                                  : std::nullopt;
                     if (!read) {
-                        throw Failure{c.component + "." + c.operation + " takes a " +
-                                      std::string(ui::nameOf(takes)) +
+                        throw Failure{c.component + "." + c.operation + " takes " +
+                                      ui::scene_file::withArticle(ui::nameOf(takes)) +
                                       (c.argument ? ", not '" + *c.argument + "'" : "")};
                     }
                     argument = *read;

@@ -28,8 +28,16 @@ namespace headless {
 // commands print, "not clickable T", and "error: line N: ..." for lines that failed.
 class Driver final : public ui::SceneHost {
 public:
+    // What a window lends the driver when it shows the scene: its system bars and its text
+    // metrics, in place of the recording and the approximate ones.
+    struct Presentation {
+        platform::SystemBars& systemBars;
+        const ui::TextMetrics& textMetrics;
+    };
+
     Driver(const ui::ComponentRegistry& registry, launch::PlatformServices& services,
-           std::ostream& out, std::ostream& err);
+           std::ostream& out, std::ostream& err,
+           std::optional<Presentation> presentation = std::nullopt);
     ~Driver() override;
 
     // Loads scene `name`, starts its shown components and runs one frame. False, with the fault
@@ -73,6 +81,7 @@ private:
     std::ostream& m_err;
     platform::RecordingSystemBars m_systemBars;
     ui::ApproximateTextMetrics m_textMetrics;
+    std::optional<Presentation> m_presentation;
     std::unique_ptr<ui::Environment> m_environment;
     std::unique_ptr<ui::Scene> m_scene;
     std::string m_sceneName;

@@ -2,6 +2,7 @@
 
 #include "ui/component_type.h"
 #include "ui/scene.h"
+#include "ui/scene_file/scene_file_error.h"
 
 #include <algorithm>
 #include <optional>
@@ -42,7 +43,7 @@ Found fieldTarget(const ui::Scene& scene, const TargetPath::Field& root, bool& i
         ref = (*list)[*root.index];
         indexUsed = true;
     } else {
-        return name + " holds a " + std::string(ui::nameOf(field->kind())) +
+        return name + " holds " + ui::scene_file::withArticle(ui::nameOf(field->kind())) +
                ", not a reference to an object";
     }
     if (ui::SceneObject* object = ref.get()) {

@@ -10,11 +10,18 @@ namespace headless {
 
 namespace {
 
-// The shortest text that reads back as the same float.
+// At most two decimals, without trailing zeros, so that layout results read plainly.
 std::string number(float value) {
-    std::array<char, 32> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return error == std::errc() ? std::string(buffer.data(), end) : std::string("?");
+    std::array<char, 48> buffer{};
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(value),
+                      std::chars_format::fixed, 2);
+    std::string text = error == std::errc() ? std::string(buffer.data(), end) : std::string("?");
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
 }
 
 std::string colour(ui::Color c) {

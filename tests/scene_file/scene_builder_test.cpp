@@ -438,7 +438,7 @@ const Fault faults[] = {
     Fault{"missing argument",
           "<object name=\"A\"><button><on-click call=\"Recorder@Calc.TakeInt\"/></button>"
           "</object>",
-          3, "Recorder.TakeInt takes a int: give arg"},
+          3, "Recorder.TakeInt takes an int: give arg"},
     Fault{"argument for an operation without one",
           "<object name=\"A\"><button><on-click call=\"Recorder@Calc.Ping\" arg=\"1\"/>"
           "</button></object>",
@@ -446,7 +446,7 @@ const Fault faults[] = {
     Fault{"constant of the wrong kind",
           "<object name=\"A\"><button><on-click call=\"Recorder@Calc.TakeInt\" arg=\"1.5\"/>"
           "</button></object>",
-          3, "takes a int, not '1.5'"},
+          3, "takes an int, not '1.5'"},
     Fault{"event value of the wrong kind",
           "<object name=\"A\"><toggle><on-change call=\"Recorder@Calc.TakeInt\" "
           "pass-value=\"true\"/></toggle></object>",

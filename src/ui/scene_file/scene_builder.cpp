@@ -660,7 +660,7 @@ private:
         switch (binding.argument) {
         case BindingDescription::Argument::None:
             if (takes != ArgumentKind::None) {
-                fail(binding.line, called + " takes a " + std::string(nameOf(takes)) +
+                fail(binding.line, called + " takes " + withArticle(nameOf(takes)) +
                                        ": give arg=\"...\" or pass-value=\"true\"");
             }
             break;
@@ -670,7 +670,7 @@ private:
             }
             const auto constant = readArgument(binding.constant, takes);
             if (!constant) {
-                fail(binding.line, called + " takes a " + std::string(nameOf(takes)) + ", not '" +
+                fail(binding.line, called + " takes " + withArticle(nameOf(takes)) + ", not '" +
                                        binding.constant + "'");
             }
             argument = *constant;
@@ -760,8 +760,8 @@ private:
             }
             const FieldDescription::Form form = formOf(field->kind());
             if (written.form != form) {
-                fail(written.line, "field '" + written.name + "' of " + type.name() + " holds a " +
-                                       std::string(nameOf(field->kind())) + ": write " +
+                fail(written.line, "field '" + written.name + "' of " + type.name() + " holds " +
+                                       withArticle(nameOf(field->kind())) + ": write " +
                                        std::string(attributeOf(form)) + "=\"...\"");
             }
             if (auto error = field->set(component, fieldValue(written, field->kind()))) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ui::scene_file {
 
@@ -13,5 +14,8 @@ struct SceneFileError {
     // "file:line: message", or "file: message" when the fault has no line.
     std::string describe() const;
 };
+
+// "a NOUN" or "an NOUN", for messages that name a kind ("an int", "a bool").
+std::string withArticle(std::string_view noun);
 
 } // namespace ui::scene_file

@@ -1,0 +1,49 @@
+# Runs one headless scenario and compares what it prints with the expected transcript.
+#   cmake -DAPP=program -DRESOURCES=dir -DSCRIPT=x.txt -DEXPECTED=x.expected -DWORK=dir -P this
+# The scene is "Showcase" unless the script's first line reads "# scene: NAME". Each run starts
+# with an empty settings store. The exit status must be 1 when the transcript holds an error line,
+# else 0.
+#   cmake -DAPP=program -DRESOURCES=dir -DSCENE=name -DREFUSAL=text -DWORK=dir -P this
+# checks instead that the program refuses to start scene `name` with `text` on standard error.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+if(DEFINED REFUSAL)
+    execute_process(
+        COMMAND "${APP}" --headless --resources "${RESOURCES}" --scene "${SCENE}"
+                --store "${WORK}/settings"
+        ERROR_VARIABLE errors
+        RESULT_VARIABLE status)
+    string(FIND "${errors}" "${REFUSAL}" found)
+    if(NOT status EQUAL 1 OR found EQUAL -1)
+        message(FATAL_ERROR "Expected exit status 1 and '${REFUSAL}'; got ${status}:\n${errors}")
+    endif()
+    return()
+endif()
+
+set(scene Showcase)
+file(STRINGS "${SCRIPT}" first_line LIMIT_COUNT 1)
+if(first_line MATCHES "^# scene: ([A-Za-z0-9_-]+)")
+    set(scene "${CMAKE_MATCH_1}")
+endif()
+
+execute_process(
+    COMMAND "${APP}" --headless --resources "${RESOURCES}" --scene "${scene}" --locale az-AZ
+            --store "${WORK}/settings" --script "${SCRIPT}"
+    OUTPUT_VARIABLE actual
+    ERROR_VARIABLE errors
+    RESULT_VARIABLE status)
+file(WRITE "${WORK}/actual.txt" "${actual}")
+file(READ "${EXPECTED}" expected)
+
+if(NOT actual STREQUAL expected)
+    execute_process(COMMAND diff -u "${EXPECTED}" "${WORK}/actual.txt" OUTPUT_VARIABLE difference)
+    message(FATAL_ERROR "The transcript differs from ${EXPECTED}:\n${difference}\n${errors}")
+endif()
+set(expected_status 0)
+if(expected MATCHES "(^|\n)error: ")
+    set(expected_status 1)
+endif()
+if(NOT status EQUAL expected_status)
+    message(FATAL_ERROR "Exit status ${status}, expected ${expected_status}\n${errors}")
+endif()
