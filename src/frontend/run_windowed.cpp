@@ -5,6 +5,7 @@
 #include "frontend/fonts.h"
 #include "frontend/scene_view.h"
 #include "frontend/windowed_app.h"
+#include "headless/driver.h"
 #include "launch/command_line.h"
 #include "launch/platform_services.h"
 
@@ -13,6 +14,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 namespace frontend {
@@ -38,16 +40,45 @@ void prepareQt(const launch::Options& options) {
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
-int saveScreenshot(QQuickWindow& window, SceneView& view, const launch::Options& options) {
+bool savePicture(QQuickWindow& window, SceneView& view, const launch::Options& options) {
+    window.show();
     view.runFrame(options.screenshotAfterSeconds.value_or(0));
     const QImage image = window.grabWindow();
     const QString file = QString::fromStdString(options.screenshot->string());
     if (image.isNull() || !image.save(file, "PNG")) {
         std::cerr << "vitanor: cannot save the screenshot to " << options.screenshot->string()
                   << '\n';
+        return false;
+    }
+    return true;
+}
+
+// With a script, the headless driver runs it first, through the same code as --headless but with
+// the window's text metrics and system bars; the window then shows the driver's scene.
+int screenshot(AppWindow& appWindow, const launch::Options& options,
+               launch::PlatformServices& services, const ui::ComponentRegistry& registry) {
+    SceneView& view = appWindow.view();
+    if (!options.script) {
+        return appWindow.app().open(options.scene) && savePicture(appWindow.window(), view, options)
+                   ? 0
+                   : 1;
+    }
+    std::ifstream script(*options.script);
+    if (!script) {
+        std::cerr << "vitanor: cannot read the script " << options.script->string() << '\n';
         return 1;
     }
-    return 0;
+    headless::Driver driver(
+        registry, services, std::cout, std::cerr,
+        headless::Driver::Presentation{appWindow.app().systemBars(), view.textMetrics()});
+    if (!driver.open(options.scene)) {
+        return 1;
+    }
+    const bool scriptRan = driver.run(script);
+    view.setScene(&driver.scene());
+    const bool saved = savePicture(appWindow.window(), view, options);
+    view.setScene(nullptr);
+    return scriptRan && saved ? 0 : 1;
 }
 
 } // namespace
@@ -69,17 +100,15 @@ int runWindowed(const launch::Options& options, launch::PlatformServices& servic
     AppWindow appWindow(services, registry,
                         options.size ? QSize(options.size->width, options.size->height)
                                      : QSize(defaultWidth, defaultHeight));
-    QQuickWindow& window = appWindow.window();
-    SceneView& view = appWindow.view();
+    if (options.screenshot) {
+        return screenshot(appWindow, options, services, registry);
+    }
     if (!appWindow.app().open(options.scene)) {
         return 1;
     }
-    installFirstFrameProbe(window);
-    window.show();
-    view.forceActiveFocus();
-    if (options.screenshot) {
-        return saveScreenshot(window, view, options);
-    }
+    installFirstFrameProbe(appWindow.window());
+    appWindow.window().show();
+    appWindow.view().forceActiveFocus();
     return QGuiApplication::exec();
 }
 
