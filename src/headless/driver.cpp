@@ -52,12 +52,15 @@ const std::string& shownText(const ui::SceneObject& object) {
 Driver::Driver(const ui::ComponentRegistry& registry, launch::PlatformServices& services,
                std::ostream& out, std::ostream& err, std::optional<Presentation> presentation)
     : m_registry(registry), m_services(services), m_out(out), m_err(err),
-      m_presentation(presentation),
-      m_environment(std::make_unique<ui::Environment>(services.environment(
-          m_presentation ? m_presentation->systemBars : m_systemBars,
-          m_presentation ? m_presentation->textMetrics : m_textMetrics, *this))) {}
+      m_presentation(presentation), m_environment(makeEnvironment()) {}
 
 Driver::~Driver() = default;
+
+std::unique_ptr<ui::Environment> Driver::makeEnvironment() {
+    return std::make_unique<ui::Environment>(m_services.environment(
+        m_presentation ? m_presentation->systemBars : m_systemBars,
+        m_presentation ? m_presentation->textMetrics : m_textMetrics, *this));
+}
 
 bool Driver::open(std::string_view name) {
     std::string error;
@@ -146,10 +149,7 @@ void Driver::restart() {
     m_scene.reset();
     m_pendingScene.reset();
     m_services.reopenStore();
-    m_environment = std::make_unique<ui::Environment>(
-        m_services.environment(m_presentation ? m_presentation->systemBars : m_systemBars,
-                               m_presentation ? m_presentation->textMetrics : m_textMetrics,
-                               *this));
+    m_environment = makeEnvironment();
     m_systemBars.clear();
     m_pendingScene = m_sceneName;
     switchScenes();

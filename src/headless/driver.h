@@ -62,6 +62,7 @@ private:
         std::string message;
     };
 
+    std::unique_ptr<ui::Environment> makeEnvironment();
     void execute(const ScriptCommand& command);
     void wait(double seconds);
     // Replaces the scene if one asked for another; a failed load keeps the current scene.

@@ -9,7 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
-#include <set>
+#include <unordered_map>
 
 namespace ui::scene_file {
 
@@ -815,7 +815,7 @@ private:
     const ComponentRegistry& m_registry;
     Scene& m_scene;
     PropertyReader m_reader;
-    std::map<std::string, SceneObject*, std::less<>> m_objects;
+    std::unordered_map<std::string, SceneObject*> m_objects;
     std::vector<std::pair<const ObjectDescription*, SceneObject*>> m_created;
 };
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <pugixml.hpp>
 #include <set>
+#include <unordered_set>
 
 namespace ui::scene_file {
 
@@ -368,7 +369,7 @@ private:
     std::string m_buffer;
     LineIndex m_lines;
     std::string m_file;
-    std::set<std::string, std::less<>> m_names;
+    std::unordered_set<std::string> m_names;
 };
 
 } // namespace
