@@ -1,6 +1,7 @@
 # Runs one headless scenario and compares what it prints with the expected transcript.
 #   cmake -DAPP=program -DRESOURCES=dir -DSCRIPT=x.txt -DEXPECTED=x.expected -DWORK=dir -P this
-# The scene is "Showcase" unless the script's first line reads "# scene: NAME". Each run starts
+# The scene is "Showcase" and the locale az-AZ unless one of the script's first three lines reads
+# "# scene: NAME" or "# locale: NAME". Each run starts
 # with an empty settings store. The exit status must be 1 when the transcript holds an error line,
 # else 0.
 #   cmake -DAPP=program -DRESOURCES=dir -DSCENE=name -DREFUSAL=text -DWORK=dir -P this
@@ -22,13 +23,18 @@ if(DEFINED REFUSAL)
 endif()
 
 set(scene Showcase)
-file(STRINGS "${SCRIPT}" first_line LIMIT_COUNT 1)
-if(first_line MATCHES "^# scene: ([A-Za-z0-9_-]+)")
-    set(scene "${CMAKE_MATCH_1}")
-endif()
+set(locale az-AZ)
+file(STRINGS "${SCRIPT}" header_lines LIMIT_COUNT 3)
+foreach(line IN LISTS header_lines)
+    if(line MATCHES "^# scene: ([A-Za-z0-9_-]+)")
+        set(scene "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^# locale: ([A-Za-z0-9_-]+)")
+        set(locale "${CMAKE_MATCH_1}")
+    endif()
+endforeach()
 
 execute_process(
-    COMMAND "${APP}" --headless --resources "${RESOURCES}" --scene "${scene}" --locale az-AZ
+    COMMAND "${APP}" --headless --resources "${RESOURCES}" --scene "${scene}" --locale "${locale}"
             --store "${WORK}/settings" --script "${SCRIPT}"
     OUTPUT_VARIABLE actual
     ERROR_VARIABLE errors

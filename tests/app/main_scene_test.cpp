@@ -1,0 +1,167 @@
+#include "app/components.h"
+#include "app/scene_openers.h"
+#include "app/screen_control.h"
+#include "articles/articles.h"
+#include "calculators/components.h"
+#include "platform/key_value_store.h"
+#include "platform/numbers.h"
+#include "platform/resources.h"
+#include "platform/system_bars.h"
+#include "ui/input_actions.h"
+#include "ui/registry.h"
+#include "ui/scene.h"
+#include "ui/scene_file/scene_loader.h"
+#include "ui/text_metrics.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Records the scenes asked for, and knows only the main one.
+class RecordingSceneHost final : public ui::SceneHost {
+public:
+    bool loadScene(std::string_view name) override {
+        requests.emplace_back(name);
+        return name == "Main";
+    }
+    std::vector<std::string> requests;
+};
+
+// The shipped main scene, loaded and started on a fresh settings store.
+class MainScene : public ::testing::Test {
+protected:
+    MainScene()
+        : storeFile_(std::filesystem::temp_directory_path() /
+                     ("vitanor-main-scene-" + std::to_string(::getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+          store_(storeFile_), environment_{format_, resources_, store_, bars_, metrics_, host_},
+          scene_(environment_) {
+        app::registerComponents(registry_);
+        calculators::registerComponents(registry_);
+        articles::registerComponents(registry_);
+        const auto error = ui::scene_file::loadSceneFile("Main", registry_, scene_);
+        EXPECT_FALSE(error.has_value());
+        scene_.startShownComponents();
+        scene_.advance(0);
+    }
+    ~MainScene() override { std::filesystem::remove(storeFile_); }
+
+    app::ScreenControl& controller() {
+        ui::SceneObject* manager = scene_.findWithTag("SceneManager");
+        return present(manager != nullptr ? manager->component<app::ScreenControl>() : nullptr);
+    }
+    ui::SceneObject& object(std::string_view name) {
+        return present(scene_.root().findDescendant(name));
+    }
+    template <class T>
+    static T& present(T* pointer) {
+        if (pointer == nullptr) {
+            throw std::logic_error("the main scene lacks a part the test needs");
+        }
+        return *pointer;
+    }
+    void click(std::string_view name) { ASSERT_TRUE(ui::click(object(name))); }
+    // Runs an operation of the controller as a binding would, when no shown control offers it.
+    void call(void (app::ScreenControl::*operation)()) {
+        scene_.runEvent([&] { (controller().*operation)(); });
+    }
+
+    std::filesystem::path storeFile_;
+    platform::NumberFormat format_ = platform::NumberFormat::invariant();
+    platform::Resources resources_{VITANOR_RESOURCE_DIR};
+    platform::KeyValueStore store_;
+    platform::RecordingSystemBars bars_;
+    ui::ApproximateTextMetrics metrics_;
+    RecordingSceneHost host_;
+    ui::Environment environment_;
+    ui::ComponentRegistry registry_;
+    ui::Scene scene_;
+};
+
+TEST_F(MainScene, AsksForGreenSystemBarsAtStart) {
+    std::vector<std::string> requests;
+    for (const auto& request : bars_.requests()) {
+        requests.push_back(platform::describe(request));
+    }
+    EXPECT_EQ(requests, (std::vector<std::string>{
+                            "leaveFullScreen", "showStatusBar", "setNavigationBarColor 0xFF29C564",
+                            "setStatusBarColor 0xFF29C564", "showNavigationBar"}));
+}
+
+TEST_F(MainScene, LaunchStateAndArticleDocument) {
+    auto& control = controller();
+    EXPECT_TRUE(control.currentScreen.empty());
+    EXPECT_FALSE(control.isEnergyCalc);
+    EXPECT_TRUE(control.settingsLoaded);
+    const auto articles = control.artXD.select_nodes("Articles/Article");
+    EXPECT_EQ(articles.size(), 11u);
+    // First launch: the day look of theme 0, and nothing written to the store.
+    EXPECT_EQ(object("BGGradientObj").image()->picture().name, "gradient_day_0");
+    EXPECT_EQ(object("BgPattern").image()->picture().name, "pattern_0");
+    EXPECT_FALSE(std::filesystem::exists(storeFile_));
+}
+
+TEST_F(MainScene, EnergyScreenFlagFollowsTheWayBack) {
+    auto& control = controller();
+    click("EnergyTile");
+    EXPECT_TRUE(control.isEnergyCalc);
+    // The header's back button clears the flag...
+    click("BackButton");
+    EXPECT_FALSE(control.isEnergyCalc);
+    EXPECT_EQ(control.currentScreen, ui::Ref(object("MainMenu")));
+    // ...while backButton leaves it set.
+    click("EnergyTile");
+    call(&app::ScreenControl::backButton);
+    EXPECT_TRUE(control.isEnergyCalc);
+    EXPECT_FALSE(object("BackButton").activeSelf());
+    // Any other screen clears it again.
+    click("FoodTile");
+    EXPECT_FALSE(control.isEnergyCalc);
+}
+
+TEST_F(MainScene, BackButtonKeepsOneHandlerPerScreen) {
+    click("BodyTile");
+    call(&app::ScreenControl::ShowBodyCalc);
+    call(&app::ScreenControl::ShowMealCalc);
+    EXPECT_EQ(object("BackButton").button()->onClick().listenerCount(), 1u);
+    // The body panel stays shown under the meal screen; going back hides only the current one.
+    click("BackButton");
+    EXPECT_TRUE(object("MainMenu").activeSelf());
+    EXPECT_FALSE(object("MealScreen").activeSelf());
+    EXPECT_TRUE(object("BodyScreen").activeSelf());
+}
+
+TEST_F(MainScene, RepeatedBodyScreenRunsEachDelayedCalculation) {
+    click("BodyTile");
+    ASSERT_TRUE(ui::typeText(object("HeightField"), "200"));
+    ASSERT_TRUE(ui::typeText(object("WeightField"), "100"));
+    scene_.advance(0.3);
+    auto& index = *object("BodyMassIndexLabel").text();
+    index.setText("");
+    // Two shows within 0.19 s start two routines; neither cancels the other.
+    call(&app::ScreenControl::ShowBodyCalc);
+    scene_.advance(0.1);
+    call(&app::ScreenControl::ShowBodyCalc);
+    EXPECT_EQ(scene_.waitingRoutines(), 2u);
+    scene_.advance(0.1);
+    EXPECT_EQ(index.text(), "25.00");
+    index.setText("");
+    scene_.advance(0.1);
+    EXPECT_EQ(index.text(), "25.00");
+    EXPECT_EQ(scene_.waitingRoutines(), 0u);
+}
+
+TEST_F(MainScene, OpeningAnUnknownSceneKeepsTheCurrentOne) {
+    auto& holder = scene_.createObject("Opener", scene_.root());
+    auto& component = holder.addComponent<app::BackMenuButton>();
+    scene_.runEvent([&] { component.OpenScene("Nowhere"); });
+    EXPECT_EQ(host_.requests, (std::vector<std::string>{"Nowhere"}));
+    EXPECT_TRUE(object("MainMenu").activeSelf());
+}
+
+} // namespace
