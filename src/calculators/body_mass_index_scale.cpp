@@ -41,21 +41,18 @@ void BodyMassIndexScale::Refresh() {
         marker.setActive(false);
         return;
     }
-    const float width = ui::require(Track).layoutRect().width;
-    const float markerWidth = marker.rectTransform().size.width;
-    auto position = marker.rectTransform().localPosition;
-    position.x = scalePosition(*index) * width - markerWidth / 2.0f;
-    marker.setLocalPosition(position);
+    auto anchoring = marker.rectTransform().anchoring;
+    anchoring.horizontal.share = scalePosition(*index);
+    marker.setAnchoring(anchoring);
     marker.setActive(true);
 }
 
 const ui::ComponentType& BodyMassIndexScale::type() {
     using C = BodyMassIndexScale;
-    static const auto table =
-        ui::ComponentType::of<C>("BodyMassIndexScale",
-                                 {ui::field("IndexText", &C::IndexText),
-                                  ui::field("Track", &C::Track), ui::field("Marker", &C::Marker)},
-                                 {ui::operation("Refresh", &C::Refresh)});
+    static const auto table = ui::ComponentType::of<C>(
+        "BodyMassIndexScale",
+        {ui::field("IndexText", &C::IndexText), ui::field("Marker", &C::Marker)},
+        {ui::operation("Refresh", &C::Refresh)});
     return table;
 }
 

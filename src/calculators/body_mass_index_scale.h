@@ -6,16 +6,16 @@
 
 namespace calculators {
 
-// Draws the shown body mass index on a scale of the seven verdict bands: the track is split into
+// Draws the shown body mass index on a scale of the seven verdict bands: the scale is split into
 // seven equal bands and the marker stands inside the band of the index, at its place between the
-// band's bounds. It follows the index label, so a calculation that stops leaves it where it was.
+// band's bounds, as a share of the scale's width, so it keeps its place when the window resizes.
+// It follows the index label, so a calculation that stops leaves it where it was.
 class BodyMassIndexScale : public ui::Component {
 public:
     // The label that shows the index, in the current number format.
     ui::Ref IndexText;
-    // The object whose width the seven bands share.
-    ui::Ref Track;
-    // The object moved along the track; hidden while the label holds no number.
+    // The object moved along the scale, a child of the object whose width the seven bands share;
+    // hidden while the label holds no number.
     ui::Ref Marker;
 
     // Moves the marker to the index the label shows.

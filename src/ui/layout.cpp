@@ -50,6 +50,9 @@ std::pair<float, float> anchor(const AxisAnchoring& a, float parentExtent, float
     if (a.mode == AnchorMode::Stretch) {
         return {a.marginStart, std::max(0.0f, parentExtent - a.marginStart - a.marginEnd)};
     }
+    if (a.share) {
+        return {parentExtent * *a.share - ownExtent / 2, ownExtent};
+    }
     switch (a.align) {
     case Align::Start:
         return {a.marginStart, ownExtent};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace ui {
 
 // Where something sits along one axis: at the start (left, top), the middle, or the end.
@@ -19,6 +21,9 @@ struct AxisAnchoring {
     float marginEnd = 0;   // right or bottom
     // In Fixed mode, the extent follows the content (text or layout group) instead of the size.
     bool fitContent = false;
+    // In Fixed mode, when set: the object's middle stands at this share (0 to 1) of the parent's
+    // extent instead of where `align` and the margins put it, so it keeps its place on resizes.
+    std::optional<float> share;
     friend bool operator==(const AxisAnchoring&, const AxisAnchoring&) = default;
 };
 

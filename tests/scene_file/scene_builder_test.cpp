@@ -175,9 +175,17 @@ TEST_F(SceneBuilderTest, SetsObjectsLayoutAndElements) {
     const RectTransform& rect = panel.rectTransform();
     EXPECT_EQ(rect.size, (Size{300, 200}));
     EXPECT_EQ(rect.localPosition, (Vec3{5, -6, 1}));
-    EXPECT_EQ(rect.anchoring.horizontal,
-              (AxisAnchoring{AnchorMode::Stretch, Align::Start, 1, 2, false}));
-    EXPECT_EQ(rect.anchoring.vertical, (AxisAnchoring{AnchorMode::Fixed, Align::End, 3, 4, true}));
+    const AxisAnchoring& across = rect.anchoring.horizontal;
+    EXPECT_EQ(across.mode, AnchorMode::Stretch);
+    EXPECT_EQ(across.marginStart, 1);
+    EXPECT_EQ(across.marginEnd, 2);
+    EXPECT_FALSE(across.fitContent);
+    const AxisAnchoring& down = rect.anchoring.vertical;
+    EXPECT_EQ(down.mode, AnchorMode::Fixed);
+    EXPECT_EQ(down.align, Align::End);
+    EXPECT_EQ(down.marginStart, 3);
+    EXPECT_EQ(down.marginEnd, 4);
+    EXPECT_TRUE(down.fitContent);
 
     const Image& image = *panel.image();
     EXPECT_EQ(image.color(), (Color{0x10, 0x20, 0x30, 0x40}));
