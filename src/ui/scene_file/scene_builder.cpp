@@ -654,40 +654,43 @@ private:
         if (operation == nullptr) {
             fail(binding.line, binding.component + " has no operation '" + binding.operation + "'");
         }
+        auto made = Binding::make(target.ref(), type, binding.operation,
+                                  bindingArgument(binding, *operation, eventKind), eventKind);
+        if (!made) {
+            fail(binding.line, made.error());
+        }
+        return made.value();
+    }
+
+    // The constant or the event's value the binding passes, checked against what the operation
+    // takes.
+    BindingArgument bindingArgument(const BindingDescription& binding, const Operation& operation,
+                                    ArgumentKind eventKind) const {
         const std::string called = binding.component + "." + binding.operation;
-        const ArgumentKind takes = operation->argumentKind();
-        BindingArgument argument = Argument{};
+        const ArgumentKind takes = operation.argumentKind();
         switch (binding.argument) {
         case BindingDescription::Argument::None:
             if (takes != ArgumentKind::None) {
                 fail(binding.line, called + " takes " + withArticle(nameOf(takes)) +
                                        ": give arg=\"...\" or pass-value=\"true\"");
             }
-            break;
-        case BindingDescription::Argument::Constant: {
+            return BindingArgument(std::in_place_index<0>);
+        case BindingDescription::Argument::Constant:
             if (takes == ArgumentKind::None) {
                 fail(binding.line, called + " takes no argument, so no arg");
             }
-            const auto constant = readArgument(binding.constant, takes);
-            if (!constant) {
-                fail(binding.line, called + " takes " + withArticle(nameOf(takes)) + ", not '" +
-                                       binding.constant + "'");
+            if (auto constant = readArgument(binding.constant, takes)) {
+                return BindingArgument(std::in_place_index<0>, std::move(*constant));
             }
-            argument = *constant;
-            break;
-        }
+            fail(binding.line, called + " takes " + withArticle(nameOf(takes)) + ", not '" +
+                                   binding.constant + "'");
         case BindingDescription::Argument::EventValue:
             if (eventKind == ArgumentKind::None) {
                 fail(binding.line, "this event has no value to pass");
             }
-            argument = EventValue{};
-            break;
+            return BindingArgument(std::in_place_index<1>);
         }
-        auto made = Binding::make(target.ref(), type, binding.operation, argument, eventKind);
-        if (!made) {
-            fail(binding.line, made.error());
-        }
-        return made.value();
+        fail(binding.line, "unknown kind of binding argument");
     }
 
     void addAnimator(const AnimatorDescription& description, Animator& animator) {

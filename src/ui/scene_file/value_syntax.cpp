@@ -170,28 +170,30 @@ std::optional<Padding> readPadding(std::string_view text) {
 }
 
 std::optional<Argument> readArgument(std::string_view text, ArgumentKind kind) {
+    std::optional<Argument> argument;
     switch (kind) {
     case ArgumentKind::None:
-        return std::nullopt;
+        break;
     case ArgumentKind::Bool:
         if (const auto value = readBool(text)) {
-            return Argument(*value);
+            argument.emplace(std::in_place_type<bool>, *value);
         }
-        return std::nullopt;
+        break;
     case ArgumentKind::Int:
         if (const auto value = readInt32(text)) {
-            return Argument(*value);
+            argument.emplace(std::in_place_type<std::int32_t>, *value);
         }
-        return std::nullopt;
+        break;
     case ArgumentKind::Float:
         if (const auto value = readFloat(text)) {
-            return Argument(*value);
+            argument.emplace(std::in_place_type<float>, *value);
         }
-        return std::nullopt;
+        break;
     case ArgumentKind::String:
-        return Argument(std::string(text));
+        argument.emplace(std::in_place_type<std::string>, text);
+        break;
     }
-    return std::nullopt;
+    return argument;
 }
 
 std::vector<std::string> splitWords(std::string_view text) {
