@@ -6,31 +6,18 @@
 #include "launch/platform_services.h"
 
 #include <QIcon>
-#include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 
 namespace frontend {
 
 namespace {
 
+// Loaded only when the window system asks for it.
 QIcon appIcon(const std::filesystem::path& resources) {
-    const std::filesystem::path file = resources / "icons" / "vitanor.svg";
-    QIcon icon;
+    const std::filesystem::path file = resources / "icons" / "vitanor.png";
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        return icon;
-    }
-    QSvgRenderer svg(QString::fromStdString(file.string()));
-    for (const int side : {32, 64, 128, 256}) {
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
+    return std::filesystem::is_regular_file(file, error)
+               ? QIcon(QString::fromStdString(file.string()))
+               : QIcon();
 }
 
 } // namespace

@@ -50,8 +50,11 @@ QImage PictureProvider::load(const std::string& picture, const QSize& requestedS
     const QString key = QString::fromStdString(picture) + u'@' +
                         QString::number(requestedSize.width()) + u'x' +
                         QString::number(requestedSize.height());
-    if (const auto found = m_decoded.constFind(key); found != m_decoded.cend()) {
-        return *found;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (const auto found = m_decoded.constFind(key); found != m_decoded.cend()) {
+            return *found;
+        }
     }
     const auto file = m_resolve(picture);
     if (!file) {
@@ -78,6 +81,7 @@ QImage PictureProvider::load(const std::string& picture, const QSize& requestedS
         reportMissing(picture, "cannot read " + file->string());
         return {};
     }
+    const std::lock_guard lock(m_mutex);
     if (m_decoded.size() >= decodedLimit) {
         m_decoded.clear();
     }
@@ -86,6 +90,7 @@ QImage PictureProvider::load(const std::string& picture, const QSize& requestedS
 }
 
 void PictureProvider::reportMissing(const std::string& picture, const std::string& why) {
+    const std::lock_guard lock(m_mutex);
     if (m_reported.insert(picture).second) {
         std::cerr << "vitanor: picture \"" << picture << "\" is not drawn: " << why << '\n';
     }

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,7 +18,7 @@ namespace frontend {
 // Serves the scene's pictures (PNG or SVG) to Qt Quick, tinted: the image's colour is multiplied
 // into every pixel, alpha included. SVG is rendered at the size asked for, so it stays crisp at any
 // scale. A picture that is missing or unreadable is reported once on standard error and served as
-// one transparent pixel, so that it draws nothing.
+// one transparent pixel, so that it draws nothing. Safe to call from Qt Quick's loader threads.
 class PictureProvider final : public QQuickImageProvider {
 public:
     // Finds the file of a picture name (the resources' lookup); nullopt when there is none.
@@ -38,6 +39,7 @@ private:
     void reportMissing(const std::string& picture, const std::string& why);
 
     Resolve m_resolve;
+    std::mutex m_mutex;               // guards the two members below
     QHash<QString, QImage> m_decoded; // untinted pictures by name and size
     std::set<std::string> m_reported;
 };

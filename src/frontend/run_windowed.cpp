@@ -103,6 +103,7 @@ int runWindowed(const launch::Options& options, launch::PlatformServices& servic
     if (options.screenshot) {
         return screenshot(appWindow, options, services, registry);
     }
+    appWindow.view().setLoadLargePicturesLater(true);
     if (!appWindow.app().open(options.scene)) {
         return 1;
     }

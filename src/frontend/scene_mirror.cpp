@@ -40,6 +40,8 @@ constexpr qreal controlZ = -1;
 constexpr qreal aboveChildrenZ = 1e6;
 
 constexpr float disabledOpacity = 0.5f;
+// Pictures of at least this many pixels (a background) may load after the first frame.
+constexpr qint64 largePicture = 256 * 256;
 const QColor accent(0x29, 0xC5, 0x64);
 
 QColor toQColor(ui::Color c) {
@@ -273,9 +275,12 @@ void SceneMirror::applyImage(const ui::SceneObject& object, Entry& entry) {
             const qreal ratio = entry.item->window() != nullptr
                                     ? entry.item->window()->effectiveDevicePixelRatio()
                                     : 1.0;
-            background->setProperty(
-                "sourceSize", QSize(std::max(1, int(std::ceil(entry.item->width() * ratio))),
-                                    std::max(1, int(std::ceil(entry.item->height() * ratio)))));
+            const QSize pixels(std::max(1, int(std::ceil(entry.item->width() * ratio))),
+                               std::max(1, int(std::ceil(entry.item->height() * ratio))));
+            background->setProperty("sourceSize", pixels);
+            background->setProperty("asynchronous",
+                                    m_loadLargePicturesLater &&
+                                        qint64(pixels.width()) * pixels.height() >= largePicture);
         }
     }
     background->setProperty("source", source);

@@ -50,6 +50,9 @@ public:
     void setOpenDropdown(ui::ObjectId id);
     // Whether the control with the focus shows the focus ring (after keyboard use).
     void setFocusRingShown(bool shown);
+    // Whether large pictures load on a worker thread and appear when ready, so that the first
+    // frame does not wait for them; off by default, so that every frame is complete.
+    void setLoadLargePicturesLater(bool later) { m_loadLargePicturesLater = later; }
 
 private:
     struct Entry;
@@ -75,6 +78,7 @@ private:
     ui::ObjectId m_pressed = ui::ObjectId::None;
     ui::ObjectId m_openDropdown = ui::ObjectId::None;
     bool m_focusRingShown = false;
+    bool m_loadLargePicturesLater = false;
     QPointer<QQuickItem> m_focusRing;
     QPointer<QQuickItem> m_caret;
     QPointer<QQuickItem> m_selection;

@@ -219,7 +219,6 @@ void SceneView::updateViewport() {
     m_metrics.setScale(s);
     m_scene->setViewportSize({static_cast<float>(m_sceneLayer->width() / s),
                               static_cast<float>(m_sceneLayer->height() / s)});
-    m_scene->layoutNow(m_scene->root());
 }
 
 QPointF SceneView::toLayer(QPointF viewPoint) const {
