@@ -143,7 +143,7 @@ protected:
 TEST_F(SceneBuilderTest, SetsObjectsLayoutAndElements) {
     ASSERT_EQ(build(R"(<scene>
   <object name="Panel" tag="screen" active="false" size="300,200" position="5,-6,1"
-          align-x="stretch" align-y="bottom" margins="1,2,3,4" fit="height">
+          align-x="stretch" align-y="bottom" margins="1,2,3,4" fit="height" share-y="0.25">
     <image colour="#10203040" picture="icons/back" mode="sliced" corner-radius="12"/>
     <object name="Caption">
       <label text="Başlıq" font-size="32" bold="true" colour="1,2,3,4" align="center"
@@ -186,6 +186,8 @@ TEST_F(SceneBuilderTest, SetsObjectsLayoutAndElements) {
     EXPECT_EQ(down.marginStart, 3);
     EXPECT_EQ(down.marginEnd, 4);
     EXPECT_TRUE(down.fitContent);
+    EXPECT_EQ(down.share, 0.25f);
+    EXPECT_FALSE(across.share.has_value());
 
     const Image& image = *panel.image();
     EXPECT_EQ(image.color(), (Color{0x10, 0x20, 0x30, 0x40}));
@@ -475,6 +477,8 @@ const Fault faults[] = {
           "'mode' needs stretched, sliced, tiled or filled, not 'zoomed'"},
     Fault{"unknown alignment", "<object name=\"A\" align-x=\"top\"/>", 3,
           "'align-x' is one of left, center, right, stretch, not 'top'"},
+    Fault{"share beyond the parent", "<object name=\"A\" share-x=\"1.5\"/>", 3,
+          "'share-x' needs a number from 0 to 1"},
     Fault{"negative size", "<object name=\"A\" size=\"-1,5\"/>", 3, "'size' needs width,height"},
     Fault{"missing picture on an image", "<object name=\"A\"><image picture=\"ghost\"/></object>",
           3, "no picture 'ghost'"},

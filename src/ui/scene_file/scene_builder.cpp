@@ -54,6 +54,15 @@ public:
         }
         return value;
     }
+    // A share of the parent's extent, 0 to 1.
+    float share(const Property& property) const {
+        const float value = number(property);
+        if (value < 0 || value > 1) {
+            fail(property.line, "'" + property.name + "' needs a number from 0 to 1, not '" +
+                                    property.value + "'");
+        }
+        return value;
+    }
     Color color(const Property& property) const { return read(property, readColor, colorSyntax); }
 
     template <class T>
@@ -179,6 +188,10 @@ const Setters<ObjectDraft>& objectSetters() {
              d.anchoring.vertical.marginStart = m.top;
              d.anchoring.vertical.marginEnd = m.bottom;
          }},
+        {"share-x", [](const PropertyReader& r, ObjectDraft& d,
+                       const Property& p) { d.anchoring.horizontal.share = r.share(p); }},
+        {"share-y", [](const PropertyReader& r, ObjectDraft& d,
+                       const Property& p) { d.anchoring.vertical.share = r.share(p); }},
         {"fit",
          [](const PropertyReader& r, ObjectDraft& d, const Property& p) {
              const int axes =
