@@ -3,7 +3,8 @@
 
 For each program it measures, several times and interleaved, the wall time from starting the process
 to its first frame on screen (the program prints "first-frame" and exits when VITANOR_FIRST_FRAME_PROBE
-is set) and its peak resident memory. It prints the medians and their ratios to the empty window.
+is set) and its peak resident memory. It prints the medians and their ratios to the empty window, with the processor time each run used
+(user and system, which a busy machine disturbs less than the wall time).
 
     bench/startup/run_startup_bench.py [--build DIR] [--runs N] [-- vitanor arguments...]
 
@@ -31,7 +32,8 @@ def measure(command, env):
     _, status, usage = os.wait4(process.pid, 0)
     if not seen or os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{command[0]} did not show a frame (exit status {status})")
-    return elapsed, usage.ru_maxrss / 1024.0  # ru_maxrss is in KiB on Linux
+    cpu = usage.ru_utime + usage.ru_stime
+    return elapsed, usage.ru_maxrss / 1024.0, cpu  # ru_maxrss is in KiB on Linux
 
 
 def main():
@@ -55,15 +57,18 @@ def main():
             for name, command in programs.items():
                 results[name].append(measure(command, env))
 
-    base_time = statistics.median(t for t, _ in results["empty window"])
-    base_memory = statistics.median(m for _, m in results["empty window"])
-    print(f"platform: {os.environ.get('QT_QPA_PLATFORM', 'default')}, runs: {args.runs} each")
-    print(f"{'program':<14}{'first frame (ms)':>18}{'peak RSS (MiB)':>16}{'time ratio':>12}{'memory ratio':>14}")
+    def medians(samples):
+        return [statistics.median(sample[i] for sample in samples) for i in range(3)]
+
+    base_time, base_memory, base_cpu = medians(results["empty window"])
+    print(f"platform: {os.environ.get('QT_QPA_PLATFORM', 'default')}, runs: {args.runs} each, "
+          f"load average: {os.getloadavg()[0]:.1f}")
+    print(f"{'program':<14}{'first frame (ms)':>18}{'CPU (ms)':>10}{'peak RSS (MiB)':>16}"
+          f"{'time ratio':>12}{'CPU ratio':>11}{'memory ratio':>14}")
     for name, samples in results.items():
-        elapsed = statistics.median(t for t, _ in samples)
-        memory = statistics.median(m for _, m in samples)
-        print(f"{name:<14}{elapsed * 1000:>18.1f}{memory:>16.1f}"
-              f"{elapsed / base_time:>12.2f}{memory / base_memory:>14.2f}")
+        elapsed, memory, cpu = medians(samples)
+        print(f"{name:<14}{elapsed * 1000:>18.1f}{cpu * 1000:>10.1f}{memory:>16.1f}"
+              f"{elapsed / base_time:>12.2f}{cpu / base_cpu:>11.2f}{memory / base_memory:>14.2f}")
 
 
 if __name__ == "__main__":

@@ -107,12 +107,16 @@ QImage tinted(const QImage& image, QColor tint) {
     const int red = tint.red() * alpha / 255;
     const int green = tint.green() * alpha / 255;
     const int blue = tint.blue() * alpha / 255;
-    for (int y = 0; y < result.height(); ++y) {
+    const int width = result.width();
+    const int height = result.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb p = line[x];
-            line[x] = qRgba(qRed(p) * red / 255, qGreen(p) * green / 255, qBlue(p) * blue / 255,
-                            qAlpha(p) * alpha / 255);
+            if (p != 0) {
+                line[x] = qRgba(qRed(p) * red / 255, qGreen(p) * green / 255, qBlue(p) * blue / 255,
+                                qAlpha(p) * alpha / 255);
+            }
         }
     }
     return result;

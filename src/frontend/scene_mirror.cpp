@@ -7,6 +7,7 @@
 #include "frontend/visuals.h"
 #include "ui/scene.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QQuickWindow>
 #include <QUrl>
@@ -103,6 +104,38 @@ int verticalFlag(ui::VerticalAlignment alignment) {
     return textAlignTop;
 }
 
+QAccessible::Role roleOf(const ui::SceneObject& object) {
+    if (object.toggle() != nullptr) {
+        return QAccessible::CheckBox;
+    }
+    if (object.dropdown() != nullptr) {
+        return QAccessible::ComboBox;
+    }
+    if (object.input() != nullptr) {
+        return QAccessible::EditableText;
+    }
+    if (object.slider() != nullptr) {
+        return QAccessible::Slider;
+    }
+    return QAccessible::Button;
+}
+
+// The text a control shows (its first shown label, a dropdown's caption); for a control that
+// shows none, such as an icon button, its object's name as the scene describes it.
+QString accessibleName(const ui::SceneObject& object) {
+    if (const ui::Dropdown* dropdown = object.dropdown()) {
+        return QString::fromStdString(dropdown->caption());
+    }
+    for (const ui::Label* label :
+         {static_cast<const ui::Label*>(object.findInChildren<ui::TextLabel>()),
+          static_cast<const ui::Label*>(object.findInChildren<ui::RichTextLabel>())}) {
+        if (label != nullptr && !label->text().empty()) {
+            return QString::fromStdString(label->text());
+        }
+    }
+    return QString::fromStdString(object.name());
+}
+
 void fill(QQuickItem& look, const QQuickItem& container) {
     look.setPosition({0, 0});
     look.setSize(container.size());
@@ -121,6 +154,7 @@ struct SceneMirror::Entry {
     std::optional<Look> controlLook;
     QQuickItem* control = nullptr;
     QQuickItem* pressedShade = nullptr;
+    QQuickItem* access = nullptr;
     float cornerRadius = 0;
 };
 
@@ -362,6 +396,20 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
     if (entry.pressedShade != nullptr) {
         fill(*entry.pressedShade, *entry.item);
         entry.pressedShade->setProperty("radius", double(entry.cornerRadius) * m_scale);
+    }
+    const bool control = selectableOf(object) != nullptr;
+    if (control && entry.access == nullptr) {
+        entry.access = m_visuals->make(Look::ControlAccess, *entry.item);
+    } else if (!control && entry.access != nullptr) {
+        delete entry.access;
+        entry.access = nullptr;
+    }
+    if (entry.access != nullptr) {
+        fill(*entry.access, *entry.item);
+        entry.access->setProperty("role", int(roleOf(object)));
+        entry.access->setProperty("name", accessibleName(object));
+        entry.access->setProperty("checkable", object.toggle() != nullptr);
+        entry.access->setProperty("checked", object.toggle() != nullptr && object.toggle()->isOn());
     }
 }
 

@@ -30,6 +30,8 @@ const char* fileOf(Look look) {
         return "Caret";
     case Look::FocusRing:
         return "FocusRing";
+    case Look::ControlAccess:
+        return "ControlAccess";
     }
     return "";
 }

@@ -21,6 +21,7 @@ enum class Look {
     DropdownPopup,
     Caret,
     FocusRing,
+    ControlAccess,
 };
 
 // Compiles each look once and makes items of it.
@@ -34,7 +35,7 @@ public:
 
 private:
     QQmlEngine& m_engine;
-    std::array<std::unique_ptr<QQmlComponent>, 10> m_components;
+    std::array<std::unique_ptr<QQmlComponent>, 11> m_components;
 };
 
 } // namespace frontend

@@ -11,11 +11,13 @@
 #include "ui/registry.h"
 #include "ui/scene.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -223,6 +225,35 @@ TEST_F(WindowTest, EscapeAndAltLeftPressTheBackButton) {
     key(Qt::Key_Escape);
     key(Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(probe().backs, 2);
+}
+
+// The accessible objects under `node` with `role`, by name.
+void collectAccessible(QAccessibleInterface* node, QAccessible::Role role,
+                       std::map<QString, QAccessibleInterface*>& found) {
+    if (node == nullptr) {
+        return;
+    }
+    if (node->role() == role) {
+        found[node->text(QAccessible::Name)] = node;
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        collectAccessible(node->child(i), role, found);
+    }
+}
+
+TEST_F(WindowTest, ControlsAreNamedForAssistiveTechnology) {
+    QAccessible::setActive(true);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&main->window());
+    ASSERT_NE(window, nullptr);
+    std::map<QString, QAccessibleInterface*> buttons;
+    collectAccessible(window, QAccessible::Button, buttons);
+    EXPECT_TRUE(buttons.count(QStringLiteral("Bas"))) << "a button is named by its text";
+    EXPECT_TRUE(buttons.count(QStringLiteral("Back"))) << "an icon button by its object";
+    std::map<QString, QAccessibleInterface*> toggles;
+    collectAccessible(window, QAccessible::CheckBox, toggles);
+    ASSERT_TRUE(toggles.count(QStringLiteral("Gecə rejimi")));
+    click(centre("Switch"));
+    EXPECT_TRUE(toggles[QStringLiteral("Gecə rejimi")]->state().checked);
 }
 
 TEST_F(WindowTest, TheWindowDrawsWhatTheSceneShows) {
