@@ -32,7 +32,12 @@ void flipFlag(const ui::Ref& animated, std::string_view flag) {
 } // namespace
 
 void ScreenControl::start() {
-    loadSettings();
+    // Stored settings that cannot be applied (a theme without a gradient picture) must not keep
+    // the app from starting: the rest of the start-up still runs.
+    try {
+        loadSettings();
+    } catch (const ui::Stop&) {
+    }
     playAnim();
     setActive(backBtn, false);
     setTitle(screenTitle, mainTitle);

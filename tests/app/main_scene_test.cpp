@@ -44,8 +44,11 @@ protected:
         app::registerComponents(registry_);
         calculators::registerComponents(registry_);
         articles::registerComponents(registry_);
+    }
+    void SetUp() override { launch(); }
+    void launch() {
         const auto error = ui::scene_file::loadSceneFile("Main", registry_, scene_);
-        EXPECT_FALSE(error.has_value());
+        ASSERT_FALSE(error.has_value());
         scene_.startShownComponents();
         scene_.advance(0);
     }
@@ -162,6 +165,62 @@ TEST_F(MainScene, OpeningAnUnknownSceneKeepsTheCurrentOne) {
     scene_.runEvent([&] { component.OpenScene("Nowhere"); });
     EXPECT_EQ(host_.requests, (std::vector<std::string>{"Nowhere"}));
     EXPECT_TRUE(object("MainMenu").activeSelf());
+}
+
+// The main scene started on a store that an earlier run wrote from the settings screen.
+class MainSceneWithSettings : public MainScene {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(store_.setInt("isNightTheme", 1));
+        ASSERT_TRUE(store_.setInt("SelectedTheme", 3));
+        ASSERT_TRUE(store_.setInt("SelectedPattern", 8));
+        launch();
+    }
+};
+
+TEST_F(MainSceneWithSettings, StoredSettingsAreRestoredAtLaunch) {
+    auto& control = controller();
+    EXPECT_TRUE(control.isNightTheme);
+    EXPECT_EQ(control.SelectedTheme, 3);
+    EXPECT_EQ(object("BGColor").image()->color(), (ui::Color{47, 54, 64, 255}));
+    EXPECT_EQ(object("BGGradientObj").image()->picture().name, "gradient_night_3");
+    EXPECT_EQ(object("BGGradientWhiteObj").image()->color(), (ui::Color{50, 50, 50, 240}));
+    // Pattern 8 has no picture: only the pattern's colour follows the night mode.
+    const auto& pattern = *object("BgPattern").image();
+    EXPECT_EQ(pattern.color(), (ui::Color{255, 255, 255, 35}));
+    EXPECT_EQ(pattern.picture().name, "pattern_0");
+}
+
+TEST_F(MainSceneWithSettings, SettingsAreStoredOnlyFromTheSettingsScreen) {
+    auto& control = controller();
+    scene_.runEvent([&] { control.changeTheme(5); });
+    EXPECT_EQ(store_.getInt("SelectedTheme"), 3);
+    click("SettingsTile");
+    scene_.runEvent([&] { control.changeTheme(5); });
+    scene_.runEvent([&] { control.changePattern(0); });
+    EXPECT_EQ(store_.getInt("SelectedTheme"), 5);
+    EXPECT_EQ(store_.getInt("SelectedPattern"), 0);
+    EXPECT_EQ(store_.getInt("isNightTheme"), 1);
+    // Pattern 0 at night is no picture at all, fully transparent.
+    EXPECT_TRUE(object("BgPattern").image()->picture().empty());
+    EXPECT_EQ(object("BgPattern").image()->color(), (ui::Color{72, 72, 72, 0}));
+}
+
+// A theme number that no gradient list holds, as a store written by a future version might have.
+class MainSceneWithUnknownTheme : public MainScene {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(store_.setInt("SelectedTheme", 42));
+        launch();
+    }
+};
+
+TEST_F(MainSceneWithUnknownTheme, StartsOnTheMainMenuAllTheSame) {
+    EXPECT_EQ(object("Title").text()->text(), "Vitanor");
+    EXPECT_FALSE(object("BodyScreen").activeSelf());
+    EXPECT_FALSE(object("SideMenu").activeSelf());
+    EXPECT_EQ(controller().artXD.select_nodes("Articles/Article").size(), 11u);
+    EXPECT_EQ(store_.getInt("SelectedTheme"), 42);
 }
 
 } // namespace
