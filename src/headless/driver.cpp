@@ -218,8 +218,10 @@ void Driver::execute(const ScriptCommand& command) {
                 ui::SceneObject& field = shownWith<ui::InputField>(c.target, "input field");
                 ui::focus(field);
                 ui::moveCaret(field, field.input()->length());
-                for (int i = 0; i < c.count; ++i) {
-                    ui::eraseBackward(field);
+                // An empty or read-only field ends the erasing early.
+                int erased = 0;
+                while (erased < c.count && ui::eraseBackward(field)) {
+                    ++erased;
                 }
             },
             [&](const SetTextCommand& c) {

@@ -112,13 +112,20 @@ CallCommand readCall(Arguments& args) {
     return call;
 }
 
+// A longer wait would run for minutes of real time, one frame after another.
+constexpr double maxWaitSeconds = 3600;
+
 using Reader = std::function<ScriptCommand(Arguments&)>;
 
 const std::map<std::string_view, Reader>& readers() {
     static const std::map<std::string_view, Reader> table = {
         {"wait",
          [](Arguments& a) {
-             return finished(a, WaitCommand{a.number<double>("a number of seconds from 0", 0)});
+             const double seconds = a.number<double>("a number of seconds from 0", 0);
+             if (seconds > maxWaitSeconds) {
+                 throw BadLine{"wait takes at most an hour of scene time at once"};
+             }
+             return finished(a, WaitCommand{seconds});
          }},
         {"click", [](Arguments& a) { return finished(a, ClickCommand{a.target()}); }},
         {"type",

@@ -78,6 +78,7 @@ TEST(ScriptLine, RefusesMalformedLinesWithAReason) {
         {"wait", "wait needs"},
         {"wait -1", "wait needs a number of seconds from 0, not '-1'"},
         {"wait soon", "not 'soon'"},
+        {"wait 3601", "at most an hour"},
         {"wait 1 2", "unexpected '2' after wait"},
         {"click", "click needs a target"},
         {"type Height", "type needs a text"},
