@@ -303,7 +303,8 @@ TEST_F(SceneBuilderTest, BindsControlEventsAndClipEndsToOperations) {
   <object name="Fader">
     <animator>
       <flag name="open"/>
-      <clip name="fade" when="open=true" duration="0.1" easing="ease-out" hide-at-end="true">
+      <clip name="fade" when="open=true" duration="0.1" easing="ease-out" hide-at-end="true"
+            interrupted="finish">
         <opacity from="0" to="1"/>
         <offset from="0,40" to="0,0"/>
         <on-end call="Recorder@Calc.TakeFloat" arg="1.5"/>
@@ -330,6 +331,7 @@ TEST_F(SceneBuilderTest, BindsControlEventsAndClipEndsToOperations) {
     EXPECT_TRUE(clip.whenFlag->value);
     EXPECT_EQ(clip.easing, Easing::EaseOut);
     EXPECT_TRUE(clip.hideAtEnd);
+    EXPECT_EQ(clip.whenInterrupted, Interruption::Finish);
     ASSERT_TRUE(clip.offsetY.has_value());
     EXPECT_EQ(clip.offsetY->from, 40);
     EXPECT_FALSE(object("Fader").animator()->getBool("open"));

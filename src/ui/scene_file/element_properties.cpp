@@ -203,25 +203,21 @@ const Setters<SliderDraft>& sliderSetters() {
     return setters;
 }
 
-const Setters<InputDraft>& inputSetters() {
-    static const Setters<InputDraft> setters = {
-        {"enabled", [](const PropertyReader& r, InputDraft& d,
-                       const Property& p) { d.input.setEnabled(r.flag(p)); }},
-        {"interactable", [](const PropertyReader& r, InputDraft& d,
-                            const Property& p) { d.input.setInteractable(r.flag(p)); }},
-        {"text", [](const PropertyReader&, InputDraft& d,
-                    const Property& p) { d.input.setTextSilently(p.value); }},
+const Setters<InputField>& inputSetters() {
+    static const Setters<InputField> setters = withCommon<InputField>({
+        {"text", [](const PropertyReader&, InputField& f,
+                    const Property& p) { f.setTextSilently(p.value); }},
         {"content-type",
-         [](const PropertyReader& r, InputDraft& d, const Property& p) {
-             d.input.setContentType(r.choose<ContentType>(p, {{"standard", ContentType::Standard},
-                                                              {"integer", ContentType::Integer},
-                                                              {"decimal", ContentType::Decimal}}));
+         [](const PropertyReader& r, InputField& f, const Property& p) {
+             f.setContentType(r.choose<ContentType>(p, {{"standard", ContentType::Standard},
+                                                        {"integer", ContentType::Integer},
+                                                        {"decimal", ContentType::Decimal}}));
          }},
-        {"read-only", [](const PropertyReader& r, InputDraft& d,
-                         const Property& p) { d.input.setReadOnly(r.flag(p)); }},
-        {"text-label",
-         [](const PropertyReader&, InputDraft& d, const Property& p) { d.textLabel = p; }},
-    };
+        {"read-only", [](const PropertyReader& r, InputField& f,
+                         const Property& p) { f.setReadOnly(r.flag(p)); }},
+        // The label's object may be declared after the field: the builder links it at the end.
+        {"text-label", [](const PropertyReader&, InputField&, const Property&) {}},
+    });
     return setters;
 }
 

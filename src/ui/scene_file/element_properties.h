@@ -25,12 +25,7 @@ struct SliderDraft {
     float value = 0;
 };
 
-// Input fields and scroll views name other objects; the builder resolves the names.
-struct InputDraft {
-    InputField& input;
-    std::optional<Property> textLabel;
-};
-
+// A scroll view names its content object, which the builder resolves.
 struct ScrollDraft {
     ScrollView& view;
     std::optional<Property> content;
@@ -47,7 +42,7 @@ const Setters<Toggle>& toggleSetters();
 const Setters<Dropdown>& dropdownSetters();
 const Setters<LayoutGroup>& layoutSetters();
 const Setters<SliderDraft>& sliderSetters();
-const Setters<InputDraft>& inputSetters();
+const Setters<InputField>& inputSetters();
 const Setters<ScrollDraft>& scrollSetters();
 const Setters<AnimationClip>& clipSetters();
 

@@ -148,8 +148,8 @@ private:
         } else if (kind == "dropdown") {
             addDropdown(e, object.addElement<Dropdown>());
         } else if (kind == "input") {
-            InputDraft draft{object.addElement<InputField>(), std::nullopt};
-            applyProperties(m_reader, draft, e.properties, inputSetters(), kind);
+            applyProperties(m_reader, object.addElement<InputField>(), e.properties, inputSetters(),
+                            kind);
         } else if (kind == "slider") {
             SliderDraft draft{object.addElement<Slider>()};
             applyProperties(m_reader, draft, e.properties, sliderSetters(), kind);
