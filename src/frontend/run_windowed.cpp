@@ -81,22 +81,9 @@ int screenshot(AppWindow& appWindow, const launch::Options& options,
     return scriptRan && saved ? 0 : 1;
 }
 
-} // namespace
-
-int runWindowed(const launch::Options& options, launch::PlatformServices& services,
-                const ui::ComponentRegistry& registry) {
-    prepareQt(options);
-    int argc = 1;
-    char name[] = "vitanor";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("vitanor"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vitanor"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("vitanor"));
-
-    const std::filesystem::path& resources = services.resources().root();
-    loadBundledFonts(resources / "fonts");
-
+// The window's life, from the scene's load to the window's end.
+int show(const launch::Options& options, launch::PlatformServices& services,
+         const ui::ComponentRegistry& registry) {
     AppWindow appWindow(services, registry,
                         options.size ? QSize(options.size->width, options.size->height)
                                      : QSize(defaultWidth, defaultHeight));
@@ -111,6 +98,26 @@ int runWindowed(const launch::Options& options, launch::PlatformServices& servic
     appWindow.window().show();
     appWindow.view().forceActiveFocus();
     return QGuiApplication::exec();
+}
+
+} // namespace
+
+int runWindowed(const launch::Options& options, launch::PlatformServices& services,
+                const ui::ComponentRegistry& registry) {
+    prepareQt(options);
+    int argc = 1;
+    char name[] = "vitanor";
+    char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("vitanor"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vitanor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vitanor"));
+    loadBundledFonts(services.resources().root() / "fonts");
+
+    const int status = show(options, services, registry);
+    // The window hands parts of its scene graph to the event loop to delete; let it finish.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }
 
 } // namespace frontend
