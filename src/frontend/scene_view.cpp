@@ -104,6 +104,11 @@ SceneView::SceneView(QQmlEngine& engine, QtTextMetrics& metrics, QQuickItem* par
         m_strip->setVisible(false);
     }
     m_clock.start();
+    // Made inside a window, the view saw no change of window while it was being constructed.
+    if (window() != nullptr) {
+        m_frameConnection =
+            connect(window(), &QQuickWindow::afterAnimating, this, &SceneView::onAfterAnimating);
+    }
 }
 
 SceneView::~SceneView() {

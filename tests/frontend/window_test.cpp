@@ -227,6 +227,39 @@ TEST_F(WindowTest, EscapeAndAltLeftPressTheBackButton) {
     EXPECT_EQ(probe().backs, 2);
 }
 
+TEST_F(WindowTest, AnIdleWindowRunsNoFrames) {
+    QTest::qWait(100);
+    const std::uint64_t settled = scene().frameCount();
+    QTest::qWait(300);
+    EXPECT_EQ(scene().frameCount(), settled);
+    QTest::mouseClick(&main->window(), Qt::LeftButton, Qt::NoModifier, centre("Switch"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scene().frameCount() > settled; }))
+        << "input brings the frames back";
+}
+
+TEST_F(WindowTest, ASceneThatFailsToLoadNamesFileLineAndFault) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(main->app().open("Broken"));
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("scenes/Broken.xml:10:"), std::string::npos) << error;
+    EXPECT_NE(error.find("Missing"), std::string::npos) << error;
+    EXPECT_EQ(main->app().scene()->root().findDescendant("Guarded") != nullptr, true)
+        << "the scene shown before stays";
+}
+
+TEST_F(WindowTest, AMissingPictureDrawsNothingAndIsReportedOnce) {
+    testing::internal::CaptureStderr();
+    for (const char* name : {"Tinted", "Back"}) {
+        scene().runEvent([&] { object(name).image()->setPicture(ui::Picture{"nowhere"}); });
+        frame();
+    }
+    const QColor drawn = pixel(centre("Tinted"));
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(drawn, QColor(Qt::white));
+    EXPECT_NE(error.find("\"nowhere\""), std::string::npos) << error;
+    EXPECT_EQ(error.find("nowhere"), error.rfind("nowhere")) << "reported once: " << error;
+}
+
 // The accessible objects under `node` with `role`, by name.
 void collectAccessible(QAccessibleInterface* node, QAccessible::Role role,
                        std::map<QString, QAccessibleInterface*>& found) {
