@@ -12,6 +12,7 @@
 #include "ui/text_metrics.h"
 
 #include <fstream>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace ui::scene_file {
@@ -81,7 +82,9 @@ public:
 class SceneBuilderTest : public testing::Test {
 protected:
     static std::filesystem::path makeResources() {
-        const auto root = std::filesystem::temp_directory_path() / "vitanor-scene-builder-test";
+        // One folder per process: the test cases run in parallel, each rewriting these files.
+        const auto root = std::filesystem::temp_directory_path() /
+                          ("vitanor-scene-builder-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "pictures" / "icons");
         std::filesystem::create_directories(root / "texts");
         std::ofstream(root / "pictures" / "dot.svg") << "<svg/>";
