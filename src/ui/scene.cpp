@@ -83,6 +83,7 @@ Scene::Scene(Environment& environment)
 Scene::~Scene() {
     // References read as empty while the tree and the waiting routines are torn down.
     objects_.clear();
+    tagged_.clear();
 }
 
 std::unique_ptr<SceneObject> Scene::makeObject(std::string name) {
@@ -115,8 +116,13 @@ SceneObject* Scene::find(ObjectId id) const {
 }
 
 SceneObject* Scene::findWithTag(std::string_view tag) const {
-    for (const auto& [id, object] : objects_) {
-        if (object->tag() == tag && object->activeInHierarchy()) {
+    const auto ids = tagged_.find(tag);
+    if (ids == tagged_.end()) {
+        return nullptr;
+    }
+    for (const ObjectId id : ids->second) {
+        SceneObject* object = objects_.at(id);
+        if (object->activeInHierarchy()) {
             return object;
         }
     }
@@ -125,12 +131,30 @@ SceneObject* Scene::findWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> found;
-    for (const auto& [id, object] : objects_) {
-        if (object->tag() == tag && object->activeInHierarchy()) {
+    const auto ids = tagged_.find(tag);
+    if (ids == tagged_.end()) {
+        return found;
+    }
+    for (const ObjectId id : ids->second) {
+        SceneObject* object = objects_.at(id);
+        if (object->activeInHierarchy()) {
             found.push_back(object);
         }
     }
     return found;
+}
+
+void Scene::retag(const SceneObject& object, const std::string& from, const std::string& to) {
+    if (!from.empty()) {
+        const auto ids = tagged_.find(from);
+        ids->second.erase(object.id());
+        if (ids->second.empty()) {
+            tagged_.erase(ids);
+        }
+    }
+    if (!to.empty()) {
+        tagged_[to].insert(object.id());
+    }
 }
 
 std::unique_ptr<SceneObject>
@@ -140,6 +164,7 @@ Scene::cloneTree(const SceneObject& original, CloneMap& map,
     map.add(original.id_, copy->id_);
     pairs.emplace_back(&original, copy.get());
     copy->tag_ = original.tag_;
+    retag(*copy, {}, copy->tag_);
     copy->active_ = original.active_;
     copy->rect_ = original.rect_;
     copy->layoutRect_ = original.layoutRect_;
@@ -217,6 +242,7 @@ void Scene::remove(SceneObject& object) {
             routines_.stopOwnedBy(*component);
             std::erase(unstarted_, component.get());
         }
+        retag(*o, o->tag_, {});
         objects_.erase(o->id_);
         layoutDirty_.erase(o->id_);
     }

@@ -123,6 +123,7 @@ private:
         ++revision_;
     }
     void markLayoutDirty(const SceneObject& object) { layoutDirty_.insert(object.id()); }
+    void retag(const SceneObject& object, const std::string& from, const std::string& to);
     void componentAttached(Component& component);
 
     SceneObject& adopt(std::unique_ptr<SceneObject> object, SceneObject& parent,
@@ -142,6 +143,9 @@ private:
     Environment& environment_;
     LayoutEngine layout_;
     std::map<ObjectId, SceneObject*> objects_;
+    // The ids of the live objects that carry each tag, in creation order, so that lookups by tag
+    // visit only tagged objects.
+    std::map<std::string, std::set<ObjectId>, std::less<>> tagged_;
     std::uint64_t nextId_ = 1;
     std::unique_ptr<SceneObject> root_;
     std::unique_ptr<SceneObject> templates_;

@@ -21,6 +21,7 @@ void SceneObject::setName(std::string name) {
 
 void SceneObject::setTag(std::string tag) {
     if (tag_ != tag) {
+        scene_->retag(*this, tag_, tag);
         tag_ = std::move(tag);
         touch();
     }

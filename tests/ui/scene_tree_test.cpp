@@ -51,6 +51,10 @@ TEST_F(SceneTree, TagLookupsSeeShownObjectsInCreationOrder) {
     EXPECT_EQ(scene.findWithTag("nothing"), nullptr);
     hidden.setActive(true);
     EXPECT_EQ(scene.findAllWithTag("screen").size(), 3u);
+    // A new tag replaces the old one in lookups.
+    first.setTag("menu");
+    EXPECT_EQ(scene.findAllWithTag("screen"), (std::vector<SceneObject*>{&later, &insideHidden}));
+    EXPECT_EQ(scene.findWithTag("menu"), &first);
 }
 
 TEST_F(SceneTree, TemplatesAreNeverShownNorFound) {
