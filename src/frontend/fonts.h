@@ -2,15 +2,34 @@
 
 #include <QString>
 #include <filesystem>
+#include <thread>
 
 namespace frontend {
 
 // The family every text of the app is drawn in, from the font files shipped with it.
 inline const QString fontFamily = QStringLiteral("Noto Sans");
 
-// Loads the shipped regular and bold faces from fontsFolder and makes them the application's
-// default font, so that the look does not depend on the fonts of the machine. A face that cannot
-// be loaded is reported on standard error; the result is false then.
+// Loads the shipped regular and bold faces from a folder on a worker thread (reading the font
+// files and the system's font configuration takes a while), so that the window can be made
+// meanwhile. Needs a QGuiApplication.
+class BundledFonts {
+public:
+    explicit BundledFonts(std::filesystem::path fontsFolder);
+    ~BundledFonts();
+    BundledFonts(const BundledFonts&) = delete;
+    BundledFonts& operator=(const BundledFonts&) = delete;
+
+    // Waits for the faces and makes them the application's default font, so that the look does
+    // not depend on the fonts of the machine. False when a face could not be loaded (reported on
+    // standard error). Call before any text is measured or drawn.
+    bool use();
+
+private:
+    bool m_loaded = false; // written by the worker, read after it ended
+    std::thread m_loading;
+};
+
+// Loads the shipped faces and uses them at once.
 bool loadBundledFonts(const std::filesystem::path& fontsFolder);
 
 } // namespace frontend

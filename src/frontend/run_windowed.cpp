@@ -84,9 +84,11 @@ int screenshot(AppWindow& appWindow, const launch::Options& options,
 // The window's life, from the scene's load to the window's end.
 int show(const launch::Options& options, launch::PlatformServices& services,
          const ui::ComponentRegistry& registry) {
+    BundledFonts fonts(services.resources().root() / "fonts");
     AppWindow appWindow(services, registry,
                         options.size ? QSize(options.size->width, options.size->height)
                                      : QSize(defaultWidth, defaultHeight));
+    fonts.use();
     if (options.screenshot) {
         return screenshot(appWindow, options, services, registry);
     }
@@ -112,7 +114,6 @@ int runWindowed(const launch::Options& options, launch::PlatformServices& servic
     QGuiApplication::setApplicationName(QStringLiteral("vitanor"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vitanor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vitanor"));
-    loadBundledFonts(services.resources().root() / "fonts");
 
     const int status = show(options, services, registry);
     // The window hands parts of its scene graph to the event loop to delete; let it finish.

@@ -153,7 +153,6 @@ struct SceneMirror::Entry {
     QQuickItem* label = nullptr;
     std::optional<Look> controlLook;
     QQuickItem* control = nullptr;
-    QQuickItem* pressedShade = nullptr;
     QQuickItem* access = nullptr;
     float cornerRadius = 0;
 };
@@ -172,6 +171,7 @@ void SceneMirror::clear() {
     }
     m_entries.clear();
     delete m_focusRing;
+    delete m_pressedShade;
     delete m_caret;
     delete m_selection;
     m_structureRevision = 0;
@@ -182,6 +182,17 @@ void SceneMirror::clear() {
 QQuickItem* SceneMirror::itemOf(ui::ObjectId id) const {
     const Entry* entry = m_entries.value(key(id), nullptr);
     return entry != nullptr ? entry->item : nullptr;
+}
+
+void SceneMirror::setDescribeControls(bool describe) {
+    if (describe == m_describeControls) {
+        return;
+    }
+    m_describeControls = describe;
+    for (Entry* entry : std::as_const(m_entries)) {
+        entry->revision = 0;
+    }
+    m_lookChanged = true;
 }
 
 void SceneMirror::setPressed(ui::ObjectId id) {
@@ -380,24 +391,7 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
             control.setProperty("fontSize", dropdownFontPixels(entry.item->height()));
         }
     }
-    const bool pressable =
-        object.button() != nullptr || object.toggle() != nullptr || object.dropdown() != nullptr;
-    if (pressable && entry.pressedShade == nullptr) {
-        entry.pressedShade = m_visuals->make(Look::PlainRect, *entry.item);
-        if (entry.pressedShade != nullptr) {
-            entry.pressedShade->setZ(aboveChildrenZ);
-            entry.pressedShade->setProperty("color", QColor(0, 0, 0, 36));
-            entry.pressedShade->setVisible(false);
-        }
-    } else if (!pressable && entry.pressedShade != nullptr) {
-        delete entry.pressedShade;
-        entry.pressedShade = nullptr;
-    }
-    if (entry.pressedShade != nullptr) {
-        fill(*entry.pressedShade, *entry.item);
-        entry.pressedShade->setProperty("radius", double(entry.cornerRadius) * m_scale);
-    }
-    const bool control = selectableOf(object) != nullptr;
+    const bool control = selectableOf(object) != nullptr && m_describeControls;
     if (control && entry.access == nullptr) {
         entry.access = m_visuals->make(Look::ControlAccess, *entry.item);
     } else if (!control && entry.access != nullptr) {
@@ -413,32 +407,43 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
     }
 }
 
+QQuickItem* SceneMirror::overlay(QPointer<QQuickItem>& slot, Look look, QQuickItem* on) {
+    if (on == nullptr) {
+        delete slot;
+        return nullptr;
+    }
+    if (slot == nullptr || slot->parentItem() != on) {
+        delete slot;
+        slot = m_visuals->make(look, *on);
+    }
+    return slot;
+}
+
 void SceneMirror::applyInteraction(const ui::Scene& scene) {
     for (Entry* entry : std::as_const(m_entries)) {
-        if (entry->pressedShade != nullptr) {
-            entry->pressedShade->setVisible(entry->id == m_pressed);
-        }
         if (entry->controlLook == Look::DropdownBox && entry->control != nullptr) {
             entry->control->setProperty("open", entry->id == m_openDropdown);
         }
     }
+    const Entry* pressed = m_entries.value(key(m_pressed), nullptr);
+    if (QQuickItem* shade = overlay(m_pressedShade, Look::PlainRect,
+                                    pressed != nullptr ? pressed->item : nullptr)) {
+        fill(*shade, *pressed->item);
+        shade->setZ(aboveChildrenZ);
+        shade->setProperty("color", QColor(0, 0, 0, 36));
+        shade->setProperty("radius", double(pressed->cornerRadius) * m_scale);
+    }
     const ui::SceneObject* focused = scene.focused();
-    QQuickItem* focusedItem = focused != nullptr ? itemOf(focused->id()) : nullptr;
-    const bool ringShown = m_focusRingShown && focusedItem != nullptr &&
-                           focused->activeInHierarchy() && selectableOf(*focused) != nullptr;
-    if (ringShown) {
-        if (m_focusRing == nullptr || m_focusRing->parentItem() != focusedItem) {
-            delete m_focusRing;
-            m_focusRing = m_visuals->make(Look::FocusRing, *focusedItem);
-        }
-        if (m_focusRing != nullptr) {
-            const Entry* entry = m_entries.value(key(focused->id()));
-            fill(*m_focusRing, *focusedItem);
-            m_focusRing->setZ(aboveChildrenZ + 1);
-            m_focusRing->setProperty("radius", double(entry->cornerRadius) * m_scale);
-        }
-    } else {
-        delete m_focusRing;
+    const Entry* focusedEntry = focused != nullptr && m_focusRingShown &&
+                                        focused->activeInHierarchy() &&
+                                        selectableOf(*focused) != nullptr
+                                    ? m_entries.value(key(focused->id()), nullptr)
+                                    : nullptr;
+    if (QQuickItem* ring = overlay(m_focusRing, Look::FocusRing,
+                                   focusedEntry != nullptr ? focusedEntry->item : nullptr)) {
+        fill(*ring, *focusedEntry->item);
+        ring->setZ(aboveChildrenZ + 1);
+        ring->setProperty("radius", double(focusedEntry->cornerRadius) * m_scale);
     }
     applyCaret(scene, focused);
 }
@@ -462,35 +467,20 @@ void SceneMirror::applyCaret(const ui::Scene&, const ui::SceneObject* focused) {
     }
     const TextGeometry geometry(*label, textItem->size(), m_scale);
     const QRectF caret = geometry.caretRect(input->caret());
-    if (editable) {
-        if (m_caret == nullptr || m_caret->parentItem() != inputItem) {
-            delete m_caret;
-            m_caret = m_visuals->make(Look::Caret, *inputItem);
-        }
-        if (m_caret != nullptr) {
-            m_caret->setZ(aboveChildrenZ);
-            m_caret->setPosition(textItem->mapToItem(inputItem, caret.topLeft()));
-            m_caret->setHeight(caret.height());
-            m_caret->setProperty("color", toQColor(label->color()));
-            m_caret->setOpacity(1);
-        }
-    } else {
-        delete m_caret;
+    if (QQuickItem* bar = overlay(m_caret, Look::Caret, editable ? inputItem : nullptr)) {
+        bar->setZ(aboveChildrenZ);
+        bar->setPosition(textItem->mapToItem(inputItem, caret.topLeft()));
+        bar->setHeight(caret.height());
+        bar->setProperty("color", toQColor(label->color()));
+        bar->setOpacity(1);
     }
-    if (input->hasSelection()) {
-        if (m_selection == nullptr || m_selection->parentItem() != inputItem) {
-            delete m_selection;
-            m_selection = m_visuals->make(Look::PlainRect, *inputItem);
-        }
-        if (m_selection != nullptr) {
-            const QRectF span = geometry.selectionRect(input->selectionAnchor(), input->caret());
-            m_selection->setZ(controlZ);
-            m_selection->setPosition(textItem->mapToItem(inputItem, span.topLeft()));
-            m_selection->setSize(span.size());
-            m_selection->setProperty("color", QColor(0x1a, 0x73, 0xe8, 80));
-        }
-    } else {
-        delete m_selection;
+    if (QQuickItem* span =
+            overlay(m_selection, Look::PlainRect, input->hasSelection() ? inputItem : nullptr)) {
+        const QRectF area = geometry.selectionRect(input->selectionAnchor(), input->caret());
+        span->setZ(controlZ);
+        span->setPosition(textItem->mapToItem(inputItem, area.topLeft()));
+        span->setSize(area.size());
+        span->setProperty("color", QColor(0x1a, 0x73, 0xe8, 80));
     }
 }
 

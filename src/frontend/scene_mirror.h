@@ -20,6 +20,7 @@ class SceneObject;
 namespace frontend {
 
 class Visuals;
+enum class Look;
 
 // Keeps one Qt Quick item per shown scene object, placed at the rectangle the layout gave it, and
 // draws its elements with the QML looks: image, label, toggle, slider, dropdown, input caret and
@@ -50,6 +51,9 @@ public:
     void setOpenDropdown(ui::ObjectId id);
     // Whether the control with the focus shows the focus ring (after keyboard use).
     void setFocusRingShown(bool shown);
+    // Whether the controls carry descriptions for assistive technology (made only while it
+    // listens, as most runs have none); a change applies to every object at the next sync.
+    void setDescribeControls(bool describe);
     // Whether large pictures load on a worker thread and appear when ready, so that the first
     // frame does not wait for them; off by default, so that every frame is complete.
     void setLoadLargePicturesLater(bool later) { m_loadLargePicturesLater = later; }
@@ -66,6 +70,8 @@ private:
     void applyInteraction(const ui::Scene& scene);
     void applyCaret(const ui::Scene& scene, const ui::SceneObject* focused);
     void removeGone(const ui::Scene& scene);
+    // The one item of `look` drawn over `on` (made or moved there), or none when `on` is null.
+    QQuickItem* overlay(QPointer<QQuickItem>& slot, Look look, QQuickItem* on);
     ui::SceneObject* hit(const ui::SceneObject& object, QPointF point) const;
 
     std::unique_ptr<Visuals> m_visuals;
@@ -79,7 +85,9 @@ private:
     ui::ObjectId m_openDropdown = ui::ObjectId::None;
     bool m_focusRingShown = false;
     bool m_loadLargePicturesLater = false;
+    bool m_describeControls = false;
     QPointer<QQuickItem> m_focusRing;
+    QPointer<QQuickItem> m_pressedShade;
     QPointer<QQuickItem> m_caret;
     QPointer<QQuickItem> m_selection;
 };

@@ -104,6 +104,8 @@ SceneView::SceneView(QQmlEngine& engine, QtTextMetrics& metrics, QQuickItem* par
         m_strip->setVisible(false);
     }
     m_clock.start();
+    m_mirror.setDescribeControls(QAccessible::isActive());
+    QAccessible::installActivationObserver(this);
     // Made inside a window, the view saw no change of window while it was being constructed.
     if (window() != nullptr) {
         m_frameConnection =
@@ -112,8 +114,14 @@ SceneView::SceneView(QQmlEngine& engine, QtTextMetrics& metrics, QQuickItem* par
 }
 
 SceneView::~SceneView() {
+    QAccessible::removeActivationObserver(this);
     closePopup();
     m_mirror.clear();
+}
+
+void SceneView::accessibilityActiveChanged(bool active) {
+    m_mirror.setDescribeControls(active);
+    requestFrame();
 }
 
 void SceneView::setScene(ui::Scene* scene) {

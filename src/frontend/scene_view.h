@@ -5,6 +5,7 @@
 #include "frontend/visuals.h"
 #include "ui/ref.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QPointF>
 #include <QPointer>
@@ -27,7 +28,7 @@ class QtTextMetrics;
 // above everything. It drives the scene's clock from the window's frames (only while something
 // moves, so an idle window costs nothing) and turns mouse, touch, wheel and keyboard input into
 // the UI layer's user actions. It holds no logic of the system.
-class SceneView final : public QQuickItem {
+class SceneView final : public QQuickItem, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
@@ -82,6 +83,9 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    // Assistive technology started or stopped listening: the controls' descriptions come or go.
+    void accessibilityActiveChanged(bool active) override;
+
     struct Press {
         QPointF start;
         QPointF last;

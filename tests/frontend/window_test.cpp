@@ -276,6 +276,7 @@ void collectAccessible(QAccessibleInterface* node, QAccessible::Role role,
 
 TEST_F(WindowTest, ControlsAreNamedForAssistiveTechnology) {
     QAccessible::setActive(true);
+    frame();
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&main->window());
     ASSERT_NE(window, nullptr);
     std::map<QString, QAccessibleInterface*> buttons;
