@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QQuickWindow>
@@ -306,7 +307,7 @@ void SceneView::mousePressEvent(QMouseEvent* event) {
         press.target = control->ref();
         if (control->slider() != nullptr && operable(*control)) {
             press.sliding = true;
-            ui::focus(*control);
+            giveFocus(*control);
             slideTo(*control, point);
         } else if (operable(*control) && control->input() == nullptr) {
             m_mirror.setPressed(control->id());
@@ -428,7 +429,7 @@ void SceneView::activate(ui::SceneObject& control, std::optional<QPointF> viewPo
     if (!operable(control)) {
         return;
     }
-    ui::focus(control);
+    giveFocus(control);
     if (control.button() != nullptr || control.toggle() != nullptr) {
         ui::click(control);
     } else if (control.dropdown() != nullptr) {
@@ -448,6 +449,19 @@ void SceneView::activate(ui::SceneObject& control, std::optional<QPointF> viewPo
     }
 }
 
+void SceneView::giveFocus(ui::SceneObject& control) {
+    ui::focus(control);
+    // The on-screen keyboard of a phone follows the focus, with digits for numeric fields.
+    QInputMethod* keyboard = QGuiApplication::inputMethod();
+    keyboard->update(Qt::ImEnabled | Qt::ImHints);
+    const ui::InputField* input = control.input();
+    if (input != nullptr && !input->readOnly()) {
+        keyboard->show();
+    } else {
+        keyboard->hide();
+    }
+}
+
 void SceneView::moveFocus(bool forwards) {
     std::vector<ui::SceneObject*> controls;
     collectControls(m_scene->root(), controls);
@@ -463,7 +477,7 @@ void SceneView::moveFocus(bool forwards) {
         index =
             forwards ? (at + 1) % controls.size() : (at + controls.size() - 1) % controls.size();
     }
-    ui::focus(*controls[index]);
+    giveFocus(*controls[index]);
     m_mirror.setFocusRingShown(true);
 }
 

@@ -112,6 +112,8 @@ private:
     bool contains(const ui::SceneObject& object, QPointF viewPoint) const;
     void activate(ui::SceneObject& control, std::optional<QPointF> viewPoint);
     void slideTo(ui::SceneObject& slider, QPointF viewPoint);
+    // Gives `control` the focus, through the UI layer.
+    void giveFocus(ui::SceneObject& control);
     void moveFocus(bool forwards);
     void pressBackAction();
     bool editKey(ui::SceneObject& field, QKeyEvent& event);
