@@ -55,6 +55,10 @@ QGuiApplication& application() {
     static char name[] = "frontend_tests";
     static char* argv[] = {name, nullptr};
     static QGuiApplication* app = [] {
+        // The tests draw offscreen, with or without a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
         auto* created = new QGuiApplication(argc, argv);
         frontend::loadBundledFonts(std::filesystem::path(VITANOR_SOURCE_DIR) / "resources" /
                                    "fonts");
