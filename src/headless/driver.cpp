@@ -4,6 +4,7 @@
 #include "headless/scene_lookup.h"
 #include "headless/state_text.h"
 #include "launch/platform_services.h"
+#include "launch/screen_size.h"
 #include "ui/component_type.h"
 #include "ui/input_actions.h"
 #include "ui/scene.h"
@@ -122,6 +123,7 @@ bool Driver::loadScene(std::string_view name) {
 
 std::unique_ptr<ui::Scene> Driver::build(std::string_view name, std::string& error) {
     auto scene = std::make_unique<ui::Scene>(*m_environment);
+    scene->setViewportSize(launch::phoneScreenSize);
     if (auto fault = ui::scene_file::loadSceneFile(name, m_registry, *scene)) {
         error = fault->describe();
         return nullptr;
