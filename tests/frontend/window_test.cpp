@@ -213,6 +213,44 @@ TEST_F(WindowTest, TheWheelScrollsTheListAndTheContentStaysInRange) {
         << "pushed beyond the end, the content springs back to it";
 }
 
+TEST_F(WindowTest, DraggingTheListScrollsItWithoutPressingWhatWasTouched) {
+    QPoint point = centre("List");
+    QTest::mousePress(&main->window(), Qt::LeftButton, Qt::NoModifier, point);
+    for (int step = 0; step < 10; ++step) {
+        point -= QPoint(0, 10);
+        QMouseEvent move(QEvent::MouseMove, QPointF(point),
+                         main->window().mapToGlobal(QPointF(point)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QGuiApplication::sendEvent(&main->window(), &move);
+        frame();
+    }
+    EXPECT_NEAR(object("ListContent").rectTransform().localPosition.y, 100, 1)
+        << "the content follows the finger";
+    QTest::mouseRelease(&main->window(), Qt::LeftButton, Qt::NoModifier, point);
+    frame(2);
+    EXPECT_GT(object("ListContent").rectTransform().localPosition.y, 0);
+}
+
+TEST_F(WindowTest, TheLayoutFollowsTheWindowsSize) {
+    main->window().resize(600, 700);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->view().height() == 700; }));
+    frame();
+    EXPECT_EQ(object("Root").layoutRect().width, 600);
+    EXPECT_EQ(object("Root").layoutRect().height, 700);
+}
+
+TEST_F(WindowTest, TheStatusBarIsAStripOfTheAskedColourAboveTheScene) {
+    const QPoint back = centre("Back");
+    frontend::DesktopSystemBars& bars = main->app().systemBars();
+    bars.setStatusBarColor(0xFF112233);
+    bars.showStatusBar();
+    EXPECT_NE(pixel(QPoint(200, 4)), QColor(0x11, 0x22, 0x33)) << "full screen until left";
+    bars.leaveFullScreen();
+    EXPECT_EQ(pixel(QPoint(200, 4)), QColor(0x11, 0x22, 0x33));
+    EXPECT_EQ(centre("Back"), back + QPoint(0, int(frontend::SceneView::statusStripHeight)))
+        << "the scene sits below the strip";
+}
+
 TEST_F(WindowTest, TabMovesTheFocusAndEnterPressesTheFocusedControl) {
     key(Qt::Key_Tab);
     EXPECT_EQ(scene().focused(), &object("Back"));
