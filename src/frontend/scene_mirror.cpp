@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QUrl>
 #include <cmath>
+#include <ranges>
 #include <vector>
 
 namespace frontend {
@@ -144,8 +145,16 @@ void fill(QQuickItem& look, const QQuickItem& container) {
 } // namespace
 
 struct SceneMirror::Entry {
-    ui::ObjectId id = ui::ObjectId::None;
-    QQuickItem* item = nullptr; // owns the looks; deleted with the entry
+    Entry(ui::ObjectId object, QQuickItem& parent) : id(object), item(new QQuickItem) {
+        // Not a QObject child of its parent's item: every entry deletes its own item.
+        item->setParentItem(&parent);
+    }
+    ~Entry() { delete item; }
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+
+    ui::ObjectId id;
+    QQuickItem* item; // owns the looks
     std::uint64_t revision = 0;
     double scale = 0;
     std::optional<Look> backgroundLook;
@@ -165,10 +174,6 @@ SceneMirror::~SceneMirror() {
 }
 
 void SceneMirror::clear() {
-    for (Entry* entry : std::as_const(m_entries)) {
-        delete entry->item;
-        delete entry;
-    }
     m_entries.clear();
     delete m_focusRing;
     delete m_pressedShade;
@@ -179,8 +184,13 @@ void SceneMirror::clear() {
     m_lookChanged = true;
 }
 
+SceneMirror::Entry* SceneMirror::entryOf(ui::ObjectId id) const {
+    const auto found = m_entries.find(key(id));
+    return found != m_entries.end() ? found->second.get() : nullptr;
+}
+
 QQuickItem* SceneMirror::itemOf(ui::ObjectId id) const {
-    const Entry* entry = m_entries.value(key(id), nullptr);
+    const Entry* entry = entryOf(id);
     return entry != nullptr ? entry->item : nullptr;
 }
 
@@ -189,7 +199,7 @@ void SceneMirror::setDescribeControls(bool describe) {
         return;
     }
     m_describeControls = describe;
-    for (Entry* entry : std::as_const(m_entries)) {
+    for (const auto& entry : m_entries | std::views::values) {
         entry->revision = 0;
     }
     m_lookChanged = true;
@@ -230,13 +240,9 @@ void SceneMirror::sync(const ui::Scene& scene, double scale) {
 }
 
 SceneMirror::Entry& SceneMirror::entryFor(const ui::SceneObject& object, QQuickItem& parent) {
-    Entry*& entry = m_entries[key(object.id())];
+    std::unique_ptr<Entry>& entry = m_entries[key(object.id())];
     if (entry == nullptr) {
-        entry = new Entry;
-        entry->id = object.id();
-        // Not a QObject child of its parent's item: every entry deletes its own item.
-        entry->item = new QQuickItem;
-        entry->item->setParentItem(&parent);
+        entry = std::make_unique<Entry>(object.id(), parent);
     }
     return *entry;
 }
@@ -420,12 +426,12 @@ QQuickItem* SceneMirror::overlay(QPointer<QQuickItem>& slot, Look look, QQuickIt
 }
 
 void SceneMirror::applyInteraction(const ui::Scene& scene) {
-    for (Entry* entry : std::as_const(m_entries)) {
+    for (const auto& entry : m_entries | std::views::values) {
         if (entry->controlLook == Look::DropdownBox && entry->control != nullptr) {
             entry->control->setProperty("open", entry->id == m_openDropdown);
         }
     }
-    const Entry* pressed = m_entries.value(key(m_pressed), nullptr);
+    const Entry* pressed = entryOf(m_pressed);
     if (QQuickItem* shade = overlay(m_pressedShade, Look::PlainRect,
                                     pressed != nullptr ? pressed->item : nullptr)) {
         fill(*shade, *pressed->item);
@@ -437,7 +443,7 @@ void SceneMirror::applyInteraction(const ui::Scene& scene) {
     const Entry* focusedEntry = focused != nullptr && m_focusRingShown &&
                                         focused->activeInHierarchy() &&
                                         selectableOf(*focused) != nullptr
-                                    ? m_entries.value(key(focused->id()), nullptr)
+                                    ? entryOf(focused->id())
                                     : nullptr;
     if (QQuickItem* ring = overlay(m_focusRing, Look::FocusRing,
                                    focusedEntry != nullptr ? focusedEntry->item : nullptr)) {
@@ -485,18 +491,8 @@ void SceneMirror::applyCaret(const ui::Scene&, const ui::SceneObject* focused) {
 }
 
 void SceneMirror::removeGone(const ui::Scene& scene) {
-    std::vector<std::uint64_t> gone;
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
-        if (scene.find(it.value()->id) == nullptr) {
-            gone.push_back(it.key());
-        }
-    }
-    for (const std::uint64_t id : gone) {
-        if (Entry* entry = m_entries.take(id)) {
-            delete entry->item;
-            delete entry;
-        }
-    }
+    std::erase_if(m_entries,
+                  [&scene](const auto& item) { return scene.find(item.second->id) == nullptr; });
 }
 
 ui::SceneObject* SceneMirror::objectAt(const ui::Scene& scene, QPointF point) const {

@@ -2,12 +2,12 @@
 
 #include "ui/ref.h"
 
-#include <QHash>
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 class QQmlEngine;
 
@@ -62,6 +62,7 @@ private:
     struct Entry;
 
     Entry& entryFor(const ui::SceneObject& object, QQuickItem& parent);
+    Entry* entryOf(ui::ObjectId id) const;
     void syncObject(const ui::SceneObject& object, QQuickItem& parent, int order);
     void applyLook(const ui::SceneObject& object, Entry& entry);
     void applyImage(const ui::SceneObject& object, Entry& entry);
@@ -76,7 +77,7 @@ private:
 
     std::unique_ptr<Visuals> m_visuals;
     QPointer<QQuickItem> m_layer;
-    QHash<std::uint64_t, Entry*> m_entries;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> m_entries; // by object id
     double m_scale = 1;
     std::uint64_t m_structureRevision = 0;
     std::uint64_t m_sceneRevision = 0;
