@@ -2,6 +2,7 @@
 
 #include "calculators/body_mass_index_calculator.h"
 #include "calculators/body_mass_index_scale.h"
+#include "calculators/decimal_point_input.h"
 #include "calculators/number_slider.h"
 
 namespace calculators {
@@ -9,6 +10,7 @@ namespace calculators {
 void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<BodyMassIndexClcScnMngr>();
     registry.add<BodyMassIndexScale>();
+    registry.add<DecimalPointInput>();
     registry.add<NumberSlider>();
 }
 
