@@ -54,28 +54,12 @@ std::uint64_t key(ui::ObjectId id) {
     return static_cast<std::uint64_t>(id);
 }
 
-const ui::Selectable* selectableOf(const ui::SceneObject& object) {
-    if (object.button() != nullptr) {
-        return object.button();
-    }
-    if (object.toggle() != nullptr) {
-        return object.toggle();
-    }
-    if (object.dropdown() != nullptr) {
-        return object.dropdown();
-    }
-    if (object.input() != nullptr) {
-        return object.input();
-    }
-    return object.slider();
-}
-
 // Whether a press on the object lands on it rather than passing through to what lies below.
 bool catchesTouches(const ui::SceneObject& object) {
     const bool drawsImage = object.image() != nullptr && object.image()->enabled();
     const bool drawsText = (object.text() != nullptr && object.text()->enabled()) ||
                            (object.richText() != nullptr && object.richText()->enabled());
-    return drawsImage || drawsText || selectableOf(object) != nullptr ||
+    return drawsImage || drawsText || object.selectable() != nullptr ||
            object.scrollView() != nullptr;
 }
 
@@ -122,7 +106,7 @@ QAccessible::Role roleOf(const ui::SceneObject& object) {
 }
 
 // The text a control shows (its first shown label, a dropdown's caption); for a control that
-// shows none, such as an icon button, its object's name as the scene describes it.
+// shows none, such as an icon button, the description the scene gives it, else its object's name.
 QString accessibleName(const ui::SceneObject& object) {
     if (const ui::Dropdown* dropdown = object.dropdown()) {
         return QString::fromStdString(dropdown->caption());
@@ -133,6 +117,10 @@ QString accessibleName(const ui::SceneObject& object) {
         if (label != nullptr && !label->text().empty()) {
             return QString::fromStdString(label->text());
         }
+    }
+    if (const ui::Selectable* control = object.selectable();
+        control != nullptr && !control->description().empty()) {
+        return QString::fromStdString(control->description());
     }
     return QString::fromStdString(object.name());
 }
@@ -277,7 +265,7 @@ void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry) {
     item.setSize(QSizeF(rect.width, rect.height) * m_scale);
     item.setScale(overlay.scale);
     item.setClip(object.scrollView() != nullptr);
-    const ui::Selectable* selectable = selectableOf(object);
+    const ui::Selectable* selectable = object.selectable();
     const bool disabled = selectable != nullptr && !selectable->interactable();
     item.setOpacity(overlay.opacity * (disabled ? disabledOpacity : 1.0f));
 
@@ -397,7 +385,7 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
             control.setProperty("fontSize", dropdownFontPixels(entry.item->height()));
         }
     }
-    const bool control = selectableOf(object) != nullptr && m_describeControls;
+    const bool control = object.selectable() != nullptr && m_describeControls;
     if (control && entry.access == nullptr) {
         entry.access = m_visuals->make(Look::ControlAccess, *entry.item);
     } else if (!control && entry.access != nullptr) {
@@ -442,7 +430,7 @@ void SceneMirror::applyInteraction(const ui::Scene& scene) {
     const ui::SceneObject* focused = scene.focused();
     const Entry* focusedEntry = focused != nullptr && m_focusRingShown &&
                                         focused->activeInHierarchy() &&
-                                        selectableOf(*focused) != nullptr
+                                        focused->selectable() != nullptr
                                     ? entryOf(focused->id())
                                     : nullptr;
     if (QQuickItem* ring = overlay(m_focusRing, Look::FocusRing,

@@ -25,24 +25,8 @@ constexpr double longestFrame = 0.25;
 // Logical pixels a wheel notch scrolls.
 constexpr qreal wheelStep = 48;
 
-const ui::Selectable* selectableOf(const ui::SceneObject& object) {
-    if (object.button() != nullptr) {
-        return object.button();
-    }
-    if (object.toggle() != nullptr) {
-        return object.toggle();
-    }
-    if (object.dropdown() != nullptr) {
-        return object.dropdown();
-    }
-    if (object.input() != nullptr) {
-        return object.input();
-    }
-    return object.slider();
-}
-
 bool operable(const ui::SceneObject& object) {
-    const ui::Selectable* selectable = selectableOf(object);
+    const ui::Selectable* selectable = object.selectable();
     return selectable != nullptr && selectable->interactable() && object.activeInHierarchy();
 }
 
@@ -58,7 +42,7 @@ ui::SceneObject* upwards(ui::SceneObject* object, Has has) {
 }
 
 ui::SceneObject* controlAbove(ui::SceneObject* object) {
-    return upwards(object, [](const ui::SceneObject& o) { return selectableOf(o) != nullptr; });
+    return upwards(object, [](const ui::SceneObject& o) { return o.selectable() != nullptr; });
 }
 
 ui::SceneObject* scrollerAbove(ui::SceneObject* object) {

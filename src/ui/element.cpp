@@ -2,6 +2,8 @@
 
 #include "ui/scene_object.h"
 
+#include <utility>
+
 namespace ui {
 
 void Element::setEnabled(bool enabled) {
@@ -25,6 +27,13 @@ void Element::layoutChanged() {
 
 Scene& Element::scene() const {
     return owner_->scene();
+}
+
+void Selectable::setDescription(std::string description) {
+    if (description_ != description) {
+        description_ = std::move(description);
+        changed();
+    }
 }
 
 void Selectable::setInteractable(bool interactable) {

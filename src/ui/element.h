@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace ui {
 
 class Scene;
@@ -43,9 +45,14 @@ public:
     bool interactable() const { return interactable_; }
     // Accepts or refuses user actions from now on.
     void setInteractable(bool interactable);
+    // What the control does, for assistive technology, when it shows no text of its own (an icon
+    // button); empty when the scene gives none.
+    const std::string& description() const { return description_; }
+    void setDescription(std::string description);
 
 private:
     bool interactable_ = true;
+    std::string description_;
 };
 
 } // namespace ui

@@ -94,6 +94,22 @@ bool SceneObject::isInside(const SceneObject& ancestor) const {
     return false;
 }
 
+Selectable* SceneObject::selectable() const {
+    if (Button* b = button()) {
+        return b;
+    }
+    if (Toggle* t = toggle()) {
+        return t;
+    }
+    if (Dropdown* d = dropdown()) {
+        return d;
+    }
+    if (InputField* f = input()) {
+        return f;
+    }
+    return slider();
+}
+
 SceneObject* SceneObject::findDescendant(std::string_view name) const {
     for (const auto& c : children_) {
         if (c->name_ == name) {

@@ -113,6 +113,8 @@ public:
     InputField* input() const { return element<InputField>(); }
     Slider* slider() const { return element<Slider>(); }
     ScrollView* scrollView() const { return element<ScrollView>(); }
+    // The control the object carries (button, toggle, dropdown, input field or slider), or nullptr.
+    Selectable* selectable() const;
     LayoutGroup* layoutGroup() const { return element<LayoutGroup>(); }
     Animator* animator() const { return element<Animator>(); }
 

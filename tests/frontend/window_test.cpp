@@ -324,7 +324,7 @@ TEST_F(WindowTest, ControlsAreNamedForAssistiveTechnology) {
     std::map<QString, QAccessibleInterface*> buttons;
     collectAccessible(window, QAccessible::Button, buttons);
     EXPECT_TRUE(buttons.count(QStringLiteral("Bas"))) << "a button is named by its text";
-    EXPECT_TRUE(buttons.count(QStringLiteral("Back"))) << "an icon button by its object";
+    EXPECT_TRUE(buttons.count(QStringLiteral("Geri"))) << "an icon button by its description";
     std::map<QString, QAccessibleInterface*> toggles;
     collectAccessible(window, QAccessible::CheckBox, toggles);
     ASSERT_TRUE(toggles.count(QStringLiteral("Gecə rejimi")));

@@ -16,6 +16,9 @@ Setters<E> withCommon(Setters<E> setters) {
         setters.emplace("interactable", [](const PropertyReader& r, E& e, const Property& p) {
             e.setInteractable(r.flag(p));
         });
+        setters.emplace("description", [](const PropertyReader&, E& e, const Property& p) {
+            e.setDescription(p.value);
+        });
     }
     return setters;
 }
@@ -191,6 +194,8 @@ const Setters<SliderDraft>& sliderSetters() {
                        const Property& p) { d.slider.setEnabled(r.flag(p)); }},
         {"interactable", [](const PropertyReader& r, SliderDraft& d,
                             const Property& p) { d.slider.setInteractable(r.flag(p)); }},
+        {"description", [](const PropertyReader&, SliderDraft& d,
+                           const Property& p) { d.slider.setDescription(p.value); }},
         {"whole-numbers", [](const PropertyReader& r, SliderDraft& d,
                              const Property& p) { d.slider.setWholeNumbers(r.flag(p)); }},
         {"min",
