@@ -8,6 +8,7 @@
 #include "headless/driver.h"
 #include "launch/command_line.h"
 #include "launch/platform_services.h"
+#include "launch/screen_size.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -20,9 +21,6 @@
 namespace frontend {
 
 namespace {
-
-constexpr int defaultWidth = 420;
-constexpr int defaultHeight = 860;
 
 // Settings Qt reads when the application object is made.
 void prepareQt(const launch::Options& options) {
@@ -87,7 +85,8 @@ int show(const launch::Options& options, launch::PlatformServices& services,
     BundledFonts fonts(services.resources().root() / "fonts");
     AppWindow appWindow(services, registry,
                         options.size ? QSize(options.size->width, options.size->height)
-                                     : QSize(defaultWidth, defaultHeight));
+                                     : QSize(static_cast<int>(launch::phoneScreenSize.width),
+                                             static_cast<int>(launch::phoneScreenSize.height)));
     fonts.use();
     if (options.screenshot) {
         return screenshot(appWindow, options, services, registry);
