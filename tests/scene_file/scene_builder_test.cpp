@@ -12,8 +12,8 @@
 #include "ui/text_metrics.h"
 
 #include <fstream>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace ui::scene_file {
 namespace {
