@@ -79,17 +79,22 @@ void ScreenControl::show(Screen screen) {
     }
     currentScreen = panel;
     setActive(backBtn, true);
-    auto& back = ui::require(ui::require(backBtn).button());
-    back.removeAllListeners();
-    back.addListener([ref = ui::Ref(object())] {
-        if (auto* owner = ref.get()) {
-            ui::require(owner->component<ScreenControl>()).setBackBtnToMain();
-        }
-    });
+    bindBackButton(&ScreenControl::setBackBtnToMain);
     setTitle(screenTitle, target.title);
     if (screen == Screen::Body) {
         startRoutine(bodyCalcDelay());
     }
+}
+
+void ScreenControl::bindBackButton(void (ScreenControl::*handler)()) {
+    auto& back = ui::require(ui::require(backBtn).button());
+    back.removeAllListeners();
+    // The handler finds the controller again at each click: the button may outlive it.
+    back.addListener([owner = ui::Ref(object()), handler] {
+        if (auto* object = owner.get()) {
+            (ui::require(object->component<ScreenControl>()).*handler)();
+        }
+    });
 }
 
 void ScreenControl::ShowBodyCalc() {

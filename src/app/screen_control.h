@@ -122,6 +122,8 @@ public:
 private:
     enum class Screen { Body, Energy, Food, Meal, Articles, Settings };
     void show(Screen screen);
+    // Replaces the back button's run-time click handlers by one that runs `handler`.
+    void bindBackButton(void (ScreenControl::*handler)());
     void returnToMainMenu();
     void parseArticleDocument();
 };

@@ -10,13 +10,7 @@ namespace app {
 
 void ScreenControl::openArticlesTitles() {
     playAnim();
-    auto& back = ui::require(ui::require(backBtn).button());
-    back.removeAllListeners();
-    back.addListener([ref = ui::Ref(object())] {
-        if (auto* owner = ref.get()) {
-            ui::require(owner->component<ScreenControl>()).setBackBtnToMain();
-        }
-    });
+    bindBackButton(&ScreenControl::setBackBtnToMain);
 }
 
 void ScreenControl::removePageElements() {
