@@ -154,8 +154,8 @@ struct SceneMirror::Entry {
     float cornerRadius = 0;
 };
 
-SceneMirror::SceneMirror(QQmlEngine& engine, QQuickItem& layer)
-    : m_visuals(std::make_unique<Visuals>(engine)), m_layer(&layer) {}
+SceneMirror::SceneMirror(Visuals& visuals, QQuickItem& layer)
+    : m_visuals(visuals), m_layer(&layer) {}
 
 SceneMirror::~SceneMirror() {
     clear();
@@ -288,7 +288,7 @@ void SceneMirror::applyImage(const ui::SceneObject& object, Entry& entry) {
     }
     if (look != entry.backgroundLook) {
         delete entry.background;
-        entry.background = look ? m_visuals->make(*look, *entry.item) : nullptr;
+        entry.background = look ? m_visuals.make(*look, *entry.item) : nullptr;
         entry.backgroundLook = look;
         if (entry.background != nullptr) {
             entry.background->setZ(backgroundZ);
@@ -332,7 +332,7 @@ void SceneMirror::applyLabel(const ui::Label* label, bool rich, Entry& entry) {
         return;
     }
     if (entry.label == nullptr) {
-        entry.label = m_visuals->make(Look::TextView, *entry.item);
+        entry.label = m_visuals.make(Look::TextView, *entry.item);
         if (entry.label == nullptr) {
             return;
         }
@@ -340,13 +340,14 @@ void SceneMirror::applyLabel(const ui::Label* label, bool rich, Entry& entry) {
     }
     QQuickItem& text = *entry.label;
     fill(text, *entry.item);
+    // Every setting that shapes the text comes before the text, which is then laid out once.
     text.setProperty("textFormat", rich ? textStyled : textPlain);
-    text.setProperty("text", rich ? styledText(label->text()) : displayText(label->text()));
     text.setProperty("color", toQColor(label->color()));
     text.setProperty("font", QtTextMetrics::font(label->style(), m_scale));
     text.setProperty("horizontalAlignment", horizontalFlag(label->horizontalAlignment()));
     text.setProperty("verticalAlignment", verticalFlag(label->verticalAlignment()));
     text.setProperty("wrapMode", label->wraps() ? textWrapAnywhereIfNeeded : textNoWrap);
+    text.setProperty("text", rich ? styledText(label->text()) : displayText(label->text()));
 }
 
 void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
@@ -360,7 +361,7 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
     }
     if (look != entry.controlLook) {
         delete entry.control;
-        entry.control = look ? m_visuals->make(*look, *entry.item) : nullptr;
+        entry.control = look ? m_visuals.make(*look, *entry.item) : nullptr;
         entry.controlLook = look;
         if (entry.control != nullptr) {
             entry.control->setZ(controlZ);
@@ -387,7 +388,7 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
     }
     const bool control = object.selectable() != nullptr && m_describeControls;
     if (control && entry.access == nullptr) {
-        entry.access = m_visuals->make(Look::ControlAccess, *entry.item);
+        entry.access = m_visuals.make(Look::ControlAccess, *entry.item);
     } else if (!control && entry.access != nullptr) {
         delete entry.access;
         entry.access = nullptr;
@@ -408,7 +409,7 @@ QQuickItem* SceneMirror::overlay(QPointer<QQuickItem>& slot, Look look, QQuickIt
     }
     if (slot == nullptr || slot->parentItem() != on) {
         delete slot;
-        slot = m_visuals->make(look, *on);
+        slot = m_visuals.make(look, *on);
     }
     return slot;
 }

@@ -9,8 +9,6 @@
 #include <memory>
 #include <unordered_map>
 
-class QQmlEngine;
-
 namespace ui {
 class Label;
 class Scene;
@@ -28,8 +26,8 @@ enum class Look;
 // subtrees keep their items, invisible, until they are shown again or destroyed.
 class SceneMirror {
 public:
-    // Items are made under `layer`, with the QML looks compiled by `engine`.
-    SceneMirror(QQmlEngine& engine, QQuickItem& layer);
+    // Items are made under `layer`, with the QML looks of `visuals`.
+    SceneMirror(Visuals& visuals, QQuickItem& layer);
     ~SceneMirror();
     SceneMirror(const SceneMirror&) = delete;
     SceneMirror& operator=(const SceneMirror&) = delete;
@@ -75,7 +73,7 @@ private:
     QQuickItem* overlay(QPointer<QQuickItem>& slot, Look look, QQuickItem* on);
     ui::SceneObject* hit(const ui::SceneObject& object, QPointF point) const;
 
-    std::unique_ptr<Visuals> m_visuals;
+    Visuals& m_visuals;
     QPointer<QQuickItem> m_layer;
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> m_entries; // by object id
     double m_scale = 1;

@@ -77,17 +77,12 @@ QString characters(const std::string& text, std::size_t from, std::size_t to) {
 
 SceneView::SceneView(QQmlEngine& engine, QtTextMetrics& metrics, QQuickItem* parent)
     : QQuickItem(parent), m_metrics(metrics), m_sceneLayer(new QQuickItem(this)),
-      m_popupLayer(new QQuickItem(this)), m_mirror(engine, *m_sceneLayer),
-      m_visuals(std::make_unique<Visuals>(engine)) {
+      m_popupLayer(new QQuickItem(this)), m_visuals(std::make_unique<Visuals>(engine)),
+      m_mirror(*m_visuals, *m_sceneLayer) {
     setFlag(ItemAcceptsInputMethod, true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setFocus(true);
     m_popupLayer->setZ(2);
-    m_strip = m_visuals->make(Look::PlainRect, *this);
-    if (m_strip != nullptr) {
-        m_strip->setZ(1);
-        m_strip->setVisible(false);
-    }
     m_clock.start();
     m_mirror.setDescribeControls(QAccessible::isActive());
     QAccessible::installActivationObserver(this);
@@ -147,6 +142,7 @@ void SceneView::runFrame(double seconds) {
     if (m_scene == nullptr) {
         return; // the frame replaced the scene
     }
+    updateStrip();
     if (m_popup) {
         layoutPopup();
     }
@@ -158,6 +154,7 @@ void SceneView::runFrame(double seconds) {
 
 void SceneView::onAfterAnimating() {
     if (m_scene == nullptr) {
+        updateStrip();
         return;
     }
     const qint64 now = m_clock.elapsed();
@@ -195,15 +192,28 @@ void SceneView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
     requestFrame();
 }
 
-void SceneView::layoutLayers() {
-    const bool strip = !m_bars.fullScreen && m_bars.statusBarVisible;
-    const qreal top = strip ? statusStripHeight : 0;
-    if (m_strip != nullptr) {
-        m_strip->setVisible(strip);
-        m_strip->setSize({width(), statusStripHeight});
-        const platform::Argb c = m_bars.statusBarColor;
-        m_strip->setProperty("color", QColor::fromRgba(c));
+bool SceneView::stripShown() const {
+    return !m_bars.fullScreen && m_bars.statusBarVisible;
+}
+
+// Brought up to date at frames, and made at the first that shows it, so that neither making the
+// view nor loading a scene waits for the strip's look to compile.
+void SceneView::updateStrip() {
+    const bool shown = stripShown();
+    if (m_strip == nullptr) {
+        m_strip = shown ? m_visuals->make(Look::PlainRect, *this) : nullptr;
+        if (m_strip == nullptr) {
+            return;
+        }
+        m_strip->setZ(1);
     }
+    m_strip->setVisible(shown);
+    m_strip->setSize({width(), statusStripHeight});
+    m_strip->setProperty("color", QColor::fromRgba(m_bars.statusBarColor));
+}
+
+void SceneView::layoutLayers() {
+    const qreal top = stripShown() ? statusStripHeight : 0;
     m_sceneLayer->setPosition({0, top});
     m_sceneLayer->setSize({width(), std::max<qreal>(0, height() - top)});
     m_popupLayer->setSize(size());

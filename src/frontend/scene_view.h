@@ -105,6 +105,8 @@ private:
 
     void onAfterAnimating();
     void layoutLayers();
+    bool stripShown() const;
+    void updateStrip();
     void updateViewport();
     QPointF toLayer(QPointF viewPoint) const;
     ui::SceneObject* controlAt(QPointF viewPoint) const;
@@ -130,8 +132,8 @@ private:
     QQuickItem* m_sceneLayer;
     QQuickItem* m_strip = nullptr;
     QQuickItem* m_popupLayer;
-    SceneMirror m_mirror;
     std::unique_ptr<Visuals> m_visuals;
+    SceneMirror m_mirror;
     std::optional<Press> m_press;
     std::optional<Popup> m_popup;
     QElapsedTimer m_clock;

@@ -38,22 +38,34 @@ const char* fileOf(Look look) {
 
 } // namespace
 
-Visuals::Visuals(QQmlEngine& engine) : m_engine(engine) {}
+Visuals::Visuals(QQmlEngine& engine) : m_engine(engine) {
+    for (Look look : {Look::PlainRect, Look::PictureImage, Look::SlicedImage, Look::TextView}) {
+        component(look, QQmlComponent::Asynchronous);
+    }
+}
 
-QQuickItem* Visuals::make(Look look, QQuickItem& parent) {
+QQmlComponent& Visuals::component(Look look, QQmlComponent::CompilationMode mode) {
     auto& component = m_components[static_cast<std::size_t>(look)];
-    if (!component) {
+    // A synchronous load of a file the loader thread is still compiling waits for it there.
+    if (!component || (mode != QQmlComponent::Asynchronous && component->isLoading())) {
         component = std::make_unique<QQmlComponent>(
             &m_engine, QUrl(QStringLiteral("qrc:/Vitanor/Frontend/qml/%1.qml").arg(fileOf(look))),
-            QQmlComponent::PreferSynchronous);
-        if (component->isError()) {
-            std::cerr << "vitanor: " << component->errorString().toStdString();
-        }
+            mode);
     }
-    if (!component->isReady()) {
+    return *component;
+}
+
+QQuickItem* Visuals::make(Look look, QQuickItem& parent) {
+    QQmlComponent& component = this->component(look, QQmlComponent::PreferSynchronous);
+    if (!component.isReady()) {
+        bool& reported = m_reported[static_cast<std::size_t>(look)];
+        if (component.isError() && !reported) {
+            std::cerr << "vitanor: " << component.errorString().toStdString();
+            reported = true;
+        }
         return nullptr;
     }
-    QObject* object = component->beginCreate(m_engine.rootContext());
+    QObject* object = component.beginCreate(m_engine.rootContext());
     auto* item = qobject_cast<QQuickItem*>(object);
     if (item == nullptr) {
         delete object;
@@ -61,7 +73,7 @@ QQuickItem* Visuals::make(Look look, QQuickItem& parent) {
     }
     item->setParent(&parent);
     item->setParentItem(&parent);
-    component->completeCreate();
+    component.completeCreate();
     return item;
 }
 

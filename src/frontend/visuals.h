@@ -24,18 +24,23 @@ enum class Look {
     ControlAccess,
 };
 
-// Compiles each look once and makes items of it.
+// Compiles each look once and makes items of it. The looks every screen draws with start
+// compiling on the QML loader thread at once, so that the first scene loads and lays out
+// meanwhile.
 class Visuals {
 public:
     explicit Visuals(QQmlEngine& engine);
 
     // A new item of `look` under `parent` (which also owns it), or nullptr when the look failed
-    // to compile (reported on standard error once).
+    // to compile (reported on standard error once). Waits for a look still compiling.
     QQuickItem* make(Look look, QQuickItem& parent);
 
 private:
+    QQmlComponent& component(Look look, QQmlComponent::CompilationMode mode);
+
     QQmlEngine& m_engine;
     std::array<std::unique_ptr<QQmlComponent>, 11> m_components;
+    std::array<bool, 11> m_reported{};
 };
 
 } // namespace frontend
