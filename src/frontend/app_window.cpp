@@ -1,5 +1,6 @@
 #include "frontend/app_window.h"
 
+#include "frontend/fonts.h"
 #include "frontend/picture_provider.h"
 #include "frontend/scene_view.h"
 #include "frontend/windowed_app.h"
@@ -23,20 +24,29 @@ QIcon appIcon(const std::filesystem::path& resources) {
 } // namespace
 
 AppWindow::AppWindow(launch::PlatformServices& services, const ui::ComponentRegistry& registry,
-                     QSize size)
-    : m_window(std::make_unique<QQuickWindow>()) {
+                     QSize size, BundledFonts* fonts) {
     m_engine.addImageProvider(QString::fromLatin1(PictureProvider::providerName),
                               new PictureProvider([&services](std::string_view picture) {
                                   return services.resources().picture(picture);
                               }));
+    // Made first, the view starts compiling its looks while the fonts finish loading.
+    m_view = std::make_unique<SceneView>(m_engine, m_metrics);
+    if (fonts != nullptr) {
+        fonts->use();
+    }
+    m_window = std::make_unique<QQuickWindow>();
     m_window->setTitle(QStringLiteral("Vitanor"));
-    m_window->setIcon(appIcon(services.resources().root()));
+    // Reading the icon takes a few milliseconds that the first frame need not wait for.
+    QObject::connect(
+        m_window.get(), &QQuickWindow::frameSwapped, m_window.get(),
+        [this, resources = services.resources().root()] { m_window->setIcon(appIcon(resources)); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_window->setColor(Qt::white);
     m_window->resize(size);
 
     // The view follows the window's size as soon as it is asked for, not when the window system
     // has carried it out, so that a scene is laid out at its real size before the first frame.
-    m_view = std::make_unique<SceneView>(m_engine, m_metrics, m_window->contentItem());
+    m_view->setParentItem(m_window->contentItem());
     m_view->setSize(size);
     QObject::connect(m_window.get(), &QWindow::widthChanged, m_view.get(),
                      [this](int width) { m_view->setWidth(width); });

@@ -17,17 +17,21 @@ class ComponentRegistry;
 
 namespace frontend {
 
+class BundledFonts;
 class SceneView;
 class WindowedApp;
 
 // The app's window, titled "Vitanor" with the app's icon: the QML engine with the picture
 // provider, the scene view filling the window, and the scenes shown in it. Needs a
-// QGuiApplication; the app's fonts should be loaded before.
+// QGuiApplication; the app's fonts should be loaded before, or be given.
 class AppWindow {
 public:
-    // The window starts at `size` logical pixels (not yet shown).
-    AppWindow(launch::PlatformServices& services, const ui::ComponentRegistry& registry,
-              QSize size);
+    // The window starts at `size` logical pixels (not yet shown). `fonts`, when given, are still
+    // loading: they are used once the QML engine and the view are made and before the window
+    // is, as a window that sees the font database change lays out all its text again at its
+    // first frame.
+    AppWindow(launch::PlatformServices& services, const ui::ComponentRegistry& registry, QSize size,
+              BundledFonts* fonts = nullptr);
     ~AppWindow();
     AppWindow(const AppWindow&) = delete;
     AppWindow& operator=(const AppWindow&) = delete;

@@ -8,7 +8,8 @@
 namespace frontend {
 
 BundledFonts::BundledFonts(std::filesystem::path fontsFolder)
-    : m_loading([this, folder = std::move(fontsFolder)] {
+    : m_added(m_addedPromise.get_future().share()),
+      m_loading([this, folder = std::move(fontsFolder)] {
           // The font database guards itself with a lock; only the default font must be set on
           // the application's thread, in use().
           bool loaded = true;
@@ -19,7 +20,10 @@ BundledFonts::BundledFonts(std::filesystem::path fontsFolder)
                   loaded = false;
               }
           }
-          m_loaded = loaded;
+          m_addedPromise.set_value(loaded);
+          // Asking about the family builds the database's list of the system's fonts now, while
+          // the application's thread loads the scene, rather than at the first text measured.
+          QFontDatabase::hasFamily(fontFamily);
       }) {}
 
 BundledFonts::~BundledFonts() {
@@ -29,13 +33,11 @@ BundledFonts::~BundledFonts() {
 }
 
 bool BundledFonts::use() {
-    if (m_loading.joinable()) {
-        m_loading.join();
-    }
+    const bool loaded = m_added.get();
     QFont font(fontFamily);
     font.setHintingPreference(QFont::PreferNoHinting);
     QGuiApplication::setFont(font);
-    return m_loaded;
+    return loaded;
 }
 
 bool loadBundledFonts(const std::filesystem::path& fontsFolder) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 namespace frontend {
@@ -11,7 +12,7 @@ inline const QString fontFamily = QStringLiteral("Noto Sans");
 
 // Loads the shipped regular and bold faces from a folder on a worker thread (reading the font
 // files and the system's font configuration takes a while), so that the window can be made
-// meanwhile. Needs a QGuiApplication.
+// meanwhile; the worker then goes on listing the system's fonts. Needs a QGuiApplication.
 class BundledFonts {
 public:
     explicit BundledFonts(std::filesystem::path fontsFolder);
@@ -25,7 +26,8 @@ public:
     bool use();
 
 private:
-    bool m_loaded = false; // written by the worker, read after it ended
+    std::promise<bool> m_addedPromise; // whether every face was added, set by the worker
+    std::shared_future<bool> m_added;
     std::thread m_loading;
 };
 

@@ -86,8 +86,8 @@ int show(const launch::Options& options, launch::PlatformServices& services,
     AppWindow appWindow(services, registry,
                         options.size ? QSize(options.size->width, options.size->height)
                                      : QSize(static_cast<int>(launch::phoneScreenSize.width),
-                                             static_cast<int>(launch::phoneScreenSize.height)));
-    fonts.use();
+                                             static_cast<int>(launch::phoneScreenSize.height)),
+                        &fonts);
     if (options.screenshot) {
         return screenshot(appWindow, options, services, registry);
     }
