@@ -8,11 +8,10 @@ packages=(
   clang-format
   libgtest-dev libgmock-dev
   libicu-dev libpcre2-dev libpugixml-dev
-  qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-tools-dev-tools
-  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
-  qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtquick-templates
-  qml6-module-qtquick-shapes qml6-module-qt-labs-platform
+  qt6-base-dev qt6-declarative-dev qt6-svg-dev
+  qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   libgl-dev libvulkan-dev
+  # for the tools that rebuild the shipped fonts and pictures
   fonts-noto-core librsvg2-bin
 )
 
