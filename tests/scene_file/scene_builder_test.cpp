@@ -2,6 +2,7 @@
 #include "platform/number_format.h"
 #include "platform/resources.h"
 #include "platform/system_bars.h"
+#include "test_world.h"
 #include "ui/component_type.h"
 #include "ui/input_actions.h"
 #include "ui/registry.h"
@@ -18,45 +19,6 @@
 namespace ui::scene_file {
 namespace {
 
-// Declares a field of every kind and an operation for every kind of argument, and records calls.
-class Recorder : public Component {
-public:
-    bool flag = false;
-    std::int32_t count = 0;
-    float speed = 0;
-    std::uint8_t alpha = 0;
-    std::string title;
-    Color tint;
-    DrawMode mode = DrawMode::Stretched;
-    Ref target;
-    std::vector<Ref> targets;
-    Picture picture;
-    std::vector<Picture> pictures;
-    TextResource document;
-    std::vector<std::string> calls;
-
-    void Ping() { calls.push_back("Ping"); }
-    void TakeBool(bool v) { calls.push_back(std::string("TakeBool ") + (v ? "true" : "false")); }
-    void TakeInt(std::int32_t v) { calls.push_back("TakeInt " + std::to_string(v)); }
-    void TakeFloat(float v) { calls.push_back("TakeFloat " + std::to_string(v)); }
-    void TakeString(std::string v) { calls.push_back("TakeString " + v); }
-
-    static const ComponentType& type() {
-        static const ComponentType t = ComponentType::of<Recorder>(
-            "Recorder",
-            {field("flag", &Recorder::flag), field("count", &Recorder::count),
-             field("speed", &Recorder::speed), field("alpha", &Recorder::alpha),
-             field("title", &Recorder::title), field("tint", &Recorder::tint),
-             field("mode", &Recorder::mode), field("target", &Recorder::target),
-             field("targets", &Recorder::targets), field("picture", &Recorder::picture),
-             field("pictures", &Recorder::pictures), field("document", &Recorder::document)},
-            {operation("Ping", &Recorder::Ping), operation("TakeBool", &Recorder::TakeBool),
-             operation("TakeInt", &Recorder::TakeInt), operation("TakeFloat", &Recorder::TakeFloat),
-             operation("TakeString", &Recorder::TakeString)});
-        return t;
-    }
-};
-
 // Notes in one journal the name of its object when it starts; made under two type names.
 class Starter : public Component {
 public:
@@ -71,11 +33,6 @@ public:
         static const ComponentType t = ComponentType::of<Starter>("Second", {});
         return t;
     }
-};
-
-class SceneHostStub final : public SceneHost {
-public:
-    bool loadScene(std::string_view) override { return false; }
 };
 
 // A scene with resources holding two pictures ("dot", "icons/back") and one text ("texts/note").
@@ -94,7 +51,7 @@ protected:
     }
 
     SceneBuilderTest() {
-        registry.add<Recorder>();
+        registry.add<test::Probe>();
         registry.add(Starter::first());
         registry.add(Starter::second());
     }
@@ -122,14 +79,7 @@ protected:
         return *found;
     }
 
-    static Recorder& recorderOn(const SceneObject& object) {
-        Recorder* found = object.component<Recorder>();
-        if (found == nullptr) {
-            throw std::runtime_error("no recorder on " + object.name());
-        }
-        return *found;
-    }
-    Recorder& recorder(std::string_view name) { return recorderOn(object(name)); }
+    test::Probe& probe(std::string_view name) { return test::probeOf(object(name)); }
 
     platform::NumberFormat numberFormat = platform::NumberFormat::invariant();
     platform::Resources resources{makeResources()};
@@ -137,7 +87,7 @@ protected:
                                   "vitanor-scene-builder-test" / "settings"};
     platform::RecordingSystemBars systemBars;
     ApproximateTextMetrics metrics;
-    SceneHostStub host;
+    test::NoScenes host;
     Environment environment{numberFormat, resources, store, systemBars, metrics, host};
     Scene scene{environment};
     ComponentRegistry registry;
@@ -246,12 +196,12 @@ TEST_F(SceneBuilderTest, SetsObjectsLayoutAndElements) {
 TEST_F(SceneBuilderTest, SetsComponentFieldsOfEveryKind) {
     ASSERT_EQ(build(R"(<scene>
   <object name="Holder">
-    <component type="Recorder">
+    <component type="Probe">
       <field name="flag" value="true"/>
-      <field name="count" value="-12"/>
-      <field name="speed" value="2.5"/>
+      <field name="number" value="-12"/>
+      <field name="amount" value="2.5"/>
       <field name="alpha" value="128"/>
-      <field name="title" value=" Gündəlik kalori "/>
+      <field name="label" value=" Gündəlik kalori "/>
       <field name="tint" value="#29C564"/>
       <field name="mode" value="tiled"/>
       <field name="target" ref="Row"/>
@@ -265,12 +215,12 @@ TEST_F(SceneBuilderTest, SetsComponentFieldsOfEveryKind) {
   <template name="Row"/>
 </scene>)"),
               std::nullopt);
-    const Recorder& r = recorder("Holder");
+    const test::Probe& r = probe("Holder");
     EXPECT_TRUE(r.flag);
-    EXPECT_EQ(r.count, -12);
-    EXPECT_EQ(r.speed, 2.5f);
+    EXPECT_EQ(r.number, -12);
+    EXPECT_EQ(r.amount, 2.5f);
     EXPECT_EQ(r.alpha, 128);
-    EXPECT_EQ(r.title, " Gündəlik kalori ") << "a string is taken as written";
+    EXPECT_EQ(r.label, " Gündəlik kalori ") << "a string is taken as written";
     EXPECT_EQ(r.tint, (Color{0x29, 0xC5, 0x64, 255}));
     EXPECT_EQ(r.mode, DrawMode::Tiled);
     EXPECT_EQ(r.target.get(), &object("Row"));
@@ -287,22 +237,22 @@ TEST_F(SceneBuilderTest, SetsComponentFieldsOfEveryKind) {
 
 TEST_F(SceneBuilderTest, BindsControlEventsAndClipEndsToOperations) {
     ASSERT_EQ(build(R"(<scene>
-  <object name="Calc"><component type="Recorder"/></object>
+  <object name="Calc"><component type="Probe"/></object>
   <object name="Go">
     <button>
-      <on-click call="Recorder@Calc.Ping"/>
-      <on-click call="Recorder@Calc.TakeInt" arg="3"/>
+      <on-click call="Probe@Calc.Ping"/>
+      <on-click call="Probe@Calc.TakeInt" arg="3"/>
     </button>
   </object>
-  <object name="Night"><toggle><on-change call="Recorder@Calc.TakeBool" pass-value="true"/></toggle></object>
+  <object name="Night"><toggle><on-change call="Probe@Calc.TakeBool" pass-value="true"/></toggle></object>
   <object name="Pick">
     <dropdown><option text="a"/><option text="b"/>
-      <on-change call="Recorder@Calc.TakeInt" pass-value="true"/>
-      <on-change call="Recorder@Calc.TakeString" arg="picked"/>
+      <on-change call="Probe@Calc.TakeInt" pass-value="true"/>
+      <on-change call="Probe@Calc.TakeString" arg="picked"/>
     </dropdown>
   </object>
-  <object name="Mass"><input><on-change call="Recorder@Calc.TakeString" pass-value="true"/></input></object>
-  <object name="Level"><slider max="10"><on-change call="Recorder@Calc.TakeFloat" pass-value="true"/></slider></object>
+  <object name="Mass"><input><on-change call="Probe@Calc.TakeString" pass-value="true"/></input></object>
+  <object name="Level"><slider max="10"><on-change call="Probe@Calc.TakeFloat" pass-value="true"/></slider></object>
   <object name="Fader">
     <animator>
       <flag name="open"/>
@@ -310,22 +260,22 @@ TEST_F(SceneBuilderTest, BindsControlEventsAndClipEndsToOperations) {
             interrupted="finish">
         <opacity from="0" to="1"/>
         <offset from="0,40" to="0,0"/>
-        <on-end call="Recorder@Calc.TakeFloat" arg="1.5"/>
+        <on-end call="Probe@Calc.TakeFloat" arg="1.5"/>
       </clip>
     </animator>
   </object>
 </scene>)"),
               std::nullopt);
     scene.startShownComponents();
+    probe("Calc").calls.clear(); // only what the controls call
     ASSERT_TRUE(click(object("Go")));
     ASSERT_TRUE(click(object("Night")));
     ASSERT_TRUE(chooseOption(object("Pick"), 1));
     ASSERT_TRUE(typeText(object("Mass"), "7"));
     ASSERT_TRUE(moveSlider(object("Level"), 4));
-    EXPECT_EQ(
-        recorder("Calc").calls,
-        (std::vector<std::string>{"Ping", "TakeInt 3", "TakeBool true", "TakeInt 1",
-                                  "TakeString picked", "TakeString 7", "TakeFloat 4.000000"}));
+    EXPECT_EQ(probe("Calc").calls, (std::vector<std::string>{
+                                       "Ping", "TakeInt 3", "TakeBool true", "TakeInt 1",
+                                       "TakeString picked", "TakeString 7", "TakeFloat 4.000000"}));
 
     const AnimationClip& clip = object("Fader").animator()->clips().at(0);
     EXPECT_EQ(clip.name, "fade");
@@ -339,23 +289,23 @@ TEST_F(SceneBuilderTest, BindsControlEventsAndClipEndsToOperations) {
     EXPECT_EQ(clip.offsetY->from, 40);
     EXPECT_FALSE(object("Fader").animator()->getBool("open"));
 
-    recorder("Calc").calls.clear();
+    probe("Calc").calls.clear();
     object("Fader").animator()->setBool("open", true);
     scene.advance(0.5);
-    EXPECT_EQ(recorder("Calc").calls, (std::vector<std::string>{"TakeFloat 1.500000"}));
+    EXPECT_EQ(probe("Calc").calls, (std::vector<std::string>{"TakeFloat 1.500000"}));
     EXPECT_FALSE(object("Fader").activeSelf());
 }
 
 TEST_F(SceneBuilderTest, ReferencesAndBindingsInsideATemplatePointIntoEachClone) {
     ASSERT_EQ(build(R"(<scene>
   <object name="List"/>
-  <object name="Calc"><component type="Recorder"/></object>
+  <object name="Calc"><component type="Probe"/></object>
   <template name="Row">
-    <component type="Recorder"><field name="target" ref="RowButton"/></component>
+    <component type="Probe"><field name="target" ref="RowButton"/></component>
     <object name="RowButton">
       <button>
-        <on-click call="Recorder@Row.Ping"/>
-        <on-click call="Recorder@Calc.TakeString" arg="row"/>
+        <on-click call="Probe@Row.Ping"/>
+        <on-click call="Probe@Calc.TakeString" arg="row"/>
       </button>
     </object>
   </template>
@@ -364,11 +314,11 @@ TEST_F(SceneBuilderTest, ReferencesAndBindingsInsideATemplatePointIntoEachClone)
     SceneObject& templ = object("Row");
     SceneObject& clone = scene.instantiate(templ, object("List"));
     SceneObject& cloneButton = *clone.child(0);
-    EXPECT_EQ(recorderOn(clone).target.get(), &cloneButton);
+    EXPECT_EQ(test::probeOf(clone).target.get(), &cloneButton);
     ASSERT_TRUE(click(cloneButton));
-    EXPECT_EQ(recorderOn(clone).calls, (std::vector<std::string>{"Ping"}));
-    EXPECT_TRUE(recorderOn(templ).calls.empty());
-    EXPECT_EQ(recorder("Calc").calls, (std::vector<std::string>{"TakeString row"}));
+    EXPECT_EQ(test::probeOf(clone).calls, (std::vector<std::string>{"Ping"}));
+    EXPECT_TRUE(test::probeOf(templ).calls.empty());
+    EXPECT_EQ(probe("Calc").calls, (std::vector<std::string>{"TakeString row"}));
 }
 
 TEST_F(SceneBuilderTest, StartsTheListedTypesFirst) {
@@ -395,7 +345,7 @@ class SceneBuilderFault : public SceneBuilderTest, public testing::WithParamInte
 TEST_P(SceneBuilderFault, NamesTheLineAndTheFault) {
     const Fault& fault = GetParam();
     const std::string text =
-        std::string("<scene>\n<object name=\"Calc\"><component type=\"Recorder\"/>"
+        std::string("<scene>\n<object name=\"Calc\"><component type=\"Probe\"/>"
                     "</object>\n") +
         fault.body + "\n</scene>";
     const auto error = build(text);
@@ -409,65 +359,65 @@ const Fault faults[] = {
     Fault{"unknown component type", "<object name=\"A\"><component type=\"Nobody\"/></object>", 3,
           "unknown component type 'Nobody'"},
     Fault{"unknown field",
-          "<object name=\"A\"><component type=\"Recorder\">\n<field name=\"Count\" "
+          "<object name=\"A\"><component type=\"Probe\">\n<field name=\"Count\" "
           "value=\"1\"/></component></object>",
-          4, "Recorder has no field 'Count'"},
+          4, "Probe has no field 'Count'"},
     Fault{"value for a reference",
-          "<object name=\"A\"><component type=\"Recorder\"><field name=\"target\" "
+          "<object name=\"A\"><component type=\"Probe\"><field name=\"target\" "
           "value=\"Calc\"/></component></object>",
           3, "write ref=\"...\""},
     Fault{"ref for a number",
-          "<object name=\"A\"><component type=\"Recorder\"><field name=\"speed\" "
+          "<object name=\"A\"><component type=\"Probe\"><field name=\"amount\" "
           "ref=\"Calc\"/></component></object>",
           3, "write value=\"...\""},
     Fault{"malformed number",
-          "<object name=\"A\"><component type=\"Recorder\"><field name=\"speed\" "
+          "<object name=\"A\"><component type=\"Probe\"><field name=\"amount\" "
           "value=\"2,5\"/></component></object>",
-          3, "'speed' needs a decimal number, not '2,5'"},
+          3, "'amount' needs a decimal number, not '2,5'"},
     Fault{"byte out of range",
-          "<object name=\"A\"><component type=\"Recorder\"><field name=\"alpha\" "
+          "<object name=\"A\"><component type=\"Probe\"><field name=\"alpha\" "
           "value=\"256\"/></component></object>",
           3, "from 0 to 255"},
     Fault{"unknown object in a list",
-          "<object name=\"A\"><component type=\"Recorder\"><field name=\"targets\" "
+          "<object name=\"A\"><component type=\"Probe\"><field name=\"targets\" "
           "refs=\"Calc Nowhere\"/></component></object>",
           3, "no object named 'Nowhere'"},
     Fault{"missing picture",
-          "<object name=\"A\"><component type=\"Recorder\"><field name=\"pictures\" "
+          "<object name=\"A\"><component type=\"Probe\"><field name=\"pictures\" "
           "pictures=\"dot ghost\"/></component></object>",
           3, "no picture 'ghost'"},
     Fault{"missing text resource",
-          "<object name=\"A\"><component type=\"Recorder\"><field name=\"document\" "
+          "<object name=\"A\"><component type=\"Probe\"><field name=\"document\" "
           "resource=\"texts/none\"/></component></object>",
           3, "no text resource 'texts/none'"},
     Fault{"unknown object in a binding",
-          "<object name=\"A\"><button>\n<on-click call=\"Recorder@Nowhere.Ping\"/></button>"
+          "<object name=\"A\"><button>\n<on-click call=\"Probe@Nowhere.Ping\"/></button>"
           "</object>",
           4, "no object named 'Nowhere'"},
     Fault{"object without the component",
-          "<object name=\"A\"><button><on-click call=\"Recorder@A.Ping\"/></button></object>", 3,
-          "object 'A' has no Recorder component"},
+          "<object name=\"A\"><button><on-click call=\"Probe@A.Ping\"/></button></object>", 3,
+          "object 'A' has no Probe component"},
     Fault{"unknown operation",
-          "<object name=\"A\"><button><on-click call=\"Recorder@Calc.Pong\"/></button></object>", 3,
-          "Recorder has no operation 'Pong'"},
+          "<object name=\"A\"><button><on-click call=\"Probe@Calc.Pong\"/></button></object>", 3,
+          "Probe has no operation 'Pong'"},
     Fault{"missing argument",
-          "<object name=\"A\"><button><on-click call=\"Recorder@Calc.TakeInt\"/></button>"
+          "<object name=\"A\"><button><on-click call=\"Probe@Calc.TakeInt\"/></button>"
           "</object>",
-          3, "Recorder.TakeInt takes an int: give arg"},
+          3, "Probe.TakeInt takes an int: give arg"},
     Fault{"argument for an operation without one",
-          "<object name=\"A\"><button><on-click call=\"Recorder@Calc.Ping\" arg=\"1\"/>"
+          "<object name=\"A\"><button><on-click call=\"Probe@Calc.Ping\" arg=\"1\"/>"
           "</button></object>",
           3, "takes no argument"},
     Fault{"constant of the wrong kind",
-          "<object name=\"A\"><button><on-click call=\"Recorder@Calc.TakeInt\" arg=\"1.5\"/>"
+          "<object name=\"A\"><button><on-click call=\"Probe@Calc.TakeInt\" arg=\"1.5\"/>"
           "</button></object>",
           3, "takes an int, not '1.5'"},
     Fault{"event value of the wrong kind",
-          "<object name=\"A\"><toggle><on-change call=\"Recorder@Calc.TakeInt\" "
+          "<object name=\"A\"><toggle><on-change call=\"Probe@Calc.TakeInt\" "
           "pass-value=\"true\"/></toggle></object>",
           3, "TakeInt takes a int, not a bool"},
     Fault{"a click has no value",
-          "<object name=\"A\"><button><on-click call=\"Recorder@Calc.TakeInt\" "
+          "<object name=\"A\"><button><on-click call=\"Probe@Calc.TakeInt\" "
           "pass-value=\"true\"/></button></object>",
           3, "no value to pass"},
     Fault{"unknown attribute", "<object name=\"A\">\n<image color=\"#FFFFFFFF\"/></object>", 4,
@@ -519,10 +469,10 @@ const Fault faults[] = {
           "to=\"1,1\"/>\n<offset-x from=\"0\" to=\"1\"/></clip></animator></object>",
           4, "animates <offset-x> twice"},
     Fault{"unknown type in the start order",
-          "<start-order><type name=\"Recorder\"/>\n<type name=\"Nobody\"/></start-order>", 4,
+          "<start-order><type name=\"Probe\"/>\n<type name=\"Nobody\"/></start-order>", 4,
           "unknown component type 'Nobody'"},
     Fault{"type twice in the start order",
-          "<start-order><type name=\"Recorder\"/>\n<type name=\"Recorder\"/></start-order>", 4,
+          "<start-order><type name=\"Probe\"/>\n<type name=\"Probe\"/></start-order>", 4,
           "listed twice"}};
 
 INSTANTIATE_TEST_SUITE_P(Faults, SceneBuilderFault, testing::ValuesIn(faults),
