@@ -16,27 +16,6 @@ struct Rounded {
     int exponent = 0;
 };
 
-// Rounds the exact binary value once, in decimal; an exact tie goes to the even digit.
-Rounded roundToSignificant(float value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, std::fabs(value),
-                                      std::chars_format::scientific, significantDigits - 1);
-    const std::string_view written(text, static_cast<std::size_t>(result.ptr - text));
-    const auto e = written.find('e');
-    Rounded rounded;
-    rounded.digits = std::string(written.substr(0, 1)) + std::string(written.substr(2, e - 2));
-    rounded.exponent = std::atoi(std::string(written.substr(e + 1)).c_str());
-    return rounded;
-}
-
-const std::string* specialText(float value, const NumberFormat& format) {
-    if (std::isnan(value))
-        return &format.nan;
-    if (std::isinf(value))
-        return value > 0 ? &format.positiveInfinity : &format.negativeInfinity;
-    return nullptr;
-}
-
 // Adds one to a string of decimal digits.
 void increment(std::string& digits) {
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
@@ -47,6 +26,39 @@ void increment(std::string& digits) {
         *it = '0';
     }
     digits.insert(digits.begin(), '1');
+}
+
+// Rounds the exact binary value once, in decimal, halves away from zero. Every float has a finite
+// decimal expansion of at most 112 significant digits, so 120 digits hold it exactly and the digit
+// after the seventh decides.
+Rounded roundToSignificant(float value) {
+    constexpr int exactDigits = 120;
+    char text[exactDigits + 16];
+    const auto result = std::to_chars(text, text + sizeof text, std::fabs(value),
+                                      std::chars_format::scientific, exactDigits - 1);
+    const std::string_view written(text, static_cast<std::size_t>(result.ptr - text));
+    const auto e = written.find('e');
+    const std::string all =
+        std::string(written.substr(0, 1)) + std::string(written.substr(2, e - 2));
+    Rounded rounded;
+    rounded.digits = all.substr(0, significantDigits);
+    rounded.exponent = std::atoi(std::string(written.substr(e + 1)).c_str());
+    if (all[significantDigits] >= '5') {
+        increment(rounded.digits);
+        if (rounded.digits.size() > significantDigits) {
+            rounded.digits.pop_back();
+            ++rounded.exponent;
+        }
+    }
+    return rounded;
+}
+
+const std::string* specialText(float value, const NumberFormat& format) {
+    if (std::isnan(value))
+        return &format.nan;
+    if (std::isinf(value))
+        return value > 0 ? &format.positiveInfinity : &format.negativeInfinity;
+    return nullptr;
 }
 
 } // namespace

@@ -40,12 +40,6 @@ std::string_view trim(std::string_view text, IsWhite isWhite) {
     return text;
 }
 
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 // Reads the text of a number from left to right; every match consumes what it matched.
 class Cursor {
 public:
@@ -158,11 +152,11 @@ std::optional<float> toFloat(const Decimal& number) {
 std::optional<float> parseSpecialFloat(std::string_view text, const NumberFormat& format) {
     const std::string_view trimmed = trim(text, isNumberWhite);
     const auto is = [&](std::string_view candidate, std::string_view expected) {
-        return !expected.empty() && equalsIgnoringAsciiCase(candidate, expected);
+        return !expected.empty() && candidate == expected;
     };
     const auto after = [&](std::string_view prefix) -> std::optional<std::string_view> {
         if (prefix.empty() || trimmed.size() < prefix.size() ||
-            !equalsIgnoringAsciiCase(trimmed.substr(0, prefix.size()), prefix))
+            trimmed.substr(0, prefix.size()) != prefix)
             return std::nullopt;
         return trimmed.substr(prefix.size());
     };

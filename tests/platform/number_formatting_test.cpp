@@ -38,7 +38,11 @@ TEST(FormatFixed2, RoundsInDecimalToSevenDigitsThenToHundredths) {
         {0.0f, "0.00"},
         {1e10f, "10000000000.00"},
         {123456789.0f, "123456800.00"},
-        {123456.25f, "123456.20"}, // An exact tie at the seventh digit goes to the even digit.
+        // Exact ties at the seventh digit go away from zero too.
+        {123456.25f, "123456.30"},
+        {1234568.5f, "1234569.00"},
+        {65747.125f, "65747.13"},
+        {-65747.125f, "-65747.13"},
         {FLT_MAX, "340282300000000000000000000000000000000.00"},
         {std::numeric_limits<float>::denorm_min(), "0.00"},
         {-1.5f, "-1.50"},

@@ -53,10 +53,8 @@ TEST(ParseInvariantFloat, AcceptsTheTypedForms) {
         {"Infinity", infinity},
         {"-Infinity", -infinity},
         {" NaN ", nan},
-        {"infinity", infinity},
         {"+Infinity", infinity},
         {"-NaN", nan},
-        {"+nan", nan},
     };
     for (const FloatCase& c : cases)
         expectReads(platform::parseInvariantFloat(c.text), c);
@@ -84,6 +82,10 @@ TEST(ParseInvariantFloat, RefusesOtherText) {
                                    "1f",
                                    "5%",
                                    "inf",
+                                   "infinity",
+                                   "INFINITY",
+                                   "nan",
+                                   "+nan",
                                    "∞",
                                    "- Infinity",
                                    "Infinity5",
