@@ -189,6 +189,13 @@ std::string describe(std::size_t index, pugi::xml_node item, std::string_view it
     return where + ">";
 }
 
+// Appended piece by piece: GCC 12 at -O3 takes a chain of operator+ for overlapping copies.
+std::string noNumberMessage(std::string_view xmlName, std::string_view text) {
+    std::string message = "<";
+    message.append(xmlName).append("> holds no number: \"").append(text).append("\"");
+    return message;
+}
+
 // Fills one item from its element; gives the reason when a number cannot be read.
 template <class Item, std::size_t N>
 std::optional<std::string> readItem(pugi::xml_node element, Item& item,
@@ -206,7 +213,7 @@ std::optional<std::string> readItem(pugi::xml_node element, Item& item,
             }
             const auto number = hasChildElements ? std::nullopt : platform::parseXsdFloat(text);
             if (!number) {
-                return "<" + std::string(field.xmlName) + "> holds no number: \"" + text + "\"";
+                return noNumberMessage(field.xmlName, text);
             }
             item.*field.number = *number;
         }
