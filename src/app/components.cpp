@@ -4,6 +4,7 @@
 #include "app/nav_bar.h"
 #include "app/scene_openers.h"
 #include "app/screen_control.h"
+#include "app/theme_interface.h"
 
 namespace app {
 
@@ -13,6 +14,7 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<BackMenuButton>();
     registry.add<CalculatorSceneManager>();
     registry.add<NavBar>();
+    registry.add<ThemeInterface>();
 }
 
 } // namespace app
