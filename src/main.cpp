@@ -1,25 +1,10 @@
-#include "app/components.h"
-#include "articles/articles.h"
-#include "calculators/components.h"
 #include "frontend/run_windowed.h"
 #include "launch/entry.h"
+#include "program/all_components.h"
 #include "ui/registry.h"
-
-#include <iostream>
-
-namespace {
-
-// Every folder of components adds its types here.
-void registerAllComponents(ui::ComponentRegistry& registry) {
-    app::registerComponents(registry);
-    calculators::registerComponents(registry);
-    articles::registerComponents(registry);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     ui::ComponentRegistry registry;
-    registerAllComponents(registry);
+    program::registerAllComponents(registry);
     return launch::run(argc, argv, registry, frontend::runWindowed);
 }
