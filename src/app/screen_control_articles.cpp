@@ -18,8 +18,7 @@ void ScreenControl::removePageElements() {
 }
 
 void ScreenControl::parseArticleDocument() {
-    const auto& catalogue = ui::require(ui::require(articles).component<articles::Articles>());
-    articles::parseArticleDocument(artXD, catalogue.artXML.text);
+    articles::parseArticleDocument(artXD, articles->artXML.text);
 }
 
 } // namespace app
