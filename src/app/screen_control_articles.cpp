@@ -4,7 +4,6 @@
 #include "articles/article_document.h"
 #include "articles/articles.h"
 #include "ui/scene.h"
-#include "ui/stop.h"
 
 namespace app {
 

@@ -41,8 +41,6 @@ public:
     // The object itself; stops the operation when it is empty or gone.
     SceneObject& object() const { return require(ref_); }
 
-    friend bool operator==(const RefTo& a, const RefTo& b) { return a.ref_ == b.ref_; }
-
 private:
     static T* find(const SceneObject& object) {
         if constexpr (std::is_base_of_v<Component, T>) {
