@@ -4,7 +4,6 @@
 #include "articles/article_document.h"
 #include "articles/articles.h"
 #include "ui/scene.h"
-#include "ui/stop.h"
 
 namespace app {
 
@@ -18,8 +17,7 @@ void ScreenControl::removePageElements() {
 }
 
 void ScreenControl::parseArticleDocument() {
-    const auto& catalogue = ui::require(ui::require(articles).component<articles::Articles>());
-    articles::parseArticleDocument(artXD, catalogue.artXML.text);
+    articles::parseArticleDocument(artXD, articles->artXML.text);
 }
 
 } // namespace app

@@ -15,8 +15,9 @@ const T* findByName(const std::vector<T>& entries, std::string_view name) {
 
 } // namespace
 
-Field::Field(std::string name, FieldKind kind, Getter get, Setter set)
-    : name_(std::move(name)), kind_(kind), get_(std::move(get)), set_(std::move(set)) {}
+Field::Field(std::string name, FieldKind kind, Getter get, Setter set, std::optional<Target> target)
+    : name_(std::move(name)), kind_(kind), get_(std::move(get)), set_(std::move(set)),
+      target_(target) {}
 
 Error Field::set(Component& component, FieldValue value) const {
     if (kindOf(value) != kind_) {

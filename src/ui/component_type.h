@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,19 +16,30 @@
 
 namespace ui {
 
+class SceneObject;
+
 // One declared field of a component type: read and written by name and kind, so that the scene
 // loader can set it and cloning can copy it.
 class Field {
 public:
     using Getter = std::function<FieldValue(const Component&)>;
     using Setter = std::function<void(Component&, FieldValue&&)>;
+    // What the object of a reference field must carry, checked when a scene sets the field.
+    struct Target {
+        // What it is called in load faults ("text label").
+        std::string (*name)();
+        bool (*carriedBy)(const SceneObject& object);
+    };
 
-    Field(std::string name, FieldKind kind, Getter get, Setter set);
+    Field(std::string name, FieldKind kind, Getter get, Setter set,
+          std::optional<Target> target = std::nullopt);
 
     // The field's name, as the scene file writes it.
     const std::string& name() const { return name_; }
     // The kind of value it holds.
     FieldKind kind() const { return kind_; }
+    // What a referenced object must carry; empty when any object will do.
+    const std::optional<Target>& target() const { return target_; }
     // The current value on `component`.
     FieldValue get(const Component& component) const { return get_(component); }
     // Stores `value` on `component`; an error naming the field and both kinds when the kinds
@@ -39,6 +51,7 @@ private:
     FieldKind kind_;
     Getter get_;
     Setter set_;
+    std::optional<Target> target_;
 };
 
 // One public operation of a component type, with no argument or one.
