@@ -27,8 +27,7 @@ void SliderControl::start() {
 
 void SliderControl::setSliderValue() {
     const float value = nearestSlider(object()).value();
-    ui::require(ui::require(ValueTxt).text())
-        .setText(platform::formatGeneral(value, scene().environment().numberFormat));
+    ValueTxt->setText(platform::formatGeneral(value, scene().environment().numberFormat));
 }
 
 const ui::ComponentType& SliderControl::type() {

@@ -2,7 +2,8 @@
 
 #include "ui/component.h"
 #include "ui/component_type.h"
-#include "ui/ref.h"
+#include "ui/ref_to.h"
+#include "ui/text_label.h"
 
 namespace calculators {
 
@@ -11,7 +12,7 @@ namespace calculators {
 class SliderControl : public ui::Component {
 public:
     // The label that shows the value.
-    ui::Ref ValueTxt;
+    ui::RefTo<ui::TextLabel> ValueTxt;
 
     void start() override;
     // Writes the slider's value in the general number format of the current locale.
