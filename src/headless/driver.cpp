@@ -8,7 +8,7 @@
 #include "ui/component_type.h"
 #include "ui/input_actions.h"
 #include "ui/scene.h"
-#include "ui/scene_file/scene_file_error.h"
+#include "ui/scene_file/indefinite_article.h"
 #include "ui/scene_file/scene_loader.h"
 #include "ui/scene_file/scene_parser.h"
 #include "ui/scene_file/value_syntax.h"
@@ -124,8 +124,8 @@ bool Driver::loadScene(std::string_view name) {
 std::unique_ptr<ui::Scene> Driver::build(std::string_view name, std::string& error) {
     auto scene = std::make_unique<ui::Scene>(*m_environment);
     scene->setViewportSize(launch::phoneScreenSize);
-    if (auto fault = ui::scene_file::loadSceneFile(name, m_registry, *scene)) {
-        error = fault->describe();
+    if (const auto loaded = ui::scene_file::loadSceneFile(name, m_registry, *scene); !loaded) {
+        error = loaded.error().describe();
         return nullptr;
     }
     return scene;

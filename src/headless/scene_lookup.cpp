@@ -2,7 +2,7 @@
 
 #include "ui/component_type.h"
 #include "ui/scene.h"
-#include "ui/scene_file/scene_file_error.h"
+#include "ui/scene_file/indefinite_article.h"
 
 #include <algorithm>
 #include <optional>
