@@ -6,6 +6,8 @@
 #include "ui/scene.h"
 #include "ui/stop.h"
 
+#include <iostream>
+
 namespace app {
 
 void ScreenControl::openArticlesTitles() {
@@ -19,7 +21,9 @@ void ScreenControl::removePageElements() {
 
 void ScreenControl::parseArticleDocument() {
     const auto& catalogue = ui::require(ui::require(articles).component<articles::Articles>());
-    articles::parseArticleDocument(artXD, catalogue.artXML.text);
+    if (const auto parsed = articles::parseArticleDocument(artXD, catalogue.artXML.text); !parsed) {
+        std::cerr << parsed.error().message << '\n';
+    }
 }
 
 } // namespace app
