@@ -169,11 +169,11 @@ void Driver::wait(double seconds) {
 }
 
 ui::SceneObject& Driver::target(const TargetPath& path) const {
-    auto found = resolveTarget(*m_scene, path);
-    if (auto* error = std::get_if<std::string>(&found)) {
-        throw Failure{*error};
+    const auto found = resolveTarget(*m_scene, path);
+    if (!found) {
+        throw Failure{found.error().message};
     }
-    return *std::get<ui::SceneObject*>(found);
+    return *found.value();
 }
 
 template <class E>
@@ -265,11 +265,11 @@ void Driver::execute(const ScriptCommand& command) {
                 }
             },
             [&](const CallCommand& c) {
-                auto found = findSoleComponent(*m_scene, c.component);
-                if (auto* error = std::get_if<std::string>(&found)) {
-                    throw Failure{*error};
+                const auto found = findSoleComponent(*m_scene, c.component);
+                if (!found) {
+                    throw Failure{found.error().message};
                 }
-                ui::Component& component = *std::get<ui::Component*>(found);
+                ui::Component& component = *found.value();
                 const ui::Operation* operation =
                     component.componentType().findOperation(c.operation);
                 if (operation == nullptr) {
