@@ -5,6 +5,8 @@
 #include "articles/articles.h"
 #include "ui/scene.h"
 
+#include <iostream>
+
 namespace app {
 
 void ScreenControl::openArticlesTitles() {
@@ -17,7 +19,9 @@ void ScreenControl::removePageElements() {
 }
 
 void ScreenControl::parseArticleDocument() {
-    articles::parseArticleDocument(artXD, articles->artXML.text);
+    if (const auto parsed = articles::parseArticleDocument(artXD, articles->artXML.text); !parsed) {
+        std::cerr << parsed.error().message << '\n';
+    }
 }
 
 } // namespace app

@@ -4,6 +4,8 @@
 #include "ui/scene_object.h"
 #include "ui/utf8.h"
 
+#include <utility>
+
 namespace calculators {
 
 void InputValidator::start() {
@@ -11,7 +13,9 @@ void InputValidator::start() {
     if (field == nullptr) {
         return;
     }
-    pattern_ = platform::Regex::compile(RegexPattern);
+    if (auto compiled = platform::Regex::compile(RegexPattern)) {
+        pattern_ = std::move(compiled).value();
+    }
     field->addValidator([this](const std::string&, int, char32_t ch) { return MyValidate(ch); });
 }
 

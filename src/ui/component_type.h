@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
 #include "ui/component.h"
-#include "ui/result.h"
 #include "ui/routine.h"
 #include "ui/value.h"
 
@@ -44,7 +44,7 @@ public:
     FieldValue get(const Component& component) const { return get_(component); }
     // Stores `value` on `component`; an error naming the field and both kinds when the kinds
     // differ.
-    Error set(Component& component, FieldValue value) const;
+    platform::Result<void> set(Component& component, FieldValue value) const;
 
 private:
     std::string name_;
@@ -66,7 +66,7 @@ public:
     // The kind of its argument (None when it takes none).
     ArgumentKind argumentKind() const { return argumentKind_; }
     // An error naming the operation when it cannot take an argument of `kind`.
-    Error checkArgument(ArgumentKind kind) const;
+    platform::Result<void> checkArgument(ArgumentKind kind) const;
     // Calls the operation on `target`; false (and no call) when the argument is of another kind.
     bool invoke(Component& target, const Argument& argument) const;
 
@@ -114,7 +114,7 @@ public:
     // The routine called `name`, or nullptr.
     const NamedRoutine* findRoutine(std::string_view name) const;
     // Looks up operation `name` and checks that it takes an argument of `kind`.
-    Result<const Operation*> operationFor(std::string_view name, ArgumentKind kind) const;
+    platform::Result<const Operation*> operationFor(std::string_view name, ArgumentKind kind) const;
 
 private:
     std::string name_;

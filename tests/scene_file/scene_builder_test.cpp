@@ -76,12 +76,12 @@ protected:
 
     // Builds the text; the fault's description when it does not build.
     std::optional<std::string> build(std::string_view text) {
-        auto parsed = parseSceneText(text, "test.xml");
-        if (auto* error = std::get_if<SceneFileError>(&parsed)) {
-            return error->describe();
+        const auto parsed = parseSceneText(text, "test.xml");
+        if (!parsed) {
+            return parsed.error().describe();
         }
-        if (auto error = buildScene(std::get<SceneDescription>(parsed), registry, scene)) {
-            return error->describe();
+        if (const auto built = buildScene(parsed.value(), registry, scene); !built) {
+            return built.error().describe();
         }
         return std::nullopt;
     }
@@ -570,7 +570,7 @@ TEST_F(SceneBuilderTest, LoadsScenesByNameOnlyFromTheSceneFolder) {
     std::filesystem::create_directories(resources.root() / "scenes");
     std::ofstream(resources.root() / "scenes" / "Small.xml")
         << "<scene><object name=\"A\"/></scene>";
-    ASSERT_EQ(loadSceneFile("Small", registry, scene), std::nullopt);
+    ASSERT_TRUE(loadSceneFile("Small", registry, scene).ok());
     EXPECT_NE(scene.root().findDescendant("A"), nullptr);
 
     struct Case {
@@ -581,9 +581,10 @@ TEST_F(SceneBuilderTest, LoadsScenesByNameOnlyFromTheSceneFolder) {
                           Case{"../scenes/Small", "holds only ASCII letters"},
                           Case{"", "holds only ASCII letters"}}) {
         Scene other{environment};
-        const auto error = loadSceneFile(c.name, registry, other);
-        ASSERT_TRUE(error.has_value()) << c.name;
-        EXPECT_NE(error->describe().find(c.message), std::string::npos) << error->describe();
+        const auto loaded = loadSceneFile(c.name, registry, other);
+        ASSERT_FALSE(loaded.ok()) << c.name;
+        const std::string described = loaded.error().describe();
+        EXPECT_NE(described.find(c.message), std::string::npos) << described;
     }
 }
 

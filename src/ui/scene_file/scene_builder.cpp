@@ -270,7 +270,7 @@ private:
         auto made = Binding::make(target.ref(), type, binding.operation,
                                   bindingArgument(binding, *operation, eventKind), eventKind);
         if (!made) {
-            fail(binding.line, made.error());
+            fail(binding.line, made.error().message);
         }
         return made.value();
     }
@@ -380,8 +380,8 @@ private:
                                        withArticle(nameOf(field->kind())) + ": write " +
                                        std::string(attributeOf(form)) + "=\"...\"");
             }
-            if (auto error = field->set(component, fieldValue(written, *field, type))) {
-                fail(written.line, *error);
+            if (auto set = field->set(component, fieldValue(written, *field, type)); !set) {
+                fail(written.line, set.error().message);
             }
         }
     }
@@ -450,14 +450,14 @@ private:
 
 } // namespace
 
-std::optional<SceneFileError> buildScene(const SceneDescription& description,
-                                         const ComponentRegistry& registry, Scene& scene) {
+platform::Result<void> buildScene(const SceneDescription& description,
+                                  const ComponentRegistry& registry, Scene& scene) {
     try {
         SceneBuilder(description, registry, scene).build();
-    } catch (const SceneFileError& error) {
+    } catch (const platform::Error& error) {
         return error;
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace ui::scene_file
