@@ -26,8 +26,8 @@ WindowedApp::~WindowedApp() {
 
 bool WindowedApp::open(std::string_view name) {
     auto scene = std::make_unique<ui::Scene>(*m_environment);
-    if (const auto error = ui::scene_file::loadSceneFile(name, m_registry, *scene)) {
-        std::cerr << "vitanor: " << error->describe() << '\n';
+    if (const auto loaded = ui::scene_file::loadSceneFile(name, m_registry, *scene); !loaded) {
+        std::cerr << "vitanor: " << loaded.error().describe() << '\n';
         return false;
     }
     m_view.setScene(nullptr);

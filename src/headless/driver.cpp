@@ -8,7 +8,7 @@
 #include "ui/component_type.h"
 #include "ui/input_actions.h"
 #include "ui/scene.h"
-#include "ui/scene_file/scene_file_error.h"
+#include "ui/scene_file/indefinite_article.h"
 #include "ui/scene_file/scene_loader.h"
 #include "ui/scene_file/scene_parser.h"
 #include "ui/scene_file/value_syntax.h"
@@ -127,8 +127,8 @@ bool Driver::loadScene(std::string_view name) {
 std::unique_ptr<ui::Scene> Driver::build(std::string_view name, std::string& error) {
     auto scene = std::make_unique<ui::Scene>(*m_environment);
     scene->setViewportSize(launch::phoneScreenSize);
-    if (auto fault = ui::scene_file::loadSceneFile(name, m_registry, *scene)) {
-        error = fault->describe();
+    if (const auto loaded = ui::scene_file::loadSceneFile(name, m_registry, *scene); !loaded) {
+        error = loaded.error().describe();
         return nullptr;
     }
     return scene;
@@ -172,11 +172,11 @@ void Driver::wait(double seconds) {
 }
 
 ui::SceneObject& Driver::target(const TargetPath& path) const {
-    auto found = resolveTarget(*m_scene, path);
-    if (auto* error = std::get_if<std::string>(&found)) {
-        throw Failure{*error};
+    const auto found = resolveTarget(*m_scene, path);
+    if (!found) {
+        throw Failure{found.error().message};
     }
-    return *std::get<ui::SceneObject*>(found);
+    return *found.value();
 }
 
 template <class E>
@@ -268,11 +268,11 @@ void Driver::execute(const ScriptCommand& command) {
                 }
             },
             [&](const CallCommand& c) {
-                auto found = findSoleComponent(*m_scene, c.component);
-                if (auto* error = std::get_if<std::string>(&found)) {
-                    throw Failure{*error};
+                const auto found = findSoleComponent(*m_scene, c.component);
+                if (!found) {
+                    throw Failure{found.error().message};
                 }
-                ui::Component& component = *std::get<ui::Component*>(found);
+                ui::Component& component = *found.value();
                 const ui::Operation* operation =
                     component.componentType().findOperation(c.operation);
                 if (operation == nullptr) {

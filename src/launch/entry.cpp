@@ -25,11 +25,11 @@ int run(int argc, char** argv, const ui::ComponentRegistry& registry,
     }
     const Options& options = std::get<Options>(commandLine);
     auto made = PlatformServices::fromOptions(options, executableFolder(argv[0]));
-    if (const auto* error = std::get_if<std::string>(&made)) {
-        std::cerr << "vitanor: " << *error << '\n';
+    if (!made) {
+        std::cerr << "vitanor: " << made.error().message << '\n';
         return 1;
     }
-    PlatformServices& services = *std::get<std::unique_ptr<PlatformServices>>(made);
+    PlatformServices& services = *made.value();
     if (options.headless) {
         return headless::runHeadless(options, services, registry, std::cout, std::cerr);
     }

@@ -8,6 +8,7 @@
 #include "launch/platform_services.h"
 #include "ui/component.h"
 #include "ui/component_type.h"
+#include "ui/ref_to.h"
 #include "ui/registry.h"
 #include "ui/scene.h"
 
@@ -27,13 +28,13 @@ namespace {
 // field it guards.
 class Probe : public ui::Component {
 public:
-    ui::Ref Guarded;
+    ui::RefTo<ui::InputField> Guarded;
     int pressed = 0;
     int backs = 0;
     std::vector<std::int32_t> chosen;
 
     void start() override {
-        Guarded->input()->addValidator([](const std::string&, int, char32_t ch) {
+        Guarded->addValidator([](const std::string&, int, char32_t ch) {
             return ch >= U'0' && ch <= U'9' ? ch : U'\0';
         });
     }
