@@ -14,6 +14,11 @@ packages=(
   # for the tools that rebuild the shipped fonts and pictures
   fonts-noto-core librsvg2-bin
 )
+# "setup.sh web": also the web build's compiler, the unpacker of Debian's source packages its
+# libraries build from, and the browser its tests drive.
+if [ "${1:-}" = web ]; then
+  packages+=(emscripten dpkg-dev chromium)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

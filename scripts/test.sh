@@ -22,3 +22,6 @@ for variant in build build-sanitize build-release; do
   echo "== $variant: tests"
   ctest --test-dir "$variant" --output-on-failure -j "$jobs"
 done
+
+echo "== web: build and tests"
+bash scripts/web-test.sh

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the web app and runs its tests: every scenario through the wasm headless driver under
+# node, the number symbols against ICU's, and the page end to end in headless Chromium.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+start=$(date +%s)
+bash scripts/web-build.sh
+ctest --test-dir build-web --output-on-failure -j "$(($(nproc) < 6 ? $(nproc) : 6))"
+echo "web: built and tested in $(($(date +%s) - start)) s"
