@@ -1,7 +1,10 @@
 #include "headless/headless_run.h"
 
 #include "headless/driver.h"
+#include "host/scene_runner.h"
 #include "launch/command_line.h"
+#include "platform/system_bars.h"
+#include "ui/text_metrics.h"
 
 #include <fstream>
 #include <ostream>
@@ -18,13 +21,22 @@ int runHeadless(const launch::Options& options, launch::PlatformServices& servic
             return 1;
         }
     }
-    Driver driver(registry, services, out, err);
-    if (!driver.open(options.scene)) {
+    platform::RecordingSystemBars systemBars;
+    ui::ApproximateTextMetrics textMetrics;
+    host::SceneRunner scenes(registry, services, systemBars, textMetrics,
+                             [&err](const std::string& message) { err << message << '\n'; });
+    if (auto error = scenes.open(options.scene)) {
+        err << "error: " << *error << '\n';
         return 1;
     }
-    const bool ok = !options.script || driver.run(script);
+    const bool ok = !options.script || runScript(scenes, services, script, out);
     out.flush();
     return ok ? 0 : 1;
+}
+
+bool runScript(host::SceneRunner& scenes, launch::PlatformServices& services, std::istream& script,
+               std::ostream& out) {
+    return Driver(scenes, services, out).run(script);
 }
 
 } // namespace headless

@@ -2,6 +2,10 @@
 
 #include <iosfwd>
 
+namespace host {
+class SceneRunner;
+}
+
 namespace launch {
 struct Options;
 class PlatformServices;
@@ -18,5 +22,10 @@ namespace headless {
 // line ran, 1 otherwise.
 int runHeadless(const launch::Options& options, launch::PlatformServices& services,
                 const ui::ComponentRegistry& registry, std::ostream& out, std::ostream& err);
+
+// Runs `script` on the scenes that `scenes` has opened, writing the transcript to `out`; false
+// when any line failed.
+bool runScript(host::SceneRunner& scenes, launch::PlatformServices& services, std::istream& script,
+               std::ostream& out);
 
 } // namespace headless
