@@ -1,6 +1,7 @@
 #include "entry/entry.h"
 
-#include "headless/headless_run.h"
+#include "entry/headless_run.h"
+#include "headless/driver.h"
 #include "launch/platform_services.h"
 
 #include <iostream>
@@ -31,11 +32,11 @@ int run(int argc, char** argv, const ui::ComponentRegistry& registry,
     }
     launch::PlatformServices& services = *std::get<std::unique_ptr<launch::PlatformServices>>(made);
     if (options.headless) {
-        return headless::runHeadless(options, services, registry, std::cout, std::cerr);
+        return runHeadless(options, services, registry, std::cout, std::cerr);
     }
     return runWindowed(options, services, registry,
-                       [&services](host::SceneRunner& scenes, std::istream& script) {
-                           return headless::runScript(scenes, services, script, std::cout);
+                       [](host::SceneRunner& scenes, std::istream& script) {
+                           return headless::Driver(scenes, std::cout).run(script);
                        });
 }
 

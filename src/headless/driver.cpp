@@ -4,7 +4,7 @@
 #include "headless/scene_lookup.h"
 #include "headless/state_text.h"
 #include "host/scene_runner.h"
-#include "launch/platform_services.h"
+#include "platform/key_value_store.h"
 #include "ui/component_type.h"
 #include "ui/input_actions.h"
 #include "ui/scene.h"
@@ -48,8 +48,7 @@ const std::string& shownText(const ui::SceneObject& object) {
 
 } // namespace
 
-Driver::Driver(host::SceneRunner& scenes, launch::PlatformServices& services, std::ostream& out)
-    : m_scenes(scenes), m_services(services), m_out(out) {}
+Driver::Driver(host::SceneRunner& scenes, std::ostream& out) : m_scenes(scenes), m_out(out) {}
 
 ui::Scene& Driver::scene() const {
     return *m_scenes.scene();
@@ -244,7 +243,7 @@ void Driver::execute(const ScriptCommand& command) {
                 if (!platform::KeyValueStore::isValidKey(c.key)) {
                     throw Failure{"'" + c.key + "' is not a valid store key"};
                 }
-                m_out << c.key << " = " << m_services.store().getInt(c.key) << '\n';
+                m_out << c.key << " = " << m_scenes.store().getInt(c.key) << '\n';
             },
             [&](const RestartCommand&) {
                 if (auto error = m_scenes.restart()) {

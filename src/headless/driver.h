@@ -10,10 +10,6 @@ namespace host {
 class SceneRunner;
 }
 
-namespace launch {
-class PlatformServices;
-}
-
 namespace ui {
 class Scene;
 class SceneObject;
@@ -27,7 +23,7 @@ namespace headless {
 class Driver final {
 public:
     // Acts on the scenes of `scenes`, which has opened its first scene.
-    Driver(host::SceneRunner& scenes, launch::PlatformServices& services, std::ostream& out);
+    Driver(host::SceneRunner& scenes, std::ostream& out);
 
     // Runs the script one line at a time; a failed line is reported and the next one runs.
     // False when any line failed.
@@ -56,7 +52,6 @@ private:
     ui::SceneObject& shownWith(const TargetPath& path, std::string_view what) const;
 
     host::SceneRunner& m_scenes;
-    launch::PlatformServices& m_services;
     std::ostream& m_out;
 };
 

@@ -69,6 +69,10 @@ ui::Error SceneRunner::restart() {
     return switchScenes();
 }
 
+platform::KeyValueStore& SceneRunner::store() {
+    return m_services.store();
+}
+
 void SceneRunner::present(ScenePresenter* presenter) {
     if (m_presenter != nullptr) {
         m_presenter->show(nullptr);

@@ -65,6 +65,8 @@ public:
 
     // The scene running now, or nullptr.
     ui::Scene* scene() const { return m_scene.get(); }
+    // The settings store the scenes use; restart() replaces it.
+    platform::KeyValueStore& store();
 
 private:
     std::unique_ptr<ui::Environment> makeEnvironment();

@@ -1,4 +1,4 @@
-#include "headless/headless_run.h"
+#include "entry/headless_run.h"
 
 #include "headless/driver.h"
 #include "host/scene_runner.h"
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <ostream>
 
-namespace headless {
+namespace entry {
 
 int runHeadless(const launch::Options& options, launch::PlatformServices& services,
                 const ui::ComponentRegistry& registry, std::ostream& out, std::ostream& err) {
@@ -29,14 +29,9 @@ int runHeadless(const launch::Options& options, launch::PlatformServices& servic
         err << "error: " << *error << '\n';
         return 1;
     }
-    const bool ok = !options.script || runScript(scenes, services, script, out);
+    const bool ok = !options.script || headless::Driver(scenes, out).run(script);
     out.flush();
     return ok ? 0 : 1;
 }
 
-bool runScript(host::SceneRunner& scenes, launch::PlatformServices& services, std::istream& script,
-               std::ostream& out) {
-    return Driver(scenes, services, out).run(script);
-}
-
-} // namespace headless
+} // namespace entry
