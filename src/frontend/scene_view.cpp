@@ -65,14 +65,6 @@ std::string utf8(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
-// Characters from `from` to `to` (code points) of a UTF-8 text.
-QString characters(const std::string& text, std::size_t from, std::size_t to) {
-    const std::u32string all = QString::fromStdString(text).toStdU32String();
-    from = std::min(from, all.size());
-    to = std::min(to, all.size());
-    return QString::fromStdU32String(all.substr(from, to - from));
-}
-
 } // namespace
 
 SceneView::SceneView(QQmlEngine& engine, QtTextMetrics& metrics, QQuickItem* parent)
@@ -537,37 +529,30 @@ void SceneView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool SceneView::editKey(ui::SceneObject& field, QKeyEvent& event) {
-    const ui::InputField& input = *field.input();
     const bool extend = event.modifiers() & Qt::ShiftModifier;
-    const std::size_t caret = input.caret();
-    const auto [selectionStart, selectionEnd] = std::minmax(input.selectionAnchor(), caret);
     if (event.matches(QKeySequence::Paste)) {
         ui::typeText(field, utf8(QGuiApplication::clipboard()->text()));
     } else if (event.matches(QKeySequence::Copy) || event.matches(QKeySequence::Cut)) {
-        if (input.hasSelection()) {
-            QGuiApplication::clipboard()->setText(
-                characters(input.text(), selectionStart, selectionEnd));
+        if (field.input()->hasSelection()) {
+            QGuiApplication::clipboard()->setText(QString::fromStdString(ui::selectedText(field)));
             if (event.matches(QKeySequence::Cut)) {
                 ui::eraseBackward(field);
             }
         }
     } else if (event.matches(QKeySequence::SelectAll)) {
-        ui::moveCaret(field, 0);
-        ui::moveCaret(field, input.length(), true);
+        ui::selectAll(field);
     } else if (event.key() == Qt::Key_Backspace) {
         ui::eraseBackward(field);
     } else if (event.key() == Qt::Key_Delete) {
         ui::eraseForward(field);
     } else if (event.key() == Qt::Key_Left) {
-        const bool collapse = input.hasSelection() && !extend;
-        ui::moveCaret(field, collapse ? selectionStart : (caret > 0 ? caret - 1 : 0), extend);
+        ui::stepCaret(field, ui::CaretStep::PreviousCharacter, extend);
     } else if (event.key() == Qt::Key_Right) {
-        const bool collapse = input.hasSelection() && !extend;
-        ui::moveCaret(field, collapse ? selectionEnd : caret + 1, extend);
+        ui::stepCaret(field, ui::CaretStep::NextCharacter, extend);
     } else if (event.key() == Qt::Key_Home) {
-        ui::moveCaret(field, 0, extend);
+        ui::stepCaret(field, ui::CaretStep::Start, extend);
     } else if (event.key() == Qt::Key_End) {
-        ui::moveCaret(field, input.length(), extend);
+        ui::stepCaret(field, ui::CaretStep::End, extend);
     } else {
         const QString text = event.text();
         const bool printable =

@@ -145,13 +145,13 @@ void Driver::execute(const ScriptCommand& command) {
             [&](const TypeCommand& c) {
                 ui::SceneObject& field = shownWith<ui::InputField>(c.target, "input field");
                 ui::focus(field);
-                ui::moveCaret(field, field.input()->length());
+                ui::stepCaret(field, ui::CaretStep::End);
                 ui::typeText(field, c.text);
             },
             [&](const EraseCommand& c) {
                 ui::SceneObject& field = shownWith<ui::InputField>(c.target, "input field");
                 ui::focus(field);
-                ui::moveCaret(field, field.input()->length());
+                ui::stepCaret(field, ui::CaretStep::End);
                 // An empty or read-only field ends the erasing early.
                 int erased = 0;
                 while (erased < c.count && ui::eraseBackward(field)) {
