@@ -53,7 +53,9 @@ protected:
         return ui::test::probeOf(*scenes_.scene()->root().children()[0]).calls;
     }
 
-    std::filesystem::path root_ = std::filesystem::temp_directory_path() / "vitanor-host-tests";
+    // One folder per test, as the tests of this file may run at the same time.
+    std::filesystem::path root_ = std::filesystem::temp_directory_path() / "vitanor-host-tests" /
+                                  testing::UnitTest::GetInstance()->current_test_info()->name();
     ui::ComponentRegistry registry_;
     launch::PlatformServices services_{platform::NumberFormat::invariant(), root_,
                                        root_ / "settings"};
