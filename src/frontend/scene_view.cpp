@@ -70,7 +70,8 @@ std::string utf8(const QString& text) {
 SceneView::SceneView(QQmlEngine& engine, QtTextMetrics& metrics, QQuickItem* parent)
     : QQuickItem(parent), m_metrics(metrics), m_sceneLayer(new QQuickItem(this)),
       m_popupLayer(new QQuickItem(this)), m_visuals(std::make_unique<Visuals>(engine)),
-      m_mirror(*m_visuals, *m_sceneLayer) {
+      m_mirror(*m_visuals, *m_sceneLayer),
+      m_popup(*m_visuals, m_mirror, *m_popupLayer, touchTarget) {
     setFlag(ItemAcceptsInputMethod, true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setFocus(true);
@@ -87,7 +88,7 @@ SceneView::SceneView(QQmlEngine& engine, QtTextMetrics& metrics, QQuickItem* par
 
 SceneView::~SceneView() {
     QAccessible::removeActivationObserver(this);
-    closePopup();
+    m_popup.close();
     m_mirror.clear();
 }
 
@@ -97,7 +98,7 @@ void SceneView::accessibilityActiveChanged(bool active) {
 }
 
 void SceneView::setScene(ui::Scene* scene) {
-    closePopup();
+    m_popup.close();
     m_press.reset();
     m_mirror.clear();
     m_scene = scene;
@@ -135,10 +136,8 @@ void SceneView::runFrame(double seconds) {
         return; // the frame replaced the scene
     }
     updateStrip();
-    if (m_popup) {
-        layoutPopup();
-    }
-    m_mirror.sync(*m_scene, scale());
+    m_popup.layout();
+    m_mirror.sync(*m_scene);
     if (m_frameListener) {
         m_frameListener();
     }
@@ -215,10 +214,8 @@ void SceneView::updateViewport() {
     if (m_scene == nullptr || width() <= 0) {
         return;
     }
-    const double s = scale();
-    m_metrics.setScale(s);
-    m_scene->setViewportSize({static_cast<float>(m_sceneLayer->width() / s),
-                              static_cast<float>(m_sceneLayer->height() / s)});
+    m_scene->setViewportSize(
+        {static_cast<float>(m_sceneLayer->width()), static_cast<float>(m_sceneLayer->height())});
 }
 
 QPointF SceneView::toLayer(QPointF viewPoint) const {
@@ -276,14 +273,13 @@ void SceneView::mousePressEvent(QMouseEvent* event) {
     }
     const QPointF point = event->position();
     Press press{point, point, {}, {}, false, false, -1};
-    if (m_popup) {
-        const QQuickItem* list = m_popup->item;
-        if (list == nullptr || !list->contains(mapToItem(list, point))) {
-            closePopup();
+    if (m_popup.isOpen()) {
+        if (!m_popup.contains(point)) {
+            m_popup.close();
             requestFrame();
             return;
         }
-        press.popupRow = popupRowAt(point);
+        press.popupRow = m_popup.rowAt(point);
         m_press = press;
         return;
     }
@@ -312,11 +308,9 @@ void SceneView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     const QPointF point = event->position();
-    const double s = scale();
-    if (m_popup) {
-        m_popup->scroll -= point.y() - m_press->last.y();
+    if (m_popup.isOpen()) {
+        m_popup.scroll(m_press->last.y() - point.y());
         m_press->popupRow = -1;
-        layoutPopup();
     } else if (m_press->sliding) {
         if (ui::SceneObject* slider = m_press->target.get()) {
             slideTo(*slider, point);
@@ -332,7 +326,7 @@ void SceneView::mouseMoveEvent(QMouseEvent* event) {
         }
         if (m_press->dragging) {
             const QPointF step = point - m_press->last;
-            ui::drag(*scroller, float(step.x() / s), float(step.y() / s));
+            ui::drag(*scroller, float(step.x()), float(step.y()));
         }
     }
     m_press->last = point;
@@ -349,10 +343,10 @@ void SceneView::mouseReleaseEvent(QMouseEvent* event) {
     m_press.reset();
     m_mirror.setPressed(ui::ObjectId::None);
     const QPointF point = event->position();
-    if (m_popup) {
-        const int row = popupRowAt(point);
+    if (m_popup.isOpen()) {
+        const int row = m_popup.rowAt(point);
         if (row >= 0 && row == press.popupRow) {
-            choose(row);
+            m_popup.choose(row);
         }
     } else if (press.dragging) {
         if (ui::SceneObject* scroller = press.scroller.get()) {
@@ -384,14 +378,12 @@ void SceneView::wheelEvent(QWheelEvent* event) {
     const QPointF turned = !event->pixelDelta().isNull()
                                ? QPointF(event->pixelDelta())
                                : QPointF(event->angleDelta()) / 120.0 * wheelStep;
-    if (m_popup) {
-        m_popup->scroll -= turned.y();
-        layoutPopup();
+    if (m_popup.isOpen()) {
+        m_popup.scroll(-turned.y());
     } else if (ui::SceneObject* scroller =
                    scrollerAbove(m_mirror.objectAt(*m_scene, toLayer(event->position())))) {
-        const double s = scale();
         // Turning the wheel towards oneself shows content further down.
-        ui::scrollWheel(*scroller, float(-turned.x() / s), float(-turned.y() / s));
+        ui::scrollWheel(*scroller, float(-turned.x()), float(-turned.y()));
     }
     requestFrame();
 }
@@ -419,7 +411,7 @@ void SceneView::activate(ui::SceneObject& control, std::optional<QPointF> viewPo
     if (control.button() != nullptr || control.toggle() != nullptr) {
         ui::click(control);
     } else if (control.dropdown() != nullptr) {
-        openPopup(control);
+        m_popup.open(control);
     } else if (ui::InputField* input = control.input(); input != nullptr && viewPoint) {
         const ui::SceneObject* shown = input->textComponent().get();
         const QQuickItem* textItem = shown != nullptr ? m_mirror.itemOf(shown->id()) : nullptr;
@@ -429,7 +421,7 @@ void SceneView::activate(ui::SceneObject& control, std::optional<QPointF> viewPo
                                              : shown->richText();
         }
         if (label != nullptr && textItem != nullptr) {
-            const TextGeometry geometry(*label, textItem->size(), scale());
+            const TextGeometry geometry(*label, textItem->size());
             ui::moveCaret(control, geometry.positionAt(textItem->mapFromItem(this, *viewPoint)));
         }
     }
@@ -483,7 +475,7 @@ void SceneView::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     requestFrame();
-    if (m_popup && popupKey(*event)) {
+    if (m_popup.isOpen() && m_popup.key(*event)) {
         return;
     }
     const int key = event->key();
@@ -597,130 +589,6 @@ QVariant SceneView::inputMethodQuery(Qt::InputMethodQuery query) const {
         return int(Qt::ImhNone);
     default:
         return QQuickItem::inputMethodQuery(query);
-    }
-}
-
-void SceneView::openPopup(ui::SceneObject& dropdown) {
-    closePopup();
-    const QQuickItem* box = m_mirror.itemOf(dropdown.id());
-    QQuickItem* item = m_visuals->make(Look::DropdownPopup, *m_popupLayer);
-    if (box == nullptr || item == nullptr) {
-        delete item;
-        return;
-    }
-    QStringList options;
-    for (const std::string& option : dropdown.dropdown()->options()) {
-        options.append(QString::fromStdString(option));
-    }
-    Popup popup;
-    popup.dropdown = dropdown.ref();
-    popup.item = item;
-    popup.rowHeight = std::max(touchTarget, box->height());
-    popup.highlighted = dropdown.dropdown()->value();
-    item->setProperty("options", options);
-    item->setProperty("current", dropdown.dropdown()->value());
-    item->setProperty("rowHeight", popup.rowHeight);
-    item->setProperty("fontSize", dropdownFontPixels(box->height()));
-    m_popup = popup;
-    // The chosen option shows in the middle of the list when the list is longer than the window.
-    m_popup->scroll = (popup.highlighted + 0.5) * popup.rowHeight - height() / 2;
-    m_mirror.setOpenDropdown(dropdown.id());
-    layoutPopup();
-}
-
-void SceneView::closePopup() {
-    if (!m_popup) {
-        return;
-    }
-    delete m_popup->item;
-    m_popup.reset();
-    m_mirror.setOpenDropdown(ui::ObjectId::None);
-}
-
-void SceneView::layoutPopup() {
-    ui::SceneObject* dropdown = m_popup->dropdown.get();
-    const QQuickItem* box = dropdown != nullptr ? m_mirror.itemOf(dropdown->id()) : nullptr;
-    if (box == nullptr || !box->isVisible() || !dropdown->activeInHierarchy() ||
-        m_popup->item == nullptr) {
-        closePopup();
-        return;
-    }
-    const QRectF anchor = box->mapRectToItem(this, QRectF(QPointF(0, 0), box->size()));
-    const auto rows = static_cast<qreal>(dropdown->dropdown()->options().size());
-    const qreal full = rows * m_popup->rowHeight + 2;
-    const qreal margin = 8;
-    const qreal below = height() - anchor.bottom() - margin;
-    const qreal above = anchor.top() - margin;
-    const qreal listHeight = std::max<qreal>(0, std::min(full, height() - 2 * margin));
-    qreal top = anchor.bottom();
-    if (listHeight > below) {
-        top = above >= listHeight ? anchor.top() - listHeight
-                                  : std::max(margin, height() - margin - listHeight);
-    }
-    m_popup->scroll = std::clamp<qreal>(m_popup->scroll, 0, std::max<qreal>(0, full - listHeight));
-    QQuickItem& item = *m_popup->item;
-    item.setPosition(
-        {std::clamp<qreal>(anchor.left(), 0, std::max<qreal>(0, width() - anchor.width())), top});
-    item.setSize({anchor.width(), listHeight});
-    item.setProperty("scrollOffset", m_popup->scroll);
-    item.setProperty("highlighted", m_popup->highlighted);
-}
-
-int SceneView::popupRowAt(QPointF viewPoint) const {
-    const QQuickItem* list = m_popup ? m_popup->item.data() : nullptr;
-    if (list == nullptr) {
-        return -1;
-    }
-    const QPointF local = mapToItem(list, viewPoint);
-    if (!list->contains(local)) {
-        return -1;
-    }
-    const ui::SceneObject* dropdown = m_popup->dropdown.get();
-    const auto row =
-        static_cast<int>(std::floor((local.y() - 1 + m_popup->scroll) / m_popup->rowHeight));
-    const auto count =
-        dropdown != nullptr ? static_cast<int>(dropdown->dropdown()->options().size()) : 0;
-    return row >= 0 && row < count ? row : -1;
-}
-
-bool SceneView::popupKey(QKeyEvent& event) {
-    const ui::SceneObject* dropdown = m_popup->dropdown.get();
-    const int count =
-        dropdown != nullptr ? static_cast<int>(dropdown->dropdown()->options().size()) : 0;
-    switch (event.key()) {
-    case Qt::Key_Escape:
-        closePopup();
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down: {
-        const int step = event.key() == Qt::Key_Up ? -1 : 1;
-        m_popup->highlighted = std::clamp(m_popup->highlighted + step, 0, std::max(0, count - 1));
-        const qreal rowTop = m_popup->highlighted * m_popup->rowHeight;
-        const qreal shown = m_popup->item != nullptr ? m_popup->item->height() : 0;
-        m_popup->scroll =
-            std::min(rowTop, std::max(m_popup->scroll, rowTop + m_popup->rowHeight - shown));
-        layoutPopup();
-        return true;
-    }
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        choose(m_popup->highlighted);
-        return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        closePopup();
-        return false;
-    default:
-        return true;
-    }
-}
-
-void SceneView::choose(int row) {
-    ui::SceneObject* dropdown = m_popup ? m_popup->dropdown.get() : nullptr;
-    closePopup();
-    if (dropdown != nullptr && row >= 0) {
-        ui::chooseOption(*dropdown, row);
     }
 }
 
