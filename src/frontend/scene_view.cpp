@@ -14,7 +14,6 @@
 #include <QStyleHints>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
 
 namespace frontend {
 

@@ -9,7 +9,6 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QPointF>
-#include <QPointer>
 #include <QQuickItem>
 #include <functional>
 #include <optional>
