@@ -290,6 +290,30 @@ TEST_F(WindowTest, ASceneThatFailsToLoadNamesFileLineAndFault) {
         << "the scene shown before stays";
 }
 
+TEST_F(WindowTest, ASceneAskedForReplacesTheShownOneOnceTheEventIsOver) {
+    const ui::Scene* before = main->app().scene();
+    scene().runEvent([&] {
+        EXPECT_TRUE(scene().environment().sceneHost.loadScene("Controls"));
+        EXPECT_TRUE(scene().environment().sceneHost.loadScene("Broken")); // the last one wins
+    });
+    EXPECT_EQ(main->app().scene(), before) << "nothing of a scene is gone during its event";
+
+    testing::internal::CaptureStderr();
+    QCoreApplication::processEvents();
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("vitanor: scene Broken does not load: scenes/Broken.xml:10:"),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(main->app().scene(), before) << "the scene shown before stays";
+
+    scene().runEvent([&] { EXPECT_TRUE(scene().environment().sceneHost.loadScene("Controls")); });
+    QCoreApplication::processEvents();
+    ASSERT_NE(main->app().scene(), before);
+    EXPECT_EQ(main->view().scene(), main->app().scene());
+    ASSERT_NE(scene().root().findDescendant("Guarded"), nullptr);
+    EXPECT_GE(scene().frameCount(), 1U) << "started, with its first frame run";
+}
+
 TEST_F(WindowTest, AMissingPictureDrawsNothingAndIsReportedOnce) {
     testing::internal::CaptureStderr();
     for (const char* name : {"Tinted", "Back"}) {
