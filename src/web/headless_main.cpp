@@ -1,4 +1,4 @@
-#include "launch/entry.h"
+#include "entry/entry.h"
 #include "program/all_components.h"
 #include "ui/registry.h"
 
@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     ui::ComponentRegistry registry;
     program::registerAllComponents(registry);
-    return launch::run(argc, argv, registry, [](const auto&, auto&, const auto&) {
+    return entry::run(argc, argv, registry, [](const auto&, auto&, const auto&, const auto&) {
         std::cerr << "vitanor: this build runs only with --headless\n";
         return 2;
     });
