@@ -15,3 +15,6 @@ set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 # clang 14 finds the coroutine traits only in the experimental namespace, the one libc++ 13 has.
 set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -Wno-deprecated-experimental-coroutine")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions")
+# The smallest code: the page downloads it.
+set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Oz -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-Oz")

@@ -1,0 +1,359 @@
+// Starts Vitanor in the page: shows the download's progress, runs the wasm program with the
+// bundled fonts loaded first, and keeps the canvas and the page's controls in step with its
+// scene. Frames come from requestAnimationFrame only while the scene moves by itself.
+import { Controls } from './controls.js';
+import { Painter, Pictures } from './draw.js';
+import { SettingsMirror } from './settings.js';
+import { measure } from './text.js';
+
+const loading = document.getElementById('loading');
+const progressBar = document.getElementById('progress');
+const message = document.getElementById('message');
+const stage = document.getElementById('stage');
+const dragDistance = 8;
+
+function fail(text) {
+  progressBar.hidden = true;
+  message.textContent = text;
+}
+
+// Downloads the files side by side; the bar shows the share of their bytes received.
+async function downloadAll(names) {
+  const received = new Map(names.map((name) => [name, 0]));
+  const totals = new Map();
+  const show = () => {
+    const total = [...totals.values()].reduce((a, b) => a + b, 0);
+    const got = [...received.values()].reduce((a, b) => a + b, 0);
+    if (totals.size === names.length && total > 0) progressBar.value = Math.min(1, got / total);
+  };
+  return Promise.all(names.map(async (name) => {
+    const response = await fetch(name);
+    if (!response.ok) throw new Error(`${name}: ${response.status}`);
+    totals.set(name, Number(response.headers.get('Content-Length')) || 0);
+    const reader = response.body.getReader();
+    const chunks = [];
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      chunks.push(value);
+      received.set(name, received.get(name) + value.length);
+      show();
+    }
+    return new Blob(chunks).arrayBuffer();
+  }));
+}
+
+function runScript(buffer) {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = URL.createObjectURL(new Blob([buffer], { type: 'text/javascript' }));
+    script.onload = resolve;
+    script.onerror = reject;
+    document.head.appendChild(script);
+  });
+}
+
+async function loadFonts(fs) {
+  const faces = [['NotoSans-Regular.ttf', '400'], ['NotoSans-Bold.ttf', '700']].map(([file, weight]) =>
+    new FontFace('Noto Sans', fs.readFile(`/resources/fonts/${file}`), { weight }));
+  for (const face of faces) document.fonts.add(await face.load());
+}
+
+function setThemeColour(colour) {
+  document.querySelector('meta[name=theme-color]').content = colour;
+}
+
+// The program's functions, by object id.
+function programOf(module) {
+  const call = (name, types, args) => module.ccall(name, null, types, args);
+  return {
+    open: (locale, w, h) => module.ccall('vitanor_open', 'number', ['string', 'number', 'number'], [locale, w, h]),
+    resize: (w, h) => module._vitanor_resize(w, h),
+    frame: (seconds) => module._vitanor_frame(seconds) !== 0,
+    describe: () => JSON.parse(module.UTF8ToString(module._vitanor_describe())),
+    activate: (id) => module._vitanor_activate(id),
+    focus: (id) => module._vitanor_focus(id),
+    choose: (id, index) => module._vitanor_choose(id, index),
+    slide: (id, value) => module._vitanor_slide(id, value),
+    type: (id, text) => call('vitanor_type', ['number', 'string'], [id, text]),
+    erase: (id, forward) => module._vitanor_erase(id, forward ? 1 : 0),
+    moveCaret: (id, position, extend) => module._vitanor_move_caret(id, position, extend ? 1 : 0),
+    press: (id) => module._vitanor_press(id),
+    drag: (dx, dy) => module._vitanor_drag(dx, dy) !== 0,
+    release: () => module._vitanor_release(),
+    wheel: (id, dx, dy) => module._vitanor_wheel(id, dx, dy),
+    back: () => module._vitanor_back(),
+  };
+}
+
+// The scene's tree as the page keeps it: the program describes changed objects in full and the
+// others by id; a hidden subtree keeps what was known of it.
+class Mirror {
+  constructor() {
+    this.byId = new Map();
+    this.root = null;
+    this.scene = 0;
+    this.focus = 0;
+    this.generation = 0;
+  }
+
+  merge(description) {
+    if (description.scene !== this.scene) {
+      this.byId.clear();
+      this.scene = description.scene;
+    }
+    const generation = ++this.generation;
+    const keep = (node) => {
+      node.generation = generation;
+      node.children.forEach(keep);
+    };
+    const visit = (d, parent) => {
+      let node = this.byId.get(d.i);
+      if (!node) {
+        node = { i: d.i, x: 0, y: 0, w: 0, h: 0, ox: 0, oy: 0, scale: 1, opacity: 1, clip: false,
+          image: false, label: false, control: false, children: [] };
+        this.byId.set(d.i, node);
+      }
+      node.parent = parent;
+      node.hidden = Boolean(d.hidden);
+      if (node.hidden) {
+        keep(node);
+        return node;
+      }
+      node.generation = generation;
+      if ('x' in d) {
+        for (const k of ['n', 'x', 'y', 'w', 'h', 'ox', 'oy', 'scale', 'opacity', 'clip', 'image', 'label', 'control']) node[k] = d[k];
+      }
+      node.children = d.c.map((child) => visit(child, node));
+      return node;
+    };
+    this.root = visit(description.root, null);
+    this.focus = description.focus;
+    for (const [id, node] of this.byId) if (node.generation !== generation) this.byId.delete(id);
+  }
+
+  // Where `node` lies within `ancestor`, in layout units.
+  offsetWithin(node, ancestor) {
+    let x = 0;
+    let y = 0;
+    for (let n = node; n && n !== ancestor; n = n.parent) {
+      x += n.x + n.ox;
+      y += n.y + n.oy;
+    }
+    return { x, y };
+  }
+
+  // Every shown control and text with its visible rectangle on the page, in the scene's order
+  // (texts inside a control are its name, not texts of their own).
+  placed() {
+    const controls = [];
+    const texts = [];
+    const walk = (node, left, top, clip, inControl) => {
+      if (node.hidden) return;
+      const x = left + node.x + node.ox;
+      const y = top + node.y + node.oy;
+      const visible = intersect({ x, y, w: node.w, h: node.h }, clip);
+      if (node.control && visible) controls.push({ node, rect: visible });
+      if (node.label && !node.control && !inControl && node.label.text && visible && node.opacity > 0) texts.push({ node, rect: visible });
+      const inner = node.clip ? visible : clip;
+      if (!inner) return;
+      for (const child of node.children) walk(child, x, y, inner, inControl || Boolean(node.control));
+    };
+    if (this.root) walk(this.root, 0, 0, { x: 0, y: 0, w: Infinity, h: Infinity }, false);
+    return { controls, texts };
+  }
+
+  // The topmost shown object at a page point that draws something or carries a control.
+  hit(px, py) {
+    const visit = (node, left, top) => {
+      if (node.hidden) return null;
+      const x = left + node.x + node.ox;
+      const y = top + node.y + node.oy;
+      const inside = px >= x && py >= y && px < x + node.w && py < y + node.h;
+      if (node.clip && !inside) return null;
+      for (let i = node.children.length - 1; i >= 0; --i) {
+        const found = visit(node.children[i], x, y);
+        if (found) return found;
+      }
+      return inside && (node.image || node.label || node.control || node.clip) ? node : null;
+    };
+    return this.root ? visit(this.root, 0, 0) : null;
+  }
+}
+
+function intersect(a, b) {
+  const x = Math.max(a.x, b.x);
+  const y = Math.max(a.y, b.y);
+  const w = Math.min(a.x + a.w, b.x + b.w) - x;
+  const h = Math.min(a.y + a.h, b.y + b.h) - y;
+  return w > 0 && h > 0 ? { x, y, w, h } : null;
+}
+
+// The scene's texts as page text over the canvas, for screen readers (and finding on the page).
+function updateTexts(layer, texts) {
+  const existing = new Map([...layer.querySelectorAll(':scope > .text')].map((e) => [Number(e.dataset.id), e]));
+  for (const { node, rect } of texts) {
+    let element = existing.get(node.i);
+    if (!element) {
+      element = document.createElement('div');
+      element.className = 'text';
+      element.dataset.id = node.i;
+    }
+    existing.delete(node.i);
+    element.dataset.name = node.n;
+    const shown = node.label.rich ? node.label.text.replace(/<[^>]*>/g, '') : node.label.text;
+    if (element.textContent !== shown) element.textContent = shown;
+    element.style.transform = `translate(${rect.x}px, ${rect.y}px)`;
+    element.style.width = `${rect.w}px`;
+    element.style.height = `${rect.h}px`;
+    layer.appendChild(element);
+  }
+  for (const element of existing.values()) element.remove();
+}
+
+async function start() {
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    fail('Bu brauzer WebAssembly-ni dəstəkləmir, ona görə Vitanor burada açıla bilmir. Brauzeri yeniləyin və ya başqa brauzerdə açın.');
+    return;
+  }
+  const [script, wasm, data] = await downloadAll(['vitanor.js', 'vitanor.wasm', 'vitanor.data']);
+  await runScript(script);
+  const settings = new SettingsMirror(window.localStorage);
+  const module = await window.createVitanor({
+    wasmBinary: wasm,
+    getPreloadedPackage: () => data,
+    preRun: [(m) => settings.restore(m.FS)],
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    vitanorText: { measure },
+    vitanorSetThemeColour: setThemeColour,
+  });
+  await loadFonts(module.FS);
+
+  const program = programOf(module);
+  const mirror = new Mirror();
+  const canvas = document.getElementById('scene');
+  const layer = document.getElementById('controls');
+  const state = { pressed: null, focus: 0, byId: mirror.byId, caretShown: true, offsetWithin: (n, a) => mirror.offsetWithin(n, a) };
+  let painter = null;
+  let controls = null;
+  let frameScheduled = false;
+  let lastFrame = null;
+  const stats = { frames: 0, firstFrame: null };
+
+  const refresh = () => {
+    mirror.merge(program.describe());
+    state.focus = mirror.focus;
+    painter.draw(mirror.root, state);
+    const placed = mirror.placed();
+    controls.update(placed.controls, mirror.focus);
+    updateTexts(layer, placed.texts);
+    settings.save(module.FS);
+  };
+  const tick = (now) => {
+    frameScheduled = false;
+    const seconds = lastFrame === null ? 0 : Math.min(0.1, (now - lastFrame) / 1000);
+    const moving = program.frame(seconds);
+    stats.frames += 1;
+    refresh();
+    if (stats.firstFrame === null) stats.firstFrame = performance.now();
+    lastFrame = moving ? now : null;
+    if (moving) requestFrame();
+  };
+  const requestFrame = () => {
+    if (!frameScheduled) {
+      frameScheduled = true;
+      requestAnimationFrame(tick);
+    }
+  };
+  const changed = () => {
+    refresh();
+    requestFrame();
+  };
+  painter = new Painter(canvas, new Pictures((path) => module.FS.readFile(path), () => painter && painter.draw(mirror.root, state)));
+  controls = new Controls(layer, program, changed);
+
+  const size = () => {
+    painter.resize(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
+  };
+  size();
+  loading.hidden = true;
+  stage.hidden = false;
+  if (!program.open(navigator.language || 'az-AZ', window.innerWidth, window.innerHeight)) {
+    stage.hidden = true;
+    loading.hidden = false;
+    fail('Vitanor başlaya bilmədi.');
+    return;
+  }
+  window.addEventListener('resize', () => {
+    size();
+    program.resize(window.innerWidth, window.innerHeight);
+    changed();
+  });
+
+  // Presses: the pressed control is shaded; a press that moves far enough drags the scroll view
+  // under it instead, and then clicks nothing.
+  let press = null;
+  stage.addEventListener('pointerdown', (event) => {
+    if (event.target.type === 'range') return;
+    const hit = mirror.hit(event.clientX, event.clientY);
+    program.press(hit ? hit.i : 0);
+    const control = event.target.closest?.('.control');
+    state.pressed = control && control.dataset.kind !== 'input' ? Number(control.dataset.id) : null;
+    press = { x: event.clientX, y: event.clientY, lastX: event.clientX, lastY: event.clientY, dragging: false, pointer: event.pointerId };
+    changed();
+  }, true);
+  stage.addEventListener('pointermove', (event) => {
+    if (!press || event.pointerId !== press.pointer) return;
+    const far = Math.abs(event.clientX - press.x) + Math.abs(event.clientY - press.y) >= dragDistance;
+    if (!press.dragging && !far) return;
+    const dx = event.clientX - press.lastX;
+    const dy = event.clientY - press.lastY;
+    press.lastX = event.clientX;
+    press.lastY = event.clientY;
+    if (program.drag(dx, dy)) {
+      press.dragging = true;
+      state.pressed = null;
+      stage.setPointerCapture(event.pointerId);
+    }
+    changed();
+  }, true);
+  const endPress = () => {
+    if (!press) return;
+    program.release();
+    state.pressed = null;
+    press.ended = true;
+    changed();
+  };
+  stage.addEventListener('pointerup', endPress, true);
+  stage.addEventListener('pointercancel', endPress, true);
+  stage.addEventListener('click', (event) => {
+    if (press && press.dragging) {
+      event.stopPropagation();
+      event.preventDefault();
+    }
+    press = null;
+  }, true);
+  stage.addEventListener('wheel', (event) => {
+    const hit = mirror.hit(event.clientX, event.clientY);
+    if (hit) program.wheel(hit.i, event.deltaX, event.deltaY);
+    event.preventDefault();
+    changed();
+  }, { passive: false });
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape' || (event.altKey && event.key === 'ArrowLeft')) {
+      event.preventDefault();
+      program.back();
+      changed();
+    }
+  });
+
+  requestFrame();
+  window.vitanor = { stats, mirror, program };
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+
+start().catch((error) => {
+  console.error(error);
+  fail('Vitanor yüklənə bilmədi. Şəbəkə bağlantısını yoxlayıb səhifəni yeniləyin.');
+});

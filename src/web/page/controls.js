@@ -1,0 +1,157 @@
+// The page's own controls laid over the drawn scene, one per operable control of the shown tree,
+// in the scene's order: a phone's keyboard, the Tab key and screen readers work with them as with
+// any page. Buttons and switches are <button>s, lists <select>s, sliders range inputs and fields
+// <input>s whose every character goes to the program's validation hooks; the canvas draws them.
+
+const inputModes = { decimal: 'decimal', integer: 'numeric', standard: 'text' };
+
+function characterOffset(text, utf16Index) {
+  return [...text.slice(0, utf16Index)].length;
+}
+
+function utf16Offset(text, characters) {
+  return [...text].slice(0, characters).join('').length;
+}
+
+export class Controls {
+  constructor(layer, program, changed) {
+    this.layer = layer;
+    this.program = program;
+    this.changed = changed;
+    this.elements = new Map();
+  }
+
+  element(node) {
+    const kind = node.control.kind;
+    let element = this.elements.get(node.i);
+    if (element && element.dataset.kind === kind) return element;
+    element?.remove();
+    if (kind === 'dropdown') {
+      element = document.createElement('select');
+      element.addEventListener('change', () => this.act(() => this.program.choose(node.i, element.selectedIndex)));
+    } else if (kind === 'slider') {
+      element = document.createElement('input');
+      element.type = 'range';
+      element.addEventListener('input', () => this.act(() => this.program.slide(node.i, Number(element.value))));
+    } else if (kind === 'input') {
+      element = document.createElement('input');
+      element.type = 'text';
+      element.autocomplete = 'off';
+      element.spellcheck = false;
+      this.editing(element, node.i);
+    } else {
+      element = document.createElement('button');
+      element.type = 'button';
+      if (kind === 'toggle') element.setAttribute('role', 'switch');
+      element.addEventListener('click', () => this.act(() => this.program.activate(node.i)));
+    }
+    element.className = 'control';
+    element.dataset.kind = kind;
+    element.dataset.id = node.i;
+    element.addEventListener('focus', () => this.act(() => this.program.focus(node.i)));
+    this.elements.set(node.i, element);
+    return element;
+  }
+
+  // A field's text changes only through the program: typed characters and erasures go to it,
+  // and the element then shows what the program kept.
+  editing(element, id) {
+    const syncCaret = () => {
+      const text = element.value;
+      const start = characterOffset(text, element.selectionStart ?? text.length);
+      const end = characterOffset(text, element.selectionEnd ?? text.length);
+      const backwards = element.selectionDirection === 'backward';
+      this.program.moveCaret(id, backwards ? end : start, false);
+      this.program.moveCaret(id, backwards ? start : end, true);
+    };
+    element.addEventListener('beforeinput', (event) => {
+      const type = event.inputType;
+      const typed = type === 'insertText' || type === 'insertReplacementText' || type === 'insertFromPaste';
+      const erased = type.startsWith('deleteContent');
+      if (!typed && !erased) return; // composition: reconciled on 'input'
+      event.preventDefault();
+      this.act(() => {
+        syncCaret();
+        if (typed) {
+          const text = event.data ?? event.dataTransfer?.getData('text/plain') ?? '';
+          this.program.type(id, text);
+        } else {
+          this.program.erase(id, type === 'deleteContentForward');
+        }
+      });
+    });
+    element.addEventListener('input', () => {
+      const before = element.dataset.text ?? '';
+      const now = element.value;
+      this.act(() => {
+        if (now.startsWith(before)) this.program.type(id, now.slice(before.length));
+        else for (let n = [...before].length - [...now].length; n > 0; --n) this.program.erase(id, false);
+      });
+    });
+    for (const name of ['select', 'keyup', 'pointerup']) {
+      element.addEventListener(name, () => this.act(syncCaret));
+    }
+  }
+
+  act(action) {
+    action();
+    this.changed();
+  }
+
+  // Brings the controls up to date with the shown tree; `place` gives each control's visible
+  // rectangle on the page (null when it is clipped away).
+  update(controls, focusId) {
+    const seen = new Set();
+    let previous = null;
+    for (const { node, rect } of controls) {
+      const element = this.element(node);
+      seen.add(node.i);
+      const control = node.control;
+      element.style.transform = `translate(${rect.x}px, ${rect.y}px)`;
+      element.style.width = `${rect.w}px`;
+      element.style.height = `${rect.h}px`;
+      element.setAttribute('aria-label', control.name);
+      element.disabled = !control.interactable;
+      if (control.kind === 'toggle') element.setAttribute('aria-checked', String(control.on));
+      if (control.kind === 'dropdown') this.options(element, control);
+      if (control.kind === 'slider') {
+        element.min = control.min;
+        element.max = control.max;
+        element.step = control.whole ? 1 : 'any';
+        if (Number(element.value) !== control.value) element.value = control.value;
+      }
+      if (control.kind === 'input') {
+        element.inputMode = inputModes[control.type] ?? 'text';
+        element.readOnly = control.readOnly;
+        if (element.value !== control.text) element.value = control.text;
+        element.dataset.text = control.text;
+        if (document.activeElement === element) {
+          const start = utf16Offset(control.text, Math.min(control.caret, control.anchor));
+          const end = utf16Offset(control.text, Math.max(control.caret, control.anchor));
+          if (element.selectionStart !== start || element.selectionEnd !== end) element.setSelectionRange(start, end);
+        }
+      }
+      const expected = previous ? previous.nextSibling : this.layer.firstChild;
+      if (expected !== element) this.layer.insertBefore(element, expected);
+      previous = element;
+    }
+    for (const [id, element] of this.elements) {
+      if (!seen.has(id)) {
+        element.remove();
+        this.elements.delete(id);
+      }
+    }
+    const focused = this.elements.get(focusId);
+    if (focused && document.activeElement !== focused && document.activeElement?.classList.contains('control')) {
+      focused.focus({ preventScroll: true });
+    }
+  }
+
+  options(element, control) {
+    const texts = control.options;
+    if (element.options.length !== texts.length || [...element.options].some((o, i) => o.text !== texts[i])) {
+      element.replaceChildren(...texts.map((text) => new Option(text)));
+    }
+    if (element.selectedIndex !== control.value) element.selectedIndex = control.value;
+  }
+}

@@ -1,0 +1,334 @@
+// Draws the scene's mirror on a canvas: images (plain or rounded rectangles, pictures tinted,
+// stretched, nine-sliced or tiled), plain and rich labels, and the looks of toggles, sliders,
+// lists and the caret of the field being edited, as the window draws them.
+import { caretPlace, font, layoutText, richRuns } from './text.js';
+
+const accent = '#29c564';
+const disabledOpacity = 0.5;
+
+function rgba([r, g, b, a]) {
+  return `rgba(${r},${g},${b},${a / 255})`;
+}
+
+function roundedRect(context, width, height, radius) {
+  context.beginPath();
+  const r = Math.max(0, Math.min(radius, width / 2, height / 2));
+  context.moveTo(r, 0);
+  context.arcTo(width, 0, width, height, r);
+  context.arcTo(width, height, 0, height, r);
+  context.arcTo(0, height, 0, 0, r);
+  context.arcTo(0, 0, width, 0, r);
+  context.closePath();
+}
+
+// Pictures read from the program's file system, decoded once; tinted copies at the sizes drawn.
+export class Pictures {
+  constructor(readFile, changed) {
+    this.readFile = readFile;
+    this.changed = changed;
+    this.images = new Map();
+    this.tinted = new Map();
+  }
+
+  image(path) {
+    let entry = this.images.get(path);
+    if (!entry) {
+      entry = { ready: false };
+      this.images.set(path, entry);
+      const bytes = this.readFile(path);
+      const type = path.endsWith('.svg') ? 'image/svg+xml' : 'image/png';
+      const element = new Image();
+      element.src = URL.createObjectURL(new Blob([bytes], { type }));
+      element.decode().then(() => {
+        entry.element = element;
+        entry.ready = true;
+        this.changed();
+      }, () => {});
+    }
+    return entry.ready ? entry.element : null;
+  }
+
+  // The picture at `width` x `height` device pixels, multiplied by the colour (its alpha apart).
+  tint(path, colour, width, height) {
+    const image = this.image(path);
+    if (!image) return null;
+    width = Math.max(1, Math.ceil(width));
+    height = Math.max(1, Math.ceil(height));
+    const key = `${path}|${colour.slice(0, 3)}|${width}|${height}`;
+    let canvas = this.tinted.get(key);
+    if (!canvas) {
+      canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0, width, height);
+      if (colour[0] !== 255 || colour[1] !== 255 || colour[2] !== 255) {
+        context.globalCompositeOperation = 'multiply';
+        context.fillStyle = `rgb(${colour[0]},${colour[1]},${colour[2]})`;
+        context.fillRect(0, 0, width, height);
+        context.globalCompositeOperation = 'destination-in';
+        context.drawImage(image, 0, 0, width, height);
+      }
+      if (this.tinted.size > 300) this.tinted.clear();
+      this.tinted.set(key, canvas);
+    }
+    return canvas;
+  }
+}
+
+export class Painter {
+  constructor(canvas, pictures) {
+    this.canvas = canvas;
+    this.context = canvas.getContext('2d');
+    this.pictures = pictures;
+    this.ratio = 1;
+  }
+
+  resize(width, height, ratio) {
+    this.ratio = ratio;
+    this.canvas.width = Math.round(width * ratio);
+    this.canvas.height = Math.round(height * ratio);
+    this.canvas.style.width = `${width}px`;
+    this.canvas.style.height = `${height}px`;
+  }
+
+  // Draws the mirror `root`; `state` holds the focus and the pressed object's id.
+  draw(root, state) {
+    const context = this.context;
+    context.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+    context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+    if (root) this.object(root, state);
+  }
+
+  object(node, state) {
+    if (node.hidden) return;
+    const context = this.context;
+    context.save();
+    context.translate(node.x + node.ox, node.y + node.oy);
+    if (node.scale !== 1) {
+      context.translate(node.w / 2, node.h / 2);
+      context.scale(node.scale, node.scale);
+      context.translate(-node.w / 2, -node.h / 2);
+    }
+    const disabled = node.control && !node.control.interactable;
+    context.globalAlpha *= node.opacity * (disabled ? disabledOpacity : 1);
+    if (context.globalAlpha > 0) {
+      if (node.image) this.image(node);
+      if (node.label) this.label(node);
+      if (node.control) this.control(node, state);
+      if (node.clip) {
+        context.beginPath();
+        context.rect(0, 0, node.w, node.h);
+        context.clip();
+      }
+      for (const child of node.children) this.object(child, state);
+      if (state.pressed === node.i && node.control) {
+        context.fillStyle = 'rgba(0,0,0,0.14)';
+        roundedRect(context, node.w, node.h, node.image ? node.image.radius : 0);
+        context.fill();
+      }
+      if (state.focus === node.i && node.control && node.control.kind === 'input') this.caret(node, state);
+    }
+    context.restore();
+  }
+
+  image(node) {
+    const { colour, picture, mode, radius } = node.image;
+    const context = this.context;
+    const { w, h } = node;
+    if (!picture) {
+      context.fillStyle = rgba(colour);
+      roundedRect(context, w, h, radius);
+      context.fill();
+      return;
+    }
+    const image = this.pictures.image(picture);
+    if (!image) return;
+    const alpha = context.globalAlpha;
+    context.globalAlpha = alpha * (colour[3] / 255);
+    const ratio = this.ratio;
+    if (mode === 'stretched') {
+      const tinted = this.pictures.tint(picture, colour, w * ratio, h * ratio);
+      if (tinted) context.drawImage(tinted, 0, 0, w, h);
+    } else {
+      const nw = image.naturalWidth || 1;
+      const nh = image.naturalHeight || 1;
+      const tinted = this.pictures.tint(picture, colour, nw * ratio, nh * ratio);
+      if (tinted && mode === 'tiled') {
+        const pattern = context.createPattern(tinted, 'repeat');
+        pattern.setTransform(new DOMMatrix().scale(1 / ratio));
+        context.fillStyle = pattern;
+        context.fillRect(0, 0, w, h);
+      } else if (tinted) {
+        this.nineSlice(tinted, nw, nh, w, h);
+      }
+    }
+    context.globalAlpha = alpha;
+  }
+
+  // Fixed corners of a third of the picture's shorter side, stretched edges and middle.
+  nineSlice(tinted, nw, nh, w, h) {
+    const corner = Math.floor(Math.min(nw, nh) / 3);
+    const s = tinted.width / nw;
+    const sx = [0, corner, nw - corner, nw];
+    const sy = [0, corner, nh - corner, nh];
+    const dx = [0, corner, Math.max(corner, w - corner), w];
+    const dy = [0, corner, Math.max(corner, h - corner), h];
+    for (let row = 0; row < 3; ++row) {
+      for (let column = 0; column < 3; ++column) {
+        const sw = sx[column + 1] - sx[column];
+        const sh = sy[row + 1] - sy[row];
+        const dw = dx[column + 1] - dx[column];
+        const dh = dy[row + 1] - dy[row];
+        if (sw > 0 && sh > 0 && dw > 0 && dh > 0) {
+          this.context.drawImage(tinted, sx[column] * s, sy[row] * s, sw * s, sh * s, dx[column], dy[row], dw, dh);
+        }
+      }
+    }
+  }
+
+  // The label's lines, laid out as they were measured, aligned in the object's rectangle.
+  laidLabel(node) {
+    const label = node.label;
+    const key = `${label.text}|${label.size}|${label.bold}|${label.rich}|${label.wrap}|${node.w}`;
+    if (node.laidKey !== key) {
+      const base = { bold: label.bold, italic: false, underline: false, colour: null };
+      const runs = label.rich ? richRuns(label.text, base) : [{ ...base, text: label.text }];
+      node.laid = layoutText(runs, label.size, label.wrap ? node.w : null);
+      node.laidKey = key;
+    }
+    return node.laid;
+  }
+
+  lineTop(node, laid) {
+    const { valign } = node.label;
+    if (valign === 'middle') return (node.h - laid.height) / 2;
+    if (valign === 'bottom') return node.h - laid.height;
+    return 0;
+  }
+
+  lineLeft(node, line) {
+    const { align } = node.label;
+    if (align === 'center') return (node.w - line.width) / 2;
+    if (align === 'right') return node.w - line.width;
+    return 0;
+  }
+
+  label(node) {
+    const label = node.label;
+    const laid = this.laidLabel(node);
+    const context = this.context;
+    context.textBaseline = 'alphabetic';
+    const top = this.lineTop(node, laid);
+    laid.lines.forEach((line, index) => {
+      const y = top + index * laid.lineHeight + laid.ascent;
+      const justify = label.align === 'justified' && index < laid.lines.length - 1 && line.pieces.length > 1;
+      const gaps = line.pieces.filter((p) => p.text.startsWith(' ')).length;
+      const extra = justify && gaps > 0 ? (node.w - line.width) / gaps : 0;
+      let shift = justify ? 0 : this.lineLeft(node, line);
+      for (const piece of line.pieces) {
+        if (piece.text.startsWith(' ')) shift += extra;
+        context.font = font(label.size, piece.run.bold, piece.run.italic);
+        context.fillStyle = piece.run.colour || rgba(label.colour);
+        context.fillText(piece.text, piece.x + shift, y);
+        if (piece.run.underline) context.fillRect(piece.x + shift, y + 2, piece.width, 1);
+      }
+    });
+  }
+
+  control(node, state) {
+    const control = node.control;
+    const context = this.context;
+    if (control.kind === 'toggle') {
+      const height = Math.min(node.h, 32);
+      const width = height * 1.75;
+      const x = node.w - width;
+      const y = (node.h - height) / 2;
+      context.save();
+      context.translate(x, y);
+      context.fillStyle = control.on ? accent : '#b8bcc2';
+      roundedRect(context, width, height, height / 2);
+      context.fill();
+      const knob = height - 6;
+      context.translate(control.on ? width - knob - 3 : 3, 3);
+      context.fillStyle = '#ffffff';
+      roundedRect(context, knob, knob, knob / 2);
+      context.fill();
+      context.restore();
+    } else if (control.kind === 'slider') {
+      const handle = Math.min(node.h, 28);
+      const range = control.max - control.min;
+      const position = range > 0 ? (control.value - control.min) / range : 0;
+      const track = node.w - handle;
+      context.save();
+      context.translate(handle / 2, (node.h - 6) / 2);
+      context.fillStyle = '#c8ccd2';
+      roundedRect(context, track, 6, 3);
+      context.fill();
+      context.fillStyle = accent;
+      roundedRect(context, track * position, 6, 3);
+      context.fill();
+      context.restore();
+      context.save();
+      context.translate(track * position, (node.h - handle) / 2);
+      context.fillStyle = '#ffffff';
+      roundedRect(context, handle, handle, handle / 2);
+      context.fill();
+      context.strokeStyle = accent;
+      context.lineWidth = 2;
+      context.stroke();
+      context.restore();
+    } else if (control.kind === 'dropdown') {
+      const behind = node.image ? node.image.colour : [255, 255, 255, 255];
+      const lightness = (Math.max(...behind.slice(0, 3)) + Math.min(...behind.slice(0, 3))) / 510;
+      const colour = lightness < 0.5 ? '#ffffff' : '#323232';
+      const size = Math.max(10, Math.round(node.h * 0.4));
+      context.save();
+      context.beginPath();
+      context.rect(12, 0, Math.max(0, node.w - node.h * 0.6 - 20), node.h);
+      context.clip();
+      context.font = font(size);
+      context.fillStyle = colour;
+      context.textBaseline = 'middle';
+      context.fillText(control.caption, 12, node.h / 2);
+      context.restore();
+      context.save();
+      context.strokeStyle = colour;
+      context.lineWidth = 2;
+      context.lineCap = 'round';
+      context.beginPath();
+      const cx = node.w - 20;
+      const cy = node.h / 2;
+      context.moveTo(cx - 5, cy - 2);
+      context.lineTo(cx, cy + 3);
+      context.lineTo(cx + 5, cy - 2);
+      context.stroke();
+      context.restore();
+    }
+  }
+
+  // The caret and the selection of the focused field, over the label that shows its text.
+  caret(node, state) {
+    const control = node.control;
+    const shown = state.byId.get(control.shows);
+    if (!shown || !shown.label || control.readOnly || !control.interactable) return;
+    const laid = this.laidLabel(shown);
+    const place = (position) => caretPlace(laid, position, shown.label.size);
+    const at = place(control.caret);
+    const origin = state.offsetWithin(shown, node);
+    const top = origin.y + this.lineTop(shown, laid) + at.line * laid.lineHeight;
+    const left = (x, line) => origin.x + this.lineLeft(shown, laid.lines[line]) + x;
+    const context = this.context;
+    if (control.anchor !== control.caret) {
+      const from = place(control.anchor);
+      context.fillStyle = 'rgba(26,115,232,0.31)';
+      const a = left(from.x, at.line);
+      const b = left(at.x, at.line);
+      context.fillRect(Math.min(a, b), top, Math.abs(b - a), laid.lineHeight);
+    }
+    if (state.caretShown) {
+      context.fillStyle = rgba(shown.label.colour);
+      context.fillRect(left(at.x, at.line), top, 2, laid.lineHeight);
+    }
+  }
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "host/scene_runner.h"
+#include "ui/ref.h"
+#include "web/page_system_bars.h"
+#include "web/page_text_metrics.h"
+#include "web/scene_snapshot.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace launch {
+class PlatformServices;
+}
+
+namespace web {
+
+// The scenes of the page: the scene host with the page's text metrics and system bars, frames on
+// the page's clock, the description the page draws from, and what the user does, addressed by
+// object id as the page knows them. Every user action runs as one event of the scene, through
+// the same validation hooks and notifications as in the window; a scene asked for meanwhile
+// replaces the current one when the action is over.
+class PageApp final : private host::ScenePresenter {
+public:
+    PageApp(const ui::ComponentRegistry& registry, launch::PlatformServices& services);
+    ~PageApp() override;
+    PageApp(const PageApp&) = delete;
+    PageApp& operator=(const PageApp&) = delete;
+
+    // Loads scene `name` laid out on a page of `width` x `height` CSS pixels; false, with the
+    // fault on the console, when it does not load.
+    bool open(std::string_view name, float width, float height);
+    void resize(float width, float height);
+
+    // Runs one frame `seconds` after the last (0 after a pause); true while the scene moves by
+    // itself (animations, gliding content, waiting routines, a held drag), so that the page asks
+    // for another.
+    bool frame(double seconds);
+    // The scene as JSON (see SceneSnapshot).
+    const std::string& describe();
+
+    // The page's control for object `id` was pressed (tap, Enter or Space): buttons and toggles
+    // are clicked; every operable control takes the focus.
+    void activate(std::uint64_t id);
+    void focus(std::uint64_t id);
+    void choose(std::uint64_t id, std::int32_t index);
+    void slide(std::uint64_t id, float value);
+    void type(std::uint64_t id, std::string_view text);
+    void erase(std::uint64_t id, bool forward);
+    void moveCaret(std::uint64_t id, std::size_t position, bool extend);
+    // A press began on object `id`: the scroll view above it, if any, may be dragged.
+    void press(std::uint64_t id);
+    // Whether the pressed content began to move with this step.
+    bool drag(float dx, float dy);
+    void release();
+    void wheel(std::uint64_t id, float dx, float dy);
+    // The back action: the first operable button tagged "BackAction", as Escape does in the window.
+    void back();
+
+private:
+    void show(ui::Scene* scene) override;
+    void runFrame(double seconds) override;
+    void switchRequested() override { m_switchPending = true; }
+
+    ui::SceneObject* object(std::uint64_t id) const;
+    // Runs what a user action asked for once it is over: the scene switch.
+    void afterAction();
+
+    PageSystemBars m_systemBars;
+    PageTextMetrics m_textMetrics;
+    host::SceneRunner m_scenes;
+    SceneSnapshot m_snapshot;
+    ui::Scene* m_scene = nullptr;
+    std::uint64_t m_sceneNumber = 0;
+    ui::Size m_viewport{};
+    bool m_switchPending = false;
+    ui::Ref m_scroller;
+    bool m_dragging = false;
+};
+
+} // namespace web

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "web/json_writer.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace platform {
+class Resources;
+}
+
+namespace ui {
+class Scene;
+class SceneObject;
+} // namespace ui
+
+namespace web {
+
+// Describes the shown tree of a scene to the page as JSON, for drawing and for the page's own
+// controls (buttons, switches, fields, sliders, lists that a phone's keyboard and a screen reader
+// use). Every object appears as {"i": id, "c": [children]}; one whose revision moved since the
+// last description (or that the page has not seen) also carries its rectangle, animation overlay
+// and elements; a hidden one carries only "hidden": true.
+//
+// {"scene": n, "focus": id, "root": {...}}, with "i" (id), "n" (name), "x", "y", "w", "h" (the
+// layout rectangle in the parent's space), "ox", "oy", "opacity", "scale", "clip", "image"
+// {"colour", "picture" (a file path), "mode", "radius"}, "label" {"text", "rich", "colour", "size",
+// "bold", "align", "valign", "wrap"}, "control" {"kind", "name" (what a screen reader says),
+// "interactable", and "on" / "value", "options", "caption" / "text", "caret", "anchor", "readOnly",
+// "type" / "value", "min", "max", "step"}.
+class SceneSnapshot {
+public:
+    explicit SceneSnapshot(const platform::Resources& resources);
+
+    // The description of `scene` now; `sceneNumber` changes when the scene is replaced, which
+    // makes every object new to the page.
+    const std::string& describe(const ui::Scene& scene, std::uint64_t sceneNumber);
+
+private:
+    void object(const ui::SceneObject& object);
+    void looks(const ui::SceneObject& object);
+    void control(const ui::SceneObject& object);
+
+    const platform::Resources& m_resources;
+    JsonWriter m_json;
+    std::uint64_t m_sceneNumber = 0;
+    std::unordered_map<std::uint64_t, std::uint64_t> m_sentRevisions; // by object id
+};
+
+} // namespace web
