@@ -234,7 +234,11 @@ async function start() {
   const mirror = new Mirror();
   const canvas = document.getElementById('scene');
   const layer = document.getElementById('controls');
-  const state = { pressed: null, focus: 0, byId: mirror.byId, caretShown: true, offsetWithin: (n, a) => mirror.offsetWithin(n, a) };
+  // The caret shows while the page's field has the keyboard's focus.
+  const state = {
+    pressed: null, focus: 0, byId: mirror.byId, offsetWithin: (n, a) => mirror.offsetWithin(n, a),
+    get caretShown() { return document.activeElement?.dataset.kind === 'input'; },
+  };
   let painter = null;
   let controls = null;
   let frameScheduled = false;
@@ -272,6 +276,7 @@ async function start() {
   };
   painter = new Painter(canvas, new Pictures((path) => module.FS.readFile(path), () => painter && painter.draw(mirror.root, state)));
   controls = new Controls(layer, program, changed);
+  layer.addEventListener('focusout', () => requestFrame());
 
   const size = () => {
     painter.resize(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
@@ -279,7 +284,10 @@ async function start() {
   size();
   loading.hidden = true;
   stage.hidden = false;
-  if (!program.open(navigator.language || 'az-AZ', window.innerWidth, window.innerHeight)) {
+  // The number format is the browser's language's, or the one the address names (?locale=az-AZ),
+  // as the window's --locale.
+  const locale = new URLSearchParams(location.search).get('locale') || navigator.language || 'az-AZ';
+  if (!program.open(locale, window.innerWidth, window.innerHeight)) {
     stage.hidden = true;
     loading.hidden = false;
     fail('Vitanor başlaya bilmədi.');

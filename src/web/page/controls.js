@@ -111,6 +111,7 @@ export class Controls {
       element.style.width = `${rect.w}px`;
       element.style.height = `${rect.h}px`;
       element.setAttribute('aria-label', control.name);
+      element.dataset.name = node.n;
       element.disabled = !control.interactable;
       if (control.kind === 'toggle') element.setAttribute('aria-checked', String(control.on));
       if (control.kind === 'dropdown') this.options(element, control);

@@ -55,13 +55,15 @@ export async function open(site) {
   };
 }
 
-// Opens the app in a new page and waits for its first drawn frame.
-export async function openApp(session, viewport = phone) {
+// Opens the app in a new page with the number format of `locale` and waits for its first drawn
+// frame. Turkish, as Azerbaijani, writes a decimal comma, and Chromium carries its number data
+// (not Azerbaijani's: there it falls back to a point).
+export async function openApp(session, viewport = phone, locale = 'tr-TR') {
   const page = await session.browser.newPage();
   await page.setViewport(viewport);
   page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warn') console.log(`page: ${m.text()}`); });
   page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
-  await page.goto(session.url);
+  await page.goto(`${session.url}?locale=${locale}`);
   await waitForApp(page);
   return page;
 }

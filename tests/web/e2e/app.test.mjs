@@ -1,0 +1,226 @@
+// The web app end to end in headless Chromium, at a phone's size: navigation by touch and keys,
+// typing into the body mass index fields, the settings kept in the browser, and opening with no
+// network after the first visit. VITANOR_SITE names the built site; VITANOR_SCREENSHOTS, when
+// set, the folder the main menu and body mass index pictures go to.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { join } from 'node:path';
+import { open, openApp, settle, waitForApp } from './browser.mjs';
+
+const site = process.env.VITANOR_SITE;
+const screenshots = process.env.VITANOR_SCREENSHOTS;
+let session;
+
+before(async () => {
+  session = await open(site);
+});
+after(async () => {
+  await session?.close();
+});
+
+const control = (page, name) => page.$(`.control[data-name="${name}"]`);
+const shownText = (page, name) =>
+  page.$eval(`.text[data-name="${name}"]`, (e) => e.textContent).catch(() => null);
+
+async function tap(page, name) {
+  const element = await control(page, name);
+  assert.ok(element, `no control ${name} on the page`);
+  await element.tap();
+  await settle(page);
+}
+
+async function openBodyScreen(page) {
+  await tap(page, 'BodyTile');
+  assert.ok(await control(page, 'HeightField'), 'the body mass index screen shows its fields');
+}
+
+describe('navigation', () => {
+  test('a tile opens its screen; Escape and Alt+Left go back to the menu', async () => {
+    const page = await openApp(session);
+    assert.equal(await shownText(page, 'Title'), 'Vitanor');
+    for (const back of [['Escape'], ['Alt', 'ArrowLeft']]) {
+      await openBodyScreen(page);
+      assert.notEqual(await shownText(page, 'Title'), 'Vitanor');
+      for (const key of back) await page.keyboard.down(key);
+      for (const key of back.reverse()) await page.keyboard.up(key);
+      await settle(page);
+      assert.equal(await control(page, 'HeightField'), null);
+      assert.ok(await control(page, 'BodyTile'));
+    }
+    await page.close();
+  });
+
+  test('Tab walks the controls in the scene order, each with an accessible name', async () => {
+    const page = await openApp(session);
+    const order = [];
+    for (let i = 0; i < 3; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => [document.activeElement.dataset.name, document.activeElement.getAttribute('aria-label')]));
+    }
+    assert.deepEqual(order.map(([name]) => name), ['MenuButton', 'BodyTile', 'EnergyTile']);
+    assert.deepEqual(order.slice(1).map(([, label]) => label), ['Kalori və bədən', 'Gündəlik kalori']);
+    assert.ok(order[0][1] && order[0][1] !== 'MenuButton', 'the icon button says what it does');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'BodyTile');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.ok(await control(page, 'HeightField'), 'Enter presses the focused tile');
+    await page.close();
+  });
+
+  test('no frame is drawn while nothing moves', async () => {
+    const page = await openApp(session);
+    const frames = () => page.evaluate(() => window.vitanor.stats.frames);
+    const idle = await frames();
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    assert.equal(await frames(), idle);
+    await tap(page, 'BodyTile');
+    assert.ok(await frames() > idle, 'a tap brings frames until its animation ends');
+    await page.close();
+  });
+});
+
+describe('body mass index', () => {
+  test('typed characters go to the program, and the result shows in the locale', async () => {
+    const page = await openApp(session);
+    await openBodyScreen(page);
+    const field = async (name) => page.$eval(`.control[data-name="${name}"]`, (e) => e.value);
+    const height = await control(page, 'HeightField');
+    assert.equal(await height.evaluate((e) => e.inputMode), 'decimal');
+    await height.tap();
+    await page.keyboard.type('170');
+    await settle(page);
+    assert.equal(await field('HeightField'), '170');
+    const slider = await control(page, 'HeightSlider');
+    assert.equal(await slider.evaluate((e) => Number(e.value)), 170, 'the slider follows the typed number');
+    await (await control(page, 'WeightField')).tap();
+    await page.keyboard.type('70.5');
+    await settle(page);
+    assert.equal(await field('WeightField'), '70.5');
+    assert.equal(await shownText(page, 'BodyMassIndexLabel'), '24,39');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.press('Backspace');
+    await settle(page);
+    assert.equal(await field('WeightField'), '70');
+    assert.equal(await shownText(page, 'BodyMassIndexLabel'), '24,22');
+    await page.close();
+  });
+
+  test('screenshots of the main menu and of the body screen at 172 cm and 81 kg', { skip: !screenshots }, async () => {
+    const page = await openApp(session);
+    await page.screenshot({ path: join(screenshots, 'web-main-menu.png') });
+    await openBodyScreen(page);
+    await (await control(page, 'HeightField')).tap();
+    await page.keyboard.type('172');
+    await (await control(page, 'WeightField')).tap();
+    await page.keyboard.type('81');
+    await page.evaluate(() => document.activeElement.blur());
+    await settle(page);
+    await page.screenshot({ path: join(screenshots, 'web-body-mass-index.png') });
+    await page.close();
+  });
+});
+
+describe('settings and offline', () => {
+  const settingsFile = (body) => {
+    // The store's own format: a header with the body's length and CRC-32.
+    const table = Array.from({ length: 256 }, (_, n) => {
+      let c = n;
+      for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+      return c >>> 0;
+    });
+    let crc = 0xffffffff;
+    for (const byte of new TextEncoder().encode(body)) crc = table[(crc ^ byte) & 0xff] ^ (crc >>> 8);
+    crc = (crc ^ 0xffffffff) >>> 0;
+    return `vitanor-settings 1 length=${new TextEncoder().encode(body).length} crc32=${crc.toString(16).padStart(8, '0')}\n${body}`;
+  };
+  const storage = (page) => page.evaluate(() => ({
+    settings: localStorage.getItem('vitanor.settings'),
+    aside: localStorage.getItem('vitanor.settings.corrupt'),
+  }));
+  const gradient = (page) => page.evaluate(() =>
+    [...window.vitanor.mirror.byId.values()].find((n) => n.n === 'BGGradientObj').image.picture);
+
+  test('a kept theme applies at the next visit; a damaged one is set aside once', async () => {
+    const page = await openApp(session);
+    const defaultGradient = await gradient(page);
+    const kept = settingsFile('SelectedPattern=2\nSelectedTheme=3\nisNightTheme=0\n');
+    await page.evaluate((text) => localStorage.setItem('vitanor.settings', text), kept);
+    await page.reload();
+    await waitForApp(page);
+    assert.notEqual(await gradient(page), defaultGradient);
+    assert.match(await gradient(page), /_3\.svg$/);
+    assert.equal((await storage(page)).settings, kept);
+
+    await page.evaluate(() => localStorage.setItem('vitanor.settings', 'vitanor-settings 1 length=9 crc32=00000000\nbroken=1\n'));
+    await page.reload();
+    await waitForApp(page);
+    assert.equal(await gradient(page), defaultGradient, 'the defaults apply');
+    const damaged = await storage(page);
+    assert.equal(damaged.settings, null);
+    assert.match(damaged.aside, /broken=1/);
+    await page.reload();
+    await waitForApp(page);
+    assert.deepEqual(await storage(page), damaged, 'set aside only once');
+    await page.evaluate(() => localStorage.clear());
+    await page.close();
+  });
+
+  test('after the first visit the app opens with no network', async () => {
+    const page = await openApp(session);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+      }
+    });
+    await page.setOfflineMode(true);
+    await page.reload();
+    await waitForApp(page);
+    assert.ok(await control(page, 'BodyTile'));
+    await page.setOfflineMode(false);
+    await page.close();
+  });
+
+  test('the page offers its manifest with the icon', async () => {
+    const page = await openApp(session);
+    const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+    assert.equal(manifest.name, 'Vitanor');
+    assert.ok(manifest.icons.some((icon) => icon.src === 'vitanor.png'));
+    await page.close();
+  });
+});
+
+describe('loading', () => {
+  test('a slow first visit shows the name and the share downloaded', async () => {
+    // A first visit: a context of its own, without the cache and the service worker of the others.
+    const context = await session.browser.createBrowserContext();
+    const page = await context.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await cdp.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 40, downloadThroughput: 1024 * 1024, uploadThroughput: 1024 * 1024 });
+    await page.goto(`${session.url}?locale=tr-TR`, { waitUntil: 'domcontentloaded' });
+    const seen = [];
+    while (!(await page.evaluate(() => Boolean(window.vitanor)))) {
+      seen.push(await page.evaluate(() => [document.querySelector('#loading h1').textContent, document.getElementById('progress').value, document.getElementById('loading').hidden]));
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.ok(seen.length > 3, 'the loading screen stays while the files arrive');
+    assert.ok(seen.every(([name, , hidden]) => name === 'Vitanor' && !hidden));
+    assert.ok(seen.some(([, value]) => value > 0 && value < 1), 'the bar moves');
+    await context.close();
+  });
+
+  test('a browser without WebAssembly is told so in Azerbaijani', async () => {
+    const page = await session.browser.newPage();
+    await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+    await page.goto(session.url);
+    await page.waitForFunction(() => document.getElementById('message').textContent.includes('WebAssembly'));
+    assert.match(await page.$eval('#message', (e) => e.textContent), /dəstəkləmir/);
+    await page.close();
+  });
+});
