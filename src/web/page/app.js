@@ -83,6 +83,7 @@ function programOf(module) {
     release: () => module._vitanor_release(),
     wheel: (id, dx, dy) => module._vitanor_wheel(id, dx, dy),
     back: () => module._vitanor_back(),
+    memoryBytes: () => module.HEAPU8.length,
   };
 }
 
