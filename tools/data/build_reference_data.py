@@ -94,11 +94,25 @@ def usda_row(rows, ndb, context):
     return rows[ndb]
 
 
-def carotene(row, ndb):
+CAROTENE_FROM_VITAMIN_A = "from vitamin A"
+# µg of beta-carotene in 1 IU of vitamin A that comes from beta-carotene.
+BETA_CAROTENE_UG_PER_IU = Decimal("0.6")
+
+
+def carotene(row, ndb, estimate):
     """Beta-carotene in µg. Where the source leaves it empty but gives vitamin A as 0 IU, it is 0:
     1 IU of vitamin A is 0.6 µg of beta-carotene, so a food reported at 0 IU holds less than
-    1 µg per 100 g."""
+    1 µg per 100 g. Where the curated list asks for it (plant foods whose vitamin A is taken to
+    come all from beta-carotene), it is estimated as 0.6 µg per IU, in whole µg as the source
+    prints it."""
     text = row["Beta_Carot_(µg)"]
+    if estimate == CAROTENE_FROM_VITAMIN_A:
+        if text or not row[VITAMIN_A_IU]:
+            raise DataError(f"food {ndb}: beta-carotene estimate asked for, but the source "
+                            f"{'gives beta-carotene' if text else 'lacks vitamin A (IU)'}")
+        return decimal_text(Decimal(row[VITAMIN_A_IU]) * BETA_CAROTENE_UG_PER_IU, 0)
+    if estimate:
+        raise DataError(f"food {ndb}: unknown carotene note {estimate!r}")
     if text:
         return text
     if row[VITAMIN_A_IU] and Decimal(row[VITAMIN_A_IU]) == 0:
@@ -106,10 +120,10 @@ def carotene(row, ndb):
     raise DataError(f"food {ndb}: beta-carotene not measured and vitamin A not 0 IU")
 
 
-def food_values(row, ndb):
+def food_values(row, ndb, estimate=""):
     values = []
     for element, column in FOOD_FIELDS:
-        text = carotene(row, ndb) if element == "Karotin" else row[column]
+        text = carotene(row, ndb, estimate) if element == "Karotin" else row[column]
         if not text:
             raise DataError(f"food {ndb}: {column} not measured")
         values.append((element, text))
@@ -234,7 +248,7 @@ def build(source):
             "VitaminB2 (riboflavin), VitaminPP (niacin), VitaminC mg; Calorie kcal."])
         for f in items:
             row = usda_row(rows, f["ndb"], f"food {f['name']}")
-            w.item("Product", f["name"], food_values(row, f["ndb"]))
+            w.item("Product", f["name"], food_values(row, f["ndb"], f["carotene"] or ""))
         files[f"FNVCategories/{c['file_name']}.xml"] = w.text()
 
     with open(TOOL_DIR / "dishes.json", encoding="utf-8") as fh:
