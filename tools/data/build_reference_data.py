@@ -3,7 +3,8 @@
 
 Inputs: the USDA SR28 tables and the 2011 Compendium of Physical Activities (folder given by
 --source, by default ../shared/data beside the repository), and the curated lists next to this
-script: categories.csv, foods.csv, dishes.json, activities.csv, activity_levels.csv.
+script: categories.csv, foods.csv, measures.csv, dishes.json, activities.csv,
+activity_levels.csv.
 Output: resources/XMLFiles/Calculators/ (or --output). The same inputs always give the same bytes.
 With --check nothing is written; the run fails when a committed file differs from what it would
 write, so a forgotten rebuild shows up. Without the source data it exits with status 77.
@@ -73,6 +74,19 @@ def read_csv(path):
 def read_usda(source):
     """NDB number -> row of ABBREV.csv keyed by exact header text."""
     return {row["NDB_No"]: row for row in read_csv(source / "usda-sr28" / "ABBREV.csv")}
+
+
+def read_weights(source):
+    """NDB number -> household measures of WEIGHT.txt in the source's order, as
+    (amount text, measure description, gram weight text)."""
+    weights = {}
+    with open(source / "usda-sr28" / "WEIGHT.txt", encoding="latin-1", newline="") as f:
+        for line in f.read().splitlines():
+            if not line:
+                continue
+            fields = [field.strip("~") for field in line.split("^")]
+            weights.setdefault(fields[0], []).append((fields[2], fields[3], fields[4]))
+    return weights
 
 
 def read_compendium(source):
@@ -164,6 +178,78 @@ def dish_values(dish, rows):
             for element, _ in MEAL_FIELDS]
 
 
+# How the amounts of WEIGHT.txt are written in a portion's name.
+AMOUNT_TEXT = {".167": "⅙", ".25": "¼", ".333": "⅓", ".5": "½", ".75": "¾"}
+
+
+def grams_label(grams):
+    """Grams as a shopper reads them: whole grams from 10 g up, else one decimal, with the
+    Azerbaijani decimal comma ("240 q", "2,5 q")."""
+    text = decimal_text(grams, 0 if grams >= 10 else 1)
+    return text.replace(".", ",") + " q"
+
+
+def portion(amount, name, grams):
+    """One portion: its label ("1 stəkan (doğranmış), 150 q") and its grams as a number."""
+    return f"{amount} {name}, {grams_label(grams)}", decimal_text(grams, 2)
+
+
+def food_portions(ndb, weights, measures):
+    """The household measures of a food that have an Azerbaijani name in measures.csv, in the
+    source's order; measures named "" there (ounces, US packages...) are left out. A row of
+    measures.csv with an NDB number names the measure for that food only."""
+    portions = []
+    for amount, description, grams in weights.get(ndb, []):
+        name = measures.get((description, ndb), measures.get((description, "")))
+        if name is None:
+            raise DataError(f"food {ndb}: measure {description!r} is not in measures.csv")
+        if not name:
+            continue
+        if amount in AMOUNT_TEXT:
+            amount = AMOUNT_TEXT[amount]
+        elif not amount.isdigit():
+            raise DataError(f"food {ndb}: amount {amount!r} has no written form")
+        item = portion(amount, name, Decimal(grams))
+        if item not in portions:
+            portions.append(item)
+    return portions
+
+
+def dish_portions(dish):
+    """A dish's portions from dishes.json: one of each named serving, with its grams."""
+    portions = []
+    for item in dish.get("portions", []):
+        grams = Decimal(str(item["grams"]))
+        if grams <= 0:
+            raise DataError(f"dish {dish['name']}: portion {item['name']!r} has no mass")
+        portions.append(portion("1", item["name"], grams))
+    unique([label for label, _ in portions], f"portions of dish {dish['name']}")
+    return portions
+
+
+def portions_text(food_entries, dish_entries):
+    """Portions.xml: foods keyed by category file and name, dishes by name."""
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', f"<!-- {escape(GENERATED_NOTE)} -->",
+             "<!-- Household portions. Food portions: USDA SR28 WEIGHT.txt, names translated "
+             "(tools/data/measures.csv). Dish portions: tools/data/dishes.json. -->",
+             "<PortionCollection>"]
+    for container, element, entries in (("Foods", "Food", food_entries),
+                                         ("Dishes", "Dish", dish_entries)):
+        lines.append(f"  <{container}>")
+        for keys, portions in entries:
+            if not portions:
+                continue
+            attributes = " ".join(f"{key}={quoteattr(value)}" for key, value in keys)
+            lines.append(f"    <{element} {attributes}>")
+            for label, grams in portions:
+                lines.append(f"      <Portion Name={quoteattr(label)}>")
+                lines.append(f"        <Grams>{grams}</Grams>")
+                lines.append("      </Portion>")
+            lines.append(f"    </{element}>")
+        lines.append(f"  </{container}>")
+    return "\n".join(lines + ["</PortionCollection>"]) + "\n"
+
+
 def unique(names, what):
     seen = set()
     for name in names:
@@ -229,6 +315,8 @@ def build(source):
             raise DataError(f"food {f['ndb']}: unknown category {f['category']!r}")
         by_category[f["category"]].append(f)
     unique([f["ndb"] for f in foods], "foods (NDB numbers)")
+    # The portions file keys foods by name: a name must name one food in all categories.
+    unique([f["name"] for f in foods], "foods")
 
     w = XmlWriter("CategoryCollection", "Categories",
                   ["FileName: the category's food file under FNVCategories/."])
@@ -261,6 +349,16 @@ def build(source):
     for d in dishes:
         w.item("Meal", d["name"], dish_values(d, rows))
     files["MealNutritionalValue.xml"] = w.text()
+
+    weights = read_weights(source)
+    measures = {(r["description"], r["ndb"]): r["name"]
+                for r in read_csv(TOOL_DIR / "measures.csv")}
+    file_names = {c["key"]: c["file_name"] for c in categories}
+    food_entries = [((("Category", file_names[f["category"]]), ("Name", f["name"])),
+                     food_portions(f["ndb"], weights, measures))
+                    for c in categories for f in by_category[c["key"]]]
+    dish_entries = [((("Name", d["name"]),), dish_portions(d)) for d in dishes]
+    files["Portions.xml"] = portions_text(food_entries, dish_entries)
 
     return files, len(foods), len(categories), len(actions), len(dishes)
 
