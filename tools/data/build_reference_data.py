@@ -152,26 +152,84 @@ def decimal_text(value, places):
     return "0" if text in ("-0", "") else text
 
 
-def dish_values(dish, rows):
-    """Values per 100 g of finished dish: the ingredients' amounts summed by mass, divided by the
-    cooked weight (raw mass x yield)."""
+# How a dish is cooked. Where the fat and juices that leave the meat are not served (grilled on
+# skewers, roasted in the oven), the meat enters the dish as the source's row for that meat
+# cooked by dry heat, in its cooked weight; where they stay in the dish (stewed, boiled,
+# pan-fried, qovurma) or nothing is cooked, every ingredient enters raw and only the dish's yield
+# (water taken up or lost) applies.
+DRIPPINGS_LOST = {"grilled", "baked"}
+METHODS = DRIPPINGS_LOST | {"fried", "stewed", "raw"}
+# SR28 food groups of meat, poultry, sausages and fish.
+MEAT_GROUPS = {"0500", "0700", "1000", "1300", "1500", "1700"}
+POUND_G = Decimal("453.6")
+
+
+def read_groups(source):
+    """NDB number -> SR28 food group code (FOOD_DES.txt)."""
+    groups = {}
+    with open(source / "usda-sr28" / "FOOD_DES.txt", encoding="latin-1", newline="") as f:
+        for line in f.read().splitlines():
+            fields = line.split("^")
+            if len(fields) > 2:
+                groups[fields[0].strip("~")] = fields[1].strip("~")
+    return groups
+
+
+def is_portion_measure(description):
+    """A measure of one piece or of a pound's yield, which compares raw with cooked; a measure
+    of weight (oz, lb) or volume (cup, tbsp) does not."""
+    return not description.startswith(("oz", "lb", "cup", "tbsp", "tsp", "NLEA", "serving"))
+
+
+def cooking_yield(raw_ndb, cooked_ndb, weights):
+    """Cooked weight per raw weight of a meat, from the source's own household measures: the
+    same piece weighed raw and cooked ("thigh with skin", "fillet", "unit (yield from 1 lb
+    ready-to-cook chicken)"), or else the cooked weight from 1 lb of raw meat without refuse."""
+    raw = {d: Decimal(g) / Decimal(a) for a, d, g in weights.get(raw_ndb, [])
+           if is_portion_measure(d)}
+    for amount, description, grams in weights.get(cooked_ndb, []):
+        if description in raw and is_portion_measure(description):
+            return Decimal(grams) / Decimal(amount) / raw[description]
+    for amount, description, grams in weights.get(cooked_ndb, []):
+        if "yield from 1 lb raw meat" in description and "refuse" not in description:
+            return Decimal(grams) / Decimal(amount) / POUND_G
+    raise DataError(f"no cooking yield from {raw_ndb} to {cooked_ndb} in WEIGHT.txt")
+
+
+def dish_values(dish, rows, weights, groups):
+    """Values per 100 g of finished dish. Each ingredient's amounts are summed by mass; a meat
+    that loses its drippings enters as its cooked row in its cooked weight (raw mass x the
+    source's yield), every other ingredient raw, in the mass raw x the dish's yield. The sum is
+    divided by the cooked weight of the dish."""
     name = dish["name"]
-    raw_mass = Decimal(0)
-    totals = {element: Decimal(0) for element, _ in MEAL_FIELDS}
-    for item in dish["ingredients"]:
-        row = usda_row(rows, item["ndb"], f"dish {name}")
-        grams = Decimal(str(item["grams"]))
-        if grams <= 0:
-            raise DataError(f"dish {name}: ingredient {item['ndb']} has no mass")
-        raw_mass += grams
-        for element, column in MEAL_FIELDS:
-            if not row[column]:
-                raise DataError(f"dish {name}: ingredient {item['ndb']} lacks {column}")
-            totals[element] += Decimal(row[column]) * grams / 100
+    method = dish.get("method")
+    if method not in METHODS:
+        raise DataError(f"dish {name}: unknown cooking method {method!r}")
     dish_yield = Decimal(str(dish["yield"]))
     if not Decimal("0.2") <= dish_yield <= Decimal("1.5"):
         raise DataError(f"dish {name}: implausible yield {dish_yield}")
-    cooked_mass = raw_mass * dish_yield
+    cooked_mass = Decimal(0)
+    totals = {element: Decimal(0) for element, _ in MEAL_FIELDS}
+    for item in dish["ingredients"]:
+        ndb = item["ndb"]
+        row = usda_row(rows, ndb, f"dish {name}")
+        grams = Decimal(str(item["grams"]))
+        if grams <= 0:
+            raise DataError(f"dish {name}: ingredient {ndb} has no mass")
+        if "cooked" in item:
+            if method not in DRIPPINGS_LOST:
+                raise DataError(f"dish {name}: {method} keeps the drippings; {ndb} enters raw")
+            row = usda_row(rows, item["cooked"], f"dish {name}")
+            grams = grams * cooking_yield(ndb, item["cooked"], weights)
+            cooked_mass += grams
+        elif method in DRIPPINGS_LOST and groups.get(ndb) in MEAT_GROUPS:
+            raise DataError(f"dish {name}: {method} meat {ndb} needs its cooked row")
+        else:
+            cooked_mass += grams * dish_yield
+        for element, column in MEAL_FIELDS:
+            if not row[column]:
+                raise DataError(f"dish {name}: ingredient {ndb} lacks {column}")
+            totals[element] += Decimal(row[column]) * grams / 100
     # Whole kilocalories and two decimals of grams, as the source prints its own values.
     return [(element, decimal_text(totals[element] * 100 / cooked_mass,
                                    0 if element == "Calorie" else 2))
@@ -278,6 +336,8 @@ class XmlWriter:
 def build(source):
     """Relative output path -> file text."""
     rows = read_usda(source)
+    weights = read_weights(source)
+    groups = read_groups(source)
     files = {}
     usda_cite = ("U.S. Department of Agriculture, Agricultural Research Service. USDA National "
                  "Nutrient Database for Standard Reference, Release 28 (2016).")
@@ -347,10 +407,9 @@ def build(source):
         "ingredient values from USDA SR28, summed by mass and divided by the cooked weight.",
         "Units: Protein, Fat, Hydrocarbon g; Calorie kcal."])
     for d in dishes:
-        w.item("Meal", d["name"], dish_values(d, rows))
+        w.item("Meal", d["name"], dish_values(d, rows, weights, groups))
     files["MealNutritionalValue.xml"] = w.text()
 
-    weights = read_weights(source)
     measures = {(r["description"], r["ndb"]): r["name"]
                 for r in read_csv(TOOL_DIR / "measures.csv")}
     file_names = {c["key"]: c["file_name"] for c in categories}
