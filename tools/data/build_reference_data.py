@@ -18,7 +18,7 @@ import argparse
 import csv
 import json
 import sys
-from decimal import Decimal
+from decimal import ROUND_HALF_UP, Decimal
 from pathlib import Path
 from xml.sax.saxutils import escape, quoteattr
 
@@ -243,7 +243,8 @@ AMOUNT_TEXT = {".167": "⅙", ".25": "¼", ".333": "⅓", ".5": "½", ".75": "¾
 def grams_label(grams):
     """Grams as a shopper reads them: whole grams from 10 g up, else one decimal, with the
     Azerbaijani decimal comma ("240 q", "2,5 q")."""
-    text = decimal_text(grams, 0 if grams >= 10 else 1)
+    places = Decimal(1) if grams >= 10 else Decimal("0.1")
+    text = decimal_text(grams.quantize(places, rounding=ROUND_HALF_UP), 1)
     return text.replace(".", ",") + " q"
 
 
