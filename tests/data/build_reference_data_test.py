@@ -114,11 +114,17 @@ class Portions(unittest.TestCase):
             with self.subTest(weights), self.assertRaises(tool.DataError):
                 tool.food_portions("T", weights, self.MEASURES)
 
-    def test_dish_portions_state_their_grams(self):
+    def test_dish_portions_are_servings_or_pieces_of_the_cooked_dish(self):
         d = {"name": "d", "portions": [{"name": "boşqab", "grams": 300},
-                                       {"name": "ədəd", "grams": 7.5}]}
-        self.assertEqual(tool.dish_portions(d), [("1 boşqab, 300 q", "300"),
-                                                 ("1 ədəd, 7,5 q", "7.5")])
+                                       {"name": "ədəd", "grams": 7.5},
+                                       {"name": "dilim", "pieces": 8}]}
+        # 850 g cooked in 8 pieces: 106.25 g, shown and entered as 106 g.
+        self.assertEqual(tool.dish_portions(d, Decimal(850)), [
+            ("1 boşqab, 300 q", "300"), ("1 ədəd, 7,5 q", "7.5"), ("1 dilim, 106 q", "106")])
+        for portion in ({"name": "x"}, {"name": "x", "grams": 1, "pieces": 2},
+                        {"name": "x", "grams": 0}):
+            with self.subTest(portion), self.assertRaises(tool.DataError):
+                tool.dish_portions({"name": "d", "portions": [portion]}, Decimal(850))
 
 
 if __name__ == "__main__":

@@ -196,11 +196,11 @@ def cooking_yield(raw_ndb, cooked_ndb, weights):
     raise DataError(f"no cooking yield from {raw_ndb} to {cooked_ndb} in WEIGHT.txt")
 
 
-def dish_values(dish, rows, weights, groups):
-    """Values per 100 g of finished dish. Each ingredient's amounts are summed by mass; a meat
-    that loses its drippings enters as its cooked row in its cooked weight (raw mass x the
-    source's yield), every other ingredient raw, in the mass raw x the dish's yield. The sum is
-    divided by the cooked weight of the dish."""
+def dish_totals(dish, rows, weights, groups):
+    """The amounts in the whole finished dish, and its cooked weight in grams. Each
+    ingredient's amounts are summed by mass; a meat that loses its drippings enters as its
+    cooked row in its cooked weight (raw mass x the source's yield), every other ingredient raw,
+    in the mass raw x the dish's yield."""
     name = dish["name"]
     method = dish.get("method")
     if method not in METHODS:
@@ -230,6 +230,12 @@ def dish_values(dish, rows, weights, groups):
             if not row[column]:
                 raise DataError(f"dish {name}: ingredient {ndb} lacks {column}")
             totals[element] += Decimal(row[column]) * grams / 100
+    return totals, cooked_mass
+
+
+def dish_values(dish, rows, weights, groups):
+    """Values per 100 g of finished dish: the totals divided by the cooked weight."""
+    totals, cooked_mass = dish_totals(dish, rows, weights, groups)
     # Whole kilocalories and two decimals of grams, as the source prints its own values.
     return [(element, decimal_text(totals[element] * 100 / cooked_mass,
                                    0 if element == "Calorie" else 2))
@@ -274,11 +280,18 @@ def food_portions(ndb, weights, measures):
     return portions
 
 
-def dish_portions(dish):
-    """A dish's portions from dishes.json: one of each named serving, with its grams."""
+def dish_portions(dish, cooked_mass):
+    """A dish's portions from dishes.json: a serving of stated grams ("boşqab", 300), or one of
+    the pieces the recipe makes ("ədəd", pieces 14), which weighs the cooked weight of the dish
+    divided by their number, in whole grams."""
     portions = []
     for item in dish.get("portions", []):
-        grams = Decimal(str(item["grams"]))
+        if ("grams" in item) == ("pieces" in item):
+            raise DataError(f"dish {dish['name']}: portion {item['name']!r} needs grams or pieces")
+        if "pieces" in item:
+            grams = (cooked_mass / Decimal(item["pieces"])).quantize(Decimal(1), ROUND_HALF_UP)
+        else:
+            grams = Decimal(str(item["grams"]))
         if grams <= 0:
             raise DataError(f"dish {dish['name']}: portion {item['name']!r} has no mass")
         portions.append(portion("1", item["name"], grams))
@@ -417,7 +430,8 @@ def build(source):
     food_entries = [((("Category", file_names[f["category"]]), ("Name", f["name"])),
                      food_portions(f["ndb"], weights, measures))
                     for c in categories for f in by_category[c["key"]]]
-    dish_entries = [((("Name", d["name"]),), dish_portions(d)) for d in dishes]
+    dish_entries = [((("Name", d["name"]),),
+                     dish_portions(d, dish_totals(d, rows, weights, groups)[1])) for d in dishes]
     files["Portions.xml"] = portions_text(food_entries, dish_entries)
 
     return files, len(foods), len(categories), len(actions), len(dishes)
