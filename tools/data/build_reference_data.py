@@ -10,8 +10,12 @@ With --check nothing is written; the run fails when a committed file differs fro
 write, so a forgotten rebuild shows up. Without the source data it exits with status 77.
 
 Every food keeps the values exactly as the source prints them. The one value ever filled in is
-beta-carotene, and only where the source gives vitamin A as 0 IU (see carotene()). A food missing
-any other value is an error: the curated list must name only foods with all sixteen values.
+beta-carotene: 0 where the source gives vitamin A as 0 IU, and an estimate from vitamin A where
+foods.csv asks for one (see carotene()). A food missing any other value is an error: the curated
+list must name only foods with all sixteen values.
+
+Dishes are calculated from their recipes with a cooking model per method (see dish_totals());
+Portions.xml holds household portions of foods (SR28 WEIGHT.txt) and of dishes.
 """
 
 import argparse
