@@ -84,7 +84,7 @@ TEST(ShippedData, EveryCategoryFileLoadsWithFoodsWithinRange) {
     const auto categories =
         load<data::FoodNutritionalValueCalc>(data::foodNutritionalValuePath).Categories;
     EXPECT_GE(categories.size(), 12u);
-    EXPECT_LE(categories.size(), 17u);
+    EXPECT_LE(categories.size(), 16u);
     std::vector<std::string> categoryNames;
     for (const auto& category : categories) {
         categoryNames.push_back(category.Name.value_or(""));
