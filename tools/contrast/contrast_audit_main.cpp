@@ -26,6 +26,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -257,11 +259,22 @@ int audit(const Options& options) {
     });
     const auto failing = std::count_if(results.begin(), results.end(),
                                        [](const Result& r) { return r.finding.fails(); });
-    for (std::size_t i = 0; i < results.size() && i < std::size_t(options.worst); ++i) {
-        std::cout << describe(results[i]) << '\n';
+    // One line for each screen's object, at its worst combination, with how often it falls short.
+    std::map<std::pair<std::string, std::string>, std::size_t> shortfalls;
+    for (const Result& result : results) {
+        shortfalls[{result.screen, result.finding.object}] += result.finding.fails() ? 1u : 0u;
+    }
+    std::set<std::pair<std::string, std::string>> printed;
+    for (const Result& result : results) {
+        if (printed.size() >= std::size_t(options.worst) ||
+            !printed.insert({result.screen, result.finding.object}).second) {
+            continue;
+        }
+        std::cout << describe(result) << "\tshort in "
+                  << shortfalls[{result.screen, result.finding.object}] << '\n';
     }
     const std::size_t combinations = options.themes.size() * options.nights.size();
-    std::printf("%zu pairs measured on %zu screens in %zu combinations, %td below the threshold; "
+    std::printf("%zu pairs measured on %zu screens in %zu combinations, %td below their threshold; "
                 "%.2f s (%.3f s a combination)\n",
                 results.size(), screens.size(), combinations, failing, seconds,
                 seconds / double(combinations));
