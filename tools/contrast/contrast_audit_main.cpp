@@ -274,10 +274,14 @@ int audit(const Options& options) {
                   << shortfalls[{result.screen, result.finding.object}] << '\n';
     }
     const std::size_t combinations = options.themes.size() * options.nights.size();
-    std::printf("%zu pairs measured on %zu screens in %zu combinations, %td below their threshold; "
-                "%.2f s (%.3f s a combination)\n",
-                results.size(), screens.size(), combinations, failing, seconds,
-                seconds / double(combinations));
+    char summary[160];
+    std::snprintf(
+        summary, sizeof summary,
+        "%zu pairs measured on %zu screens in %zu combinations, %td below their threshold; "
+        "%.2f s (%.3f s a combination)",
+        results.size(), screens.size(), combinations, failing, seconds,
+        seconds / double(combinations));
+    std::cout << summary << std::endl;
     if (!options.report.empty()) {
         std::ofstream report(options.report);
         report << "screen\tobject\ttheme\tmode\tratio\tsubject\tcolours\n";
