@@ -58,9 +58,9 @@ int main(int argc, char** argv) {
 
     const auto digits = platform::Regex::compile("[0-9.,]");
     measure("Regex::search (one character)", 1'000'000, "ns",
-            [&](int i) { sink = sink + digits->search(i % 2 == 0 ? "5" : "ə"); });
+            [&](int i) { sink = sink + digits.value().search(i % 2 == 0 ? "5" : "ə"); });
     measure("Regex::compile", 100'000, "ns",
-            [&](int) { sink = sink + platform::Regex::compile("[0-9.,]").has_value(); });
+            [&](int) { sink = sink + platform::Regex::compile("[0-9.,]").ok(); });
 
     const std::filesystem::path folder =
         argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::temp_directory_path();

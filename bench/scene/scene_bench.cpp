@@ -164,18 +164,18 @@ struct World {
 
 ui::scene_file::SceneDescription parse(const std::string& text) {
     auto parsed = ui::scene_file::parseSceneText(text, "bench.xml");
-    if (auto* error = std::get_if<ui::scene_file::SceneFileError>(&parsed)) {
-        std::fprintf(stderr, "%s\n", error->describe().c_str());
+    if (!parsed) {
+        std::fprintf(stderr, "%s\n", parsed.error().describe().c_str());
         std::exit(1);
     }
-    return std::get<ui::scene_file::SceneDescription>(std::move(parsed));
+    return std::move(parsed).value();
 }
 
 std::unique_ptr<ui::Scene> build(World& world, const ui::scene_file::SceneDescription& description,
                                  const ui::ComponentRegistry& registry) {
     auto scene = std::make_unique<ui::Scene>(world.environment);
-    if (auto error = ui::scene_file::buildScene(description, registry, *scene)) {
-        std::fprintf(stderr, "%s\n", error->describe().c_str());
+    if (const auto built = ui::scene_file::buildScene(description, registry, *scene); !built) {
+        std::fprintf(stderr, "%s\n", built.error().describe().c_str());
         std::exit(1);
     }
     return scene;

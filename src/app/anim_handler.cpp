@@ -8,9 +8,8 @@ namespace app {
 
 void AnimHandler::resetAnim() {
     ui::require(object().animator()).setBool("openAnim", false);
-    auto& controller = ui::require(ui::require(screenMan).component<ScreenControl>());
-    if (controller.isEnergyCalc) {
-        controller.unhideChoiseObj();
+    if (screenMan->isEnergyCalc) {
+        screenMan->unhideChoiseObj();
     }
 }
 

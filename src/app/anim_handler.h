@@ -2,16 +2,18 @@
 
 #include "ui/component.h"
 #include "ui/component_type.h"
-#include "ui/ref.h"
+#include "ui/ref_to.h"
 
 namespace app {
+
+class ScreenControl;
 
 // Receives the end of the animations of its own object: the screen area's opening animation
 // (resetAnim) and the side menu's (resetAnim2).
 class AnimHandler : public ui::Component {
 public:
-    // The object carrying the screen controller.
-    ui::Ref screenMan;
+    // The screen controller.
+    ui::RefTo<ScreenControl> screenMan;
 
     // Puts "openAnim" back to rest; builds the energy rows when the energy screen is being shown.
     void resetAnim();

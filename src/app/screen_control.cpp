@@ -19,12 +19,7 @@ void setActive(const ui::Ref& ref, bool active) {
     ui::require(ref).setActive(active);
 }
 
-void setTitle(const ui::Ref& title, std::string_view text) {
-    ui::require(ui::require(title).text()).setText(std::string(text));
-}
-
-void flipFlag(const ui::Ref& animated, std::string_view flag) {
-    auto& animator = ui::require(ui::require(animated).animator());
+void flipFlag(ui::Animator& animator, std::string_view flag) {
     const std::string name(flag);
     animator.setBool(name, !animator.getBool(name));
 }
@@ -39,13 +34,13 @@ void ScreenControl::start() {
     } catch (const ui::Stop&) {
     }
     playAnim();
-    setActive(backBtn, false);
-    setTitle(screenTitle, mainTitle);
-    for (const auto* panel :
-         {&BodyCalcContainer, &EnergyCalcContainer, &FoodCalcContainer, &MealCalcContainer,
-          &ArticlesContainer, &SettingsContainer, &SideMenu}) {
+    backBtn.object().setActive(false);
+    screenTitle->setText(std::string(mainTitle));
+    for (const auto* panel : {&BodyCalcContainer, &EnergyCalcContainer, &FoodCalcContainer,
+                              &MealCalcContainer, &ArticlesContainer, &SettingsContainer}) {
         setActive(*panel, false);
     }
+    SideMenu.object().setActive(false);
     parseArticleDocument();
 }
 
@@ -78,16 +73,16 @@ void ScreenControl::show(Screen screen) {
         openArticlesTitles();
     }
     currentScreen = panel;
-    setActive(backBtn, true);
+    backBtn.object().setActive(true);
     bindBackButton(&ScreenControl::setBackBtnToMain);
-    setTitle(screenTitle, target.title);
+    screenTitle->setText(std::string(target.title));
     if (screen == Screen::Body) {
         startRoutine(bodyCalcDelay());
     }
 }
 
 void ScreenControl::bindBackButton(void (ScreenControl::*handler)()) {
-    auto& back = ui::require(ui::require(backBtn).button());
+    auto& back = *backBtn;
     back.removeAllListeners();
     // The handler finds the controller again at each click: the button may outlive it.
     back.addListener([owner = ui::Ref(object()), handler] {
@@ -137,8 +132,8 @@ void ScreenControl::returnToMainMenu() {
     }
     currentScreen = MainMenuContainer;
     setActive(MainMenuContainer, true);
-    setActive(backBtn, false);
-    setTitle(screenTitle, mainTitle);
+    backBtn.object().setActive(false);
+    screenTitle->setText(std::string(mainTitle));
 }
 
 void ScreenControl::toArticlesMain() {
@@ -153,14 +148,14 @@ void ScreenControl::setBackBtnToArticles() {
 }
 
 void ScreenControl::playAnim() {
-    flipFlag(animatedScrollView, openAnimFlag);
+    flipFlag(*animatedScrollView, openAnimFlag);
     if (!isEnergyCalc) {
         hideChoiseObj();
     }
 }
 
 void ScreenControl::openSideMenu() {
-    setActive(SideMenu, true);
+    SideMenu.object().setActive(true);
 }
 
 void ScreenControl::closeSideMenu() {
@@ -168,7 +163,7 @@ void ScreenControl::closeSideMenu() {
 }
 
 void ScreenControl::playAnim2() {
-    flipFlag(SideMenu, openMenuFlag);
+    flipFlag(*SideMenu, openMenuFlag);
 }
 
 void ScreenControl::closeCurrentActiveScreen() {

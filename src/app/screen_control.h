@@ -1,11 +1,18 @@
 #pragma once
 
+#include "articles/articles.h"
+#include "ui/animator.h"
+#include "ui/button.h"
 #include "ui/component.h"
 #include "ui/component_type.h"
 #include "ui/event.h"
+#include "ui/image.h"
+#include "ui/input_field.h"
 #include "ui/picture.h"
 #include "ui/ref.h"
+#include "ui/ref_to.h"
 #include "ui/routine.h"
+#include "ui/text_label.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,8 +30,8 @@ using OnThemeChanged = std::function<void()>;
 // calculators. Every scene object it names belongs to the scene.
 class ScreenControl : public ui::Component {
 public:
-    ui::Ref backBtn;
-    ui::Ref screenTitle;
+    ui::RefTo<ui::Button> backBtn;
+    ui::RefTo<ui::TextLabel> screenTitle;
     ui::Ref MainMenuContainer;
     ui::Ref BodyCalcContainer;
     ui::Ref EnergyCalcContainer;
@@ -40,33 +47,34 @@ public:
     bool energyRowsAdded = false;
     // The energy screen is the one being shown.
     bool isEnergyCalc = false;
-    ui::Ref SideMenu;
+    ui::RefTo<ui::Animator> SideMenu;
     // The article document, parsed at start-up; empty when it did not parse.
     pugi::xml_document artXD;
     ui::Ref articlesContent;
-    ui::Ref artTitlePanelText;
-    ui::Ref articles;
+    ui::RefTo<ui::TextLabel> artTitlePanelText;
+    ui::RefTo<articles::Articles> articles;
     ui::Ref ArticleTitleTemplate;
     ui::Ref articleTitlePanel;
     ui::Ref articleButtonsPanel;
-    ui::Ref artBackBtn;
-    ui::Ref artNextBtn;
+    ui::RefTo<ui::Button> artBackBtn;
+    ui::RefTo<ui::Button> artNextBtn;
     std::int32_t SelectedTheme = 0;
     std::int32_t SelectedPattern = 0;
     bool isNightTheme = false;
+    // May carry no toggle: the night flag then keeps its value.
     ui::Ref DayNightToggle;
-    ui::Ref BGGradientObj;
-    ui::Ref BGGradientWhiteObj;
+    ui::RefTo<ui::Image> BGGradientObj;
+    ui::RefTo<ui::Image> BGGradientWhiteObj;
     std::vector<ui::Picture> BGGradientDay;
     std::vector<ui::Picture> BGGradientNight;
-    ui::Ref animatedScrollView;
-    ui::Ref BgPattern;
+    ui::RefTo<ui::Animator> animatedScrollView;
+    ui::RefTo<ui::Image> BgPattern;
     std::vector<ui::Picture> patternSprites;
     bool settingsLoaded = false;
-    ui::Ref BGColor;
-    ui::Ref inputFieldTheme;
-    ui::Ref inputFieldPattern;
-    ui::Ref inputFieldNight;
+    ui::RefTo<ui::Image> BGColor;
+    ui::RefTo<ui::InputField> inputFieldTheme;
+    ui::RefTo<ui::InputField> inputFieldPattern;
+    ui::RefTo<ui::InputField> inputFieldNight;
     // Raised after every theme change; appliers subscribe at their start.
     ui::Event<> onThemeColors;
 

@@ -4,7 +4,8 @@
 #include "articles/article_document.h"
 #include "articles/articles.h"
 #include "ui/scene.h"
-#include "ui/stop.h"
+
+#include <iostream>
 
 namespace app {
 
@@ -18,8 +19,9 @@ void ScreenControl::removePageElements() {
 }
 
 void ScreenControl::parseArticleDocument() {
-    const auto& catalogue = ui::require(ui::require(articles).component<articles::Articles>());
-    articles::parseArticleDocument(artXD, catalogue.artXML.text);
+    if (const auto parsed = articles::parseArticleDocument(artXD, articles->artXML.text); !parsed) {
+        std::cerr << parsed.error().message << '\n';
+    }
 }
 
 } // namespace app

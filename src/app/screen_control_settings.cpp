@@ -25,10 +25,6 @@ constexpr ui::Color dayPattern{72, 72, 72, 35};
 constexpr ui::Color nightPattern{255, 255, 255, 35};
 constexpr ui::Color hiddenPattern{72, 72, 72, 0};
 
-ui::Image& imageOf(const ui::Ref& ref) {
-    return ui::require(ui::require(ref).image());
-}
-
 const ui::Picture& pictureAt(const std::vector<ui::Picture>& pictures, std::int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= pictures.size()) {
         throw ui::Stop();
@@ -36,9 +32,9 @@ const ui::Picture& pictureAt(const std::vector<ui::Picture>& pictures, std::int3
     return pictures[static_cast<std::size_t>(index)];
 }
 
-std::int32_t readWholeNumber(const ui::Ref& field, const platform::NumberFormat& format) {
-    const auto value =
-        platform::parseInteger(ui::require(ui::require(field).input()).text(), format);
+std::int32_t readWholeNumber(const ui::RefTo<ui::InputField>& field,
+                             const platform::NumberFormat& format) {
+    const auto value = platform::parseInteger(field->text(), format);
     if (!value) {
         throw ui::Stop();
     }
@@ -75,17 +71,17 @@ void ScreenControl::setIsNightTheme() {
 
 void ScreenControl::changeTheme(std::int32_t num) {
     SelectedTheme = num;
-    imageOf(BGColor).setColor(isNightTheme ? nightBackground : dayBackground);
+    BGColor->setColor(isNightTheme ? nightBackground : dayBackground);
     const auto& gradients = isNightTheme ? BGGradientNight : BGGradientDay;
-    imageOf(BGGradientObj).setPicture(pictureAt(gradients, num));
-    imageOf(BGGradientWhiteObj).setColor(isNightTheme ? nightVeil : dayVeil);
+    BGGradientObj->setPicture(pictureAt(gradients, num));
+    BGGradientWhiteObj->setColor(isNightTheme ? nightVeil : dayVeil);
     saveSettings();
     onThemeColors.raise();
 }
 
 void ScreenControl::changePattern(std::int32_t num) {
     SelectedPattern = num;
-    auto& pattern = imageOf(BgPattern);
+    auto& pattern = *BgPattern;
     pattern.setColor(isNightTheme ? nightPattern : dayPattern);
     if (num == 0) {
         pattern.setDrawMode(ui::DrawMode::Stretched);

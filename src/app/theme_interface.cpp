@@ -56,17 +56,13 @@ void ThemeInterface::start() {
     if (controller == nullptr) {
         return;
     }
-    sc = manager->ref();
+    sc = ui::Ref(*manager);
     controller->onThemeColors.subscribe(*this, [this] { setColors(); });
 }
 
 void ThemeInterface::setColors() {
-    const auto* controller = ui::require(sc).component<ScreenControl>();
-    if (controller == nullptr) {
-        return;
-    }
-    nightTheme = controller->isNightTheme;
-    selectedTheme = controller->SelectedTheme;
+    nightTheme = sc->isNightTheme;
+    selectedTheme = sc->SelectedTheme;
     dayTextColor = dayText;
     nightTextColor = nightText;
     if (nightTheme) {
@@ -85,10 +81,10 @@ void ThemeInterface::setColors() {
     if (hasUniqueImage) {
         const bool ownColor = nightTheme ? hasNightUniqueColor : hasDayUniqueColor;
         if (ownColor) {
-            imageOf(uniqueImage)
-                .setColor(withAlpha(nightTheme ? uniqueColorNight : uniqueColorDay, resultAlpha));
-        } else if (uniqueImage) {
-            imageOf(uniqueImage).setColor(resultImageColor);
+            uniqueImage->setColor(
+                withAlpha(nightTheme ? uniqueColorNight : uniqueColorDay, resultAlpha));
+        } else if (auto* image = uniqueImage.get()) {
+            image->setColor(resultImageColor);
         }
     }
     for (const auto& ref : changeableImage) {

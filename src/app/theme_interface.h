@@ -5,11 +5,14 @@
 #include "ui/component_type.h"
 #include "ui/picture.h"
 #include "ui/ref.h"
+#include "ui/ref_to.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace app {
+
+class ScreenControl;
 
 // The colour applier of one themed element: subscribes to the controller's theme event at its start
 // and recolours the images and labels the scene gave it, by day or by night, in the current theme.
@@ -22,7 +25,7 @@ public:
     bool hasUniqueImage = false;
     bool hasDayUniqueColor = false;
     bool hasNightUniqueColor = false;
-    ui::Ref uniqueImage;
+    ui::RefTo<ui::Image> uniqueImage;
     ui::Color uniqueColorDay;
     ui::Color uniqueColorNight;
     std::uint8_t dayAlpha = 255;
@@ -37,7 +40,7 @@ public:
     std::uint8_t resultAlpha = 0;
     ui::Picture resultImage;
     ui::DrawMode resultImageType = ui::DrawMode::Stretched;
-    ui::Ref sc;
+    ui::RefTo<ScreenControl> sc;
     ui::Color resultImageColor;
     ui::Color dayTextColor;
     ui::Color nightTextColor;

@@ -1,6 +1,5 @@
 #include "articles/article_document.h"
 
-#include <iostream>
 #include <string>
 
 namespace articles {
@@ -67,20 +66,14 @@ bool holdsTree(const pugi::xml_document& document) {
 
 } // namespace
 
-bool parseArticleDocument(pugi::xml_document& document, std::string_view text,
-                          std::ostream& errors) {
+platform::Result<void> parseArticleDocument(pugi::xml_document& document, std::string_view text) {
     const auto result = document.load_buffer(text.data(), text.size());
     if (result) {
-        return true;
+        return {};
     }
     document.reset();
-    errors << "article document: not well-formed XML at byte " << result.offset << ": "
-           << result.description() << '\n';
-    return false;
-}
-
-bool parseArticleDocument(pugi::xml_document& document, std::string_view text) {
-    return parseArticleDocument(document, text, std::cerr);
+    return platform::Error{"article document: not well-formed XML at byte " +
+                           std::to_string(result.offset) + ": " + result.description()};
 }
 
 std::optional<std::vector<pugi::xml_node>> selectArticles(const pugi::xml_document& document) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <pugixml.hpp>
 #include <string_view>
@@ -10,12 +11,9 @@
 namespace articles {
 
 // Parses the article document `text` with the parser's default options into `document`,
-// replacing what it held. Text that is not well-formed XML leaves `document` empty and is reported
-// once, in one line on `errors`. Returns true when the document parsed.
-bool parseArticleDocument(pugi::xml_document& document, std::string_view text,
-                          std::ostream& errors);
-// The same, reporting on standard error.
-bool parseArticleDocument(pugi::xml_document& document, std::string_view text);
+// replacing what it held. Text that is not well-formed XML leaves `document` empty and fails with
+// a one-line message.
+platform::Result<void> parseArticleDocument(pugi::xml_document& document, std::string_view text);
 
 // The "Article" elements that "Articles/Article" selects, in document order; nullopt when
 // `document` holds no tree.

@@ -3,34 +3,21 @@
 #include "calculators/body_mass_index.h"
 #include "platform/numbers.h"
 #include "ui/scene.h"
-#include "ui/stop.h"
 
 namespace calculators {
 
-namespace {
-
-std::optional<float> readNumber(const ui::Ref& label) {
-    return platform::parseInvariantFloat(ui::require(ui::require(label).text()).text());
-}
-
-void setText(const ui::Ref& label, std::string text) {
-    ui::require(ui::require(label).text()).setText(std::move(text));
-}
-
-} // namespace
-
 void BodyMassIndexClcScnMngr::Calculate() {
-    const auto height = readNumber(HeightInput);
+    const auto height = platform::parseInvariantFloat(HeightInput->text());
     if (!height) {
         return;
     }
-    const auto weight = readNumber(WeightInput);
+    const auto weight = platform::parseInvariantFloat(WeightInput->text());
     if (!weight) {
         return;
     }
     const float index = bodyMassIndex(*height, *weight);
-    setText(BodyMassIndexText, platform::formatFixed2(index, scene().environment().numberFormat));
-    setText(BodyMassResultText, std::string(bodyMassVerdict(index)));
+    BodyMassIndexText->setText(platform::formatFixed2(index, scene().environment().numberFormat));
+    BodyMassResultText->setText(std::string(bodyMassVerdict(index)));
 }
 
 const ui::ComponentType& BodyMassIndexClcScnMngr::type() {

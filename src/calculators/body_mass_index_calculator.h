@@ -2,7 +2,8 @@
 
 #include "ui/component.h"
 #include "ui/component_type.h"
-#include "ui/ref.h"
+#include "ui/ref_to.h"
+#include "ui/text_label.h"
 
 namespace calculators {
 
@@ -12,13 +13,13 @@ namespace calculators {
 class BodyMassIndexClcScnMngr : public ui::Component {
 public:
     // The text label of the height input, in centimetres.
-    ui::Ref HeightInput;
+    ui::RefTo<ui::TextLabel> HeightInput;
     // The text label of the weight input, in kilograms.
-    ui::Ref WeightInput;
+    ui::RefTo<ui::TextLabel> WeightInput;
     // Shows the index with two decimals.
-    ui::Ref BodyMassIndexText;
+    ui::RefTo<ui::TextLabel> BodyMassIndexText;
     // Shows the verdict sentence.
-    ui::Ref BodyMassResultText;
+    ui::RefTo<ui::TextLabel> BodyMassResultText;
 
     // Computes the index and shows it with its verdict; an input that does not read as a number
     // (empty, letters, too large) stops it and both labels keep their text.

@@ -35,7 +35,7 @@ float scalePosition(float index) {
 
 void BodyMassIndexScale::Refresh() {
     auto& marker = ui::require(Marker);
-    const auto& text = ui::require(ui::require(IndexText).text()).text();
+    const auto& text = IndexText->text();
     const auto index = platform::parseFloat(text, scene().environment().numberFormat);
     if (!index || std::isnan(*index)) {
         marker.setActive(false);

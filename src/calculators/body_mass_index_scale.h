@@ -3,6 +3,8 @@
 #include "ui/component.h"
 #include "ui/component_type.h"
 #include "ui/ref.h"
+#include "ui/ref_to.h"
+#include "ui/text_label.h"
 
 namespace calculators {
 
@@ -13,7 +15,7 @@ namespace calculators {
 class BodyMassIndexScale : public ui::Component {
 public:
     // The label that shows the index, in the current number format.
-    ui::Ref IndexText;
+    ui::RefTo<ui::TextLabel> IndexText;
     // The object moved along the scale, a child of the object whose width the seven bands share;
     // hidden while the label holds no number.
     ui::Ref Marker;

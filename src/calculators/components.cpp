@@ -3,7 +3,9 @@
 #include "calculators/body_mass_index_calculator.h"
 #include "calculators/body_mass_index_scale.h"
 #include "calculators/decimal_point_input.h"
+#include "calculators/input_validator.h"
 #include "calculators/number_slider.h"
+#include "calculators/slider_control.h"
 
 namespace calculators {
 
@@ -11,7 +13,9 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<BodyMassIndexClcScnMngr>();
     registry.add<BodyMassIndexScale>();
     registry.add<DecimalPointInput>();
+    registry.add<InputValidator>();
     registry.add<NumberSlider>();
+    registry.add<SliderControl>();
 }
 
 } // namespace calculators

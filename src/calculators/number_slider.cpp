@@ -2,7 +2,6 @@
 
 #include "platform/numbers.h"
 #include "ui/scene.h"
-#include "ui/stop.h"
 
 #include <cmath>
 
@@ -12,11 +11,11 @@ void NumberSlider::SliderMoved() {
     if (movingSlider_) {
         return;
     }
-    const float value = ui::require(ui::require(Slider).slider()).value();
+    const float value = Slider->value();
     // Typed numbers are read in the invariant format, so the slider writes in it too.
     auto text = platform::formatGeneral(value, platform::NumberFormat::invariant());
     writingInput_ = true;
-    ui::require(ui::require(Input).input()).setText(std::move(text));
+    Input->setText(std::move(text));
     writingInput_ = false;
 }
 
@@ -24,9 +23,8 @@ void NumberSlider::InputEdited() {
     if (writingInput_) {
         return;
     }
-    auto& slider = ui::require(ui::require(Slider).slider());
-    const auto value =
-        platform::parseInvariantFloat(ui::require(ui::require(Input).input()).text());
+    auto& slider = *Slider;
+    const auto value = platform::parseInvariantFloat(Input->text());
     if (!value || !std::isfinite(*value) || *value < slider.minValue() ||
         *value > slider.maxValue()) {
         return;

@@ -2,7 +2,9 @@
 
 #include "ui/component.h"
 #include "ui/component_type.h"
-#include "ui/ref.h"
+#include "ui/input_field.h"
+#include "ui/ref_to.h"
+#include "ui/slider.h"
 
 namespace calculators {
 
@@ -11,10 +13,10 @@ namespace calculators {
 // writing back, so that what the user types is never rewritten under the caret.
 class NumberSlider : public ui::Component {
 public:
-    // The object carrying the slider.
-    ui::Ref Slider;
-    // The object carrying the input field.
-    ui::Ref Input;
+    // The slider.
+    ui::RefTo<ui::Slider> Slider;
+    // The input field.
+    ui::RefTo<ui::InputField> Input;
 
     // Bound to the slider's change: shows its value in the input.
     void SliderMoved();

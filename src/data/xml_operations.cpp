@@ -196,10 +196,10 @@ std::string noNumberMessage(std::string_view xmlName, std::string_view text) {
     return message;
 }
 
-// Fills one item from its element; gives the reason when a number cannot be read.
+// Fills one item from its element; fails with the reason when a number cannot be read.
 template <class Item, std::size_t N>
-std::optional<std::string> readItem(pugi::xml_node element, Item& item,
-                                    const std::array<Field<Item>, N>& fields) {
+platform::Result<void> readItem(pugi::xml_node element, Item& item,
+                                const std::array<Field<Item>, N>& fields) {
     for (auto child : element.children()) {
         for (const auto& field : fields) {
             if (!isElement(child, field.xmlName)) {
@@ -213,12 +213,12 @@ std::optional<std::string> readItem(pugi::xml_node element, Item& item,
             }
             const auto number = hasChildElements ? std::nullopt : platform::parseXsdFloat(text);
             if (!number) {
-                return noNumberMessage(field.xmlName, text);
+                return platform::Error{noNumberMessage(field.xmlName, text)};
             }
             item.*field.number = *number;
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 template <class Item>
@@ -232,12 +232,11 @@ void append(std::vector<std::shared_ptr<Item>>& list, Item&& item) {
 }
 
 template <class Root>
-LoadResult<Root> load(const platform::Resources& resources, std::string_view path) {
+platform::Result<Root> load(const platform::Resources& resources, std::string_view path) {
     using Shape = FileShape<Root>;
     using Item = typename Shape::Item;
-    const std::string where(path);
-    const auto fail = [&](const std::string& why) {
-        return LoadResult<Root>::failed(where + ": " + why);
+    const auto fail = [&](std::string why) {
+        return platform::Error{std::move(why), std::string(path)};
     };
 
     const auto text = resources.text(path);
@@ -290,8 +289,9 @@ LoadResult<Root> load(const platform::Resources& resources, std::string_view pat
             if (auto name = element.attribute("Name")) {
                 item.*Shape::name = name.value();
             }
-            if (auto why = readItem(element, item, Shape::fields)) {
-                return fail(describe(list.size(), element, Shape::item) + ": " + *why);
+            if (auto read = readItem(element, item, Shape::fields); !read) {
+                return fail(describe(list.size(), element, Shape::item) + ": " +
+                            read.error().message);
             }
             append(list, std::move(item));
         }
@@ -300,26 +300,26 @@ LoadResult<Root> load(const platform::Resources& resources, std::string_view pat
         return fail("no <" + std::string(Shape::container) + "> element in <" +
                     std::string(Shape::root) + ">");
     }
-    return LoadResult<Root>::loaded(std::move(record));
+    return record;
 }
 
 } // namespace
 
 template <class T>
-LoadResult<T> XMLOperations::Deserialize(const platform::Resources& resources,
-                                         std::string_view path) {
+platform::Result<T> XMLOperations::Deserialize(const platform::Resources& resources,
+                                               std::string_view path) {
     return load<T>(resources, path);
 }
 
-template LoadResult<DailyCalorieNeedsCalc>
+template platform::Result<DailyCalorieNeedsCalc>
 XMLOperations::Deserialize<DailyCalorieNeedsCalc>(const platform::Resources&, std::string_view);
-template LoadResult<EnergyConsumptionCalc>
+template platform::Result<EnergyConsumptionCalc>
 XMLOperations::Deserialize<EnergyConsumptionCalc>(const platform::Resources&, std::string_view);
-template LoadResult<FoodNutritionalValueCalc>
+template platform::Result<FoodNutritionalValueCalc>
 XMLOperations::Deserialize<FoodNutritionalValueCalc>(const platform::Resources&, std::string_view);
-template LoadResult<ProductCollection>
+template platform::Result<ProductCollection>
 XMLOperations::Deserialize<ProductCollection>(const platform::Resources&, std::string_view);
-template LoadResult<MealNutritionalValueCalc>
+template platform::Result<MealNutritionalValueCalc>
 XMLOperations::Deserialize<MealNutritionalValueCalc>(const platform::Resources&, std::string_view);
 
 } // namespace data

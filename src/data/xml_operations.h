@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/load_result.h"
 #include "data/records.h"
 #include "platform/resources.h"
+#include "platform/result.h"
 
 #include <string_view>
 
@@ -23,9 +23,11 @@ public:
     // keeps its default. Numbers are XML Schema floats.
     // Fails, giving no record, when there is no resource under path, the text is not well-formed
     // XML (namespace prefixes included), the document element is another one, the container
-    // element is missing, or a number element is empty or holds no number.
+    // element is missing, or a number element is empty or holds no number; the error names path
+    // as its file.
     template <class T>
-    static LoadResult<T> Deserialize(const platform::Resources& resources, std::string_view path);
+    static platform::Result<T> Deserialize(const platform::Resources& resources,
+                                           std::string_view path);
 };
 
 } // namespace data

@@ -142,9 +142,8 @@ struct SceneMirror::Entry {
     Entry& operator=(const Entry&) = delete;
 
     ui::ObjectId id;
-    QQuickItem* item; // owns the looks
-    std::uint64_t revision = 0;
-    double scale = 0;
+    QQuickItem* item;           // owns the looks
+    std::uint64_t revision = 0; // 0: the look was never applied
     std::optional<Look> backgroundLook;
     QQuickItem* background = nullptr;
     QQuickItem* label = nullptr;
@@ -208,13 +207,11 @@ void SceneMirror::setFocusRingShown(bool shown) {
     m_focusRingShown = shown;
 }
 
-void SceneMirror::sync(const ui::Scene& scene, double scale) {
+void SceneMirror::sync(const ui::Scene& scene) {
     if (m_layer == nullptr) {
         return;
     }
-    const bool scaleChanged = scale != m_scale;
-    m_scale = scale;
-    if (!scaleChanged && !m_lookChanged && scene.revision() == m_sceneRevision) {
+    if (!m_lookChanged && scene.revision() == m_sceneRevision) {
         return;
     }
     syncObject(scene.root(), *m_layer, 0);
@@ -246,10 +243,9 @@ void SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent, 
     if (!object.activeSelf()) {
         return;
     }
-    if (object.revision() != entry.revision || entry.scale != m_scale) {
+    if (object.revision() != entry.revision) {
         applyLook(object, entry);
         entry.revision = object.revision();
-        entry.scale = m_scale;
     }
     int childOrder = 0;
     for (const ui::SceneObject* child : object.children()) {
@@ -261,8 +257,8 @@ void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry) {
     QQuickItem& item = *entry.item;
     const ui::Rect& rect = object.layoutRect();
     const ui::AnimationOverlay& overlay = object.overlay();
-    item.setPosition(QPointF(rect.x + overlay.offset.x, rect.y + overlay.offset.y) * m_scale);
-    item.setSize(QSizeF(rect.width, rect.height) * m_scale);
+    item.setPosition(QPointF(rect.x + overlay.offset.x, rect.y + overlay.offset.y));
+    item.setSize(QSizeF(rect.width, rect.height));
     item.setScale(overlay.scale);
     item.setClip(object.scrollView() != nullptr);
     const ui::Selectable* selectable = object.selectable();
@@ -302,7 +298,7 @@ void SceneMirror::applyImage(const ui::SceneObject& object, Entry& entry) {
     fill(*background, *entry.item);
     if (*look == Look::PlainRect) {
         background->setProperty("color", toQColor(image->color()));
-        background->setProperty("radius", double(image->cornerRadius()) * m_scale);
+        background->setProperty("radius", double(image->cornerRadius()));
         return;
     }
     const QUrl source = PictureProvider::url(image->picture().name, toQColor(image->color()));
@@ -343,7 +339,7 @@ void SceneMirror::applyLabel(const ui::Label* label, bool rich, Entry& entry) {
     // Every setting that shapes the text comes before the text, which is then laid out once.
     text.setProperty("textFormat", rich ? textStyled : textPlain);
     text.setProperty("color", toQColor(label->color()));
-    text.setProperty("font", QtTextMetrics::font(label->style(), m_scale));
+    text.setProperty("font", QtTextMetrics::font(label->style()));
     text.setProperty("horizontalAlignment", horizontalFlag(label->horizontalAlignment()));
     text.setProperty("verticalAlignment", verticalFlag(label->verticalAlignment()));
     text.setProperty("wrapMode", label->wraps() ? textWrapAnywhereIfNeeded : textNoWrap);
@@ -427,7 +423,7 @@ void SceneMirror::applyInteraction(const ui::Scene& scene) {
         fill(*shade, *pressed->item);
         shade->setZ(aboveChildrenZ);
         shade->setProperty("color", QColor(0, 0, 0, 36));
-        shade->setProperty("radius", double(pressed->cornerRadius) * m_scale);
+        shade->setProperty("radius", double(pressed->cornerRadius));
     }
     const ui::SceneObject* focused = scene.focused();
     const Entry* focusedEntry = focused != nullptr && m_focusRingShown &&
@@ -439,7 +435,7 @@ void SceneMirror::applyInteraction(const ui::Scene& scene) {
                                    focusedEntry != nullptr ? focusedEntry->item : nullptr)) {
         fill(*ring, *focusedEntry->item);
         ring->setZ(aboveChildrenZ + 1);
-        ring->setProperty("radius", double(focusedEntry->cornerRadius) * m_scale);
+        ring->setProperty("radius", double(focusedEntry->cornerRadius));
     }
     applyCaret(scene, focused);
 }
@@ -461,7 +457,7 @@ void SceneMirror::applyCaret(const ui::Scene&, const ui::SceneObject* focused) {
         delete m_selection;
         return;
     }
-    const TextGeometry geometry(*label, textItem->size(), m_scale);
+    const TextGeometry geometry(*label, textItem->size());
     const QRectF caret = geometry.caretRect(input->caret());
     if (QQuickItem* bar = overlay(m_caret, Look::Caret, editable ? inputItem : nullptr)) {
         bar->setZ(aboveChildrenZ);

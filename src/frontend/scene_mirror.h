@@ -32,8 +32,8 @@ public:
     SceneMirror(const SceneMirror&) = delete;
     SceneMirror& operator=(const SceneMirror&) = delete;
 
-    // Brings the items up to date with `scene`, at `scale` logical pixels per layout unit.
-    void sync(const ui::Scene& scene, double scale);
+    // Brings the items up to date with `scene`.
+    void sync(const ui::Scene& scene);
     // Removes every item (the scene is about to be replaced).
     void clear();
 
@@ -76,7 +76,6 @@ private:
     Visuals& m_visuals;
     QPointer<QQuickItem> m_layer;
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> m_entries; // by object id
-    double m_scale = 1;
     std::uint64_t m_structureRevision = 0;
     std::uint64_t m_sceneRevision = 0;
     bool m_lookChanged = true;

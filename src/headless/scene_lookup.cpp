@@ -2,30 +2,29 @@
 
 #include "ui/component_type.h"
 #include "ui/scene.h"
-#include "ui/scene_file/scene_file_error.h"
+#include "ui/scene_file/indefinite_article.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace headless {
 
 namespace {
 
-using Found = std::variant<ui::SceneObject*, std::string>;
+using Found = platform::Result<ui::SceneObject*>;
 
 std::string describe(const TargetPath& target) {
     return "target '" + target.spelling + "'";
 }
 
 Found fieldTarget(const ui::Scene& scene, const TargetPath::Field& root, bool& indexUsed) {
-    auto found = findSoleComponent(scene, root.component);
-    if (auto* error = std::get_if<std::string>(&found)) {
-        return *error;
+    const auto found = findSoleComponent(scene, root.component);
+    if (!found) {
+        return found.error();
     }
-    ui::Component& component = *std::get<ui::Component*>(found);
+    ui::Component& component = *found.value();
     const ui::Field* field = component.componentType().findField(root.field);
     if (field == nullptr) {
-        return root.component + " has no field '" + root.field + "'";
+        return platform::Error{root.component + " has no field '" + root.field + "'"};
     }
     const std::string name = root.component + "." + root.field;
     ui::Ref ref;
@@ -34,37 +33,40 @@ Found fieldTarget(const ui::Scene& scene, const TargetPath::Field& root, bool& i
         ref = *single;
     } else if (const auto* list = std::get_if<std::vector<ui::Ref>>(&value)) {
         if (!root.index) {
-            return name + " is a list: give an index, e.g. " + name + "[0]";
+            return platform::Error{name + " is a list: give an index, e.g. " + name + "[0]"};
         }
         if (*root.index >= list->size()) {
-            return name + " has " + std::to_string(list->size()) + " entries, no entry " +
-                   std::to_string(*root.index);
+            return platform::Error{name + " has " + std::to_string(list->size()) +
+                                   " entries, no entry " + std::to_string(*root.index)};
         }
         ref = (*list)[*root.index];
         indexUsed = true;
     } else {
-        return name + " holds " + ui::scene_file::withArticle(ui::nameOf(field->kind())) +
-               ", not a reference to an object";
+        return platform::Error{name + " holds " +
+                               ui::scene_file::withArticle(ui::nameOf(field->kind())) +
+                               ", not a reference to an object"};
     }
     if (ui::SceneObject* object = ref.get()) {
         return object;
     }
-    return name + (ref.empty() ? " refers to no object" : " refers to an object that is gone");
+    return platform::Error{
+        name + (ref.empty() ? " refers to no object" : " refers to an object that is gone")};
 }
 
 Found rootObject(const ui::Scene& scene, const TargetPath& target, bool& indexUsed) {
     if (const auto* named = std::get_if<TargetPath::ObjectName>(&target.root)) {
         ui::SceneObject* object = scene.root().findDescendant(named->name);
         if (object == nullptr) {
-            return "no object named '" + named->name + "'";
+            return platform::Error{"no object named '" + named->name + "'"};
         }
         return object;
     }
     if (const auto* tagged = std::get_if<TargetPath::Tag>(&target.root)) {
         const auto all = scene.findAllWithTag(tagged->tag);
         if (tagged->index >= all.size()) {
-            return std::to_string(all.size()) + " shown objects tagged '" + tagged->tag +
-                   "', none at index " + std::to_string(tagged->index);
+            return platform::Error{std::to_string(all.size()) + " shown objects tagged '" +
+                                   tagged->tag + "', none at index " +
+                                   std::to_string(tagged->index)};
         }
         return all[tagged->index];
     }
@@ -75,32 +77,32 @@ Found rootObject(const ui::Scene& scene, const TargetPath& target, bool& indexUs
 
 Found resolveTarget(const ui::Scene& scene, const TargetPath& target) {
     bool indexUsed = false;
-    Found found = rootObject(scene, target, indexUsed);
-    if (std::holds_alternative<std::string>(found)) {
-        return describe(target) + ": " + std::get<std::string>(found);
+    const Found found = rootObject(scene, target, indexUsed);
+    if (!found) {
+        return platform::Error{describe(target) + ": " + found.error().message};
     }
-    ui::SceneObject* object = std::get<ui::SceneObject*>(found);
-    const auto childAt = [&](std::size_t index) -> std::optional<std::string> {
+    ui::SceneObject* object = found.value();
+    const auto childAt = [&](std::size_t index) -> platform::Result<void> {
         ui::SceneObject* next = object->child(index);
         if (next == nullptr) {
-            return describe(target) + ": '" + object->name() + "' has " +
-                   std::to_string(object->childCount()) + " children, no child " +
-                   std::to_string(index);
+            return platform::Error{describe(target) + ": '" + object->name() + "' has " +
+                                   std::to_string(object->childCount()) + " children, no child " +
+                                   std::to_string(index)};
         }
         object = next;
-        return std::nullopt;
+        return {};
     };
     // The index after a single reference field counts as a child step.
     if (const auto* field = std::get_if<TargetPath::Field>(&target.root);
         field && field->index && !indexUsed) {
-        if (auto error = childAt(*field->index)) {
-            return *error;
+        if (auto stepped = childAt(*field->index); !stepped) {
+            return stepped.error();
         }
     }
     for (const TargetPath::Step& step : target.steps) {
         if (const auto* index = std::get_if<TargetPath::ChildIndex>(&step)) {
-            if (auto error = childAt(index->index)) {
-                return *error;
+            if (auto stepped = childAt(index->index); !stepped) {
+                return stepped.error();
             }
             continue;
         }
@@ -110,15 +112,16 @@ Found resolveTarget(const ui::Scene& scene, const TargetPath& target) {
             std::find_if(children.begin(), children.end(),
                          [&](const ui::SceneObject* c) { return c->name() == name; });
         if (named == children.end()) {
-            return describe(target) + ": '" + object->name() + "' has no child '" + name + "'";
+            return platform::Error{describe(target) + ": '" + object->name() + "' has no child '" +
+                                   name + "'"};
         }
         object = *named;
     }
     return object;
 }
 
-std::variant<ui::Component*, std::string> findSoleComponent(const ui::Scene& scene,
-                                                            std::string_view typeName) {
+platform::Result<ui::Component*> findSoleComponent(const ui::Scene& scene,
+                                                   std::string_view typeName) {
     std::vector<ui::Component*> found;
     visitSubtree(scene.root(), [&](ui::SceneObject& object, int) {
         for (ui::Component* component : object.components()) {
@@ -129,11 +132,11 @@ std::variant<ui::Component*, std::string> findSoleComponent(const ui::Scene& sce
         return true;
     });
     if (found.empty()) {
-        return "no " + std::string(typeName) + " component in the scene";
+        return platform::Error{"no " + std::string(typeName) + " component in the scene"};
     }
     if (found.size() > 1) {
-        return std::to_string(found.size()) + " " + std::string(typeName) +
-               " components in the scene: name the object instead";
+        return platform::Error{std::to_string(found.size()) + " " + std::string(typeName) +
+                               " components in the scene: name the object instead"};
     }
     return found.front();
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "headless/target_path.h"
+#include "platform/result.h"
 
-#include <string>
 #include <string_view>
-#include <variant>
 
 namespace ui {
 class Component;
@@ -15,13 +14,12 @@ class SceneObject;
 namespace headless {
 
 // The object a target names in the shown tree (templates are not searched), or why there is none.
-std::variant<ui::SceneObject*, std::string> resolveTarget(const ui::Scene& scene,
-                                                          const TargetPath& target);
+platform::Result<ui::SceneObject*> resolveTarget(const ui::Scene& scene, const TargetPath& target);
 
 // The one component of type `typeName` in the shown tree, hidden objects included; an error when
 // there is none or more than one.
-std::variant<ui::Component*, std::string> findSoleComponent(const ui::Scene& scene,
-                                                            std::string_view typeName);
+platform::Result<ui::Component*> findSoleComponent(const ui::Scene& scene,
+                                                   std::string_view typeName);
 
 // Calls `visit` on `object` and every object under it, depth-first, hidden ones included, with the
 // depth below `object`; stops when `visit` returns false.

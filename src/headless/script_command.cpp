@@ -44,10 +44,10 @@ public:
 
     TargetPath target() {
         auto path = parseTargetPath(word("a target"));
-        if (auto* error = std::get_if<std::string>(&path)) {
-            throw BadLine{*error};
+        if (!path) {
+            throw BadLine{path.error().message};
         }
-        return std::get<TargetPath>(std::move(path));
+        return std::move(path).value();
     }
 
     // The rest of the line as a text: quoted, or as it stands without surrounding blanks.

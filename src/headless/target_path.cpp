@@ -11,17 +11,17 @@ class TargetReader {
 public:
     explicit TargetReader(std::string_view text) : text_(text) {}
 
-    std::variant<TargetPath, std::string> read() {
+    platform::Result<TargetPath> read() {
         TargetPath path;
         path.spelling = std::string(text_);
         if (text_.empty()) {
-            return std::string("empty target");
+            return platform::Error{"empty target"};
         }
         if (text_.front() == '@') {
             ++pos_;
             TargetPath::Tag tag{readName(), 0};
             if (tag.tag.empty()) {
-                return std::string("missing tag after '@' in target '") + path.spelling + "'";
+                return platform::Error{"missing tag after '@' in target '" + path.spelling + "'"};
             }
             if (peek() == '[') {
                 const auto index = readIndex();
@@ -34,7 +34,8 @@ public:
         } else {
             const std::string first = readName();
             if (first.empty()) {
-                return std::string("missing name at the start of target '") + path.spelling + "'";
+                return platform::Error{"missing name at the start of target '" + path.spelling +
+                                       "'"};
             }
             const auto dot = first.find('.');
             if (dot == std::string::npos) {
@@ -43,7 +44,8 @@ public:
                 TargetPath::Field field{first.substr(0, dot), first.substr(dot + 1), std::nullopt};
                 if (field.component.empty() || field.field.empty() ||
                     field.field.find('.') != std::string::npos) {
-                    return std::string("a field target is Component.field, not '") + first + "'";
+                    return platform::Error{"a field target is Component.field, not '" + first +
+                                           "'"};
                 }
                 if (peek() == '[') {
                     field.index = readIndex();
@@ -65,12 +67,13 @@ public:
                 ++pos_;
                 std::string name = readName();
                 if (name.empty()) {
-                    return std::string("missing child name after '/' in target '") + path.spelling +
-                           "'";
+                    return platform::Error{"missing child name after '/' in target '" +
+                                           path.spelling + "'"};
                 }
                 path.steps.emplace_back(TargetPath::ChildName{std::move(name)});
             } else {
-                return std::string("unexpected '") + peek() + "' in target '" + path.spelling + "'";
+                return platform::Error{std::string("unexpected '") + peek() + "' in target '" +
+                                       path.spelling + "'"};
             }
         }
         return path;
@@ -105,8 +108,9 @@ private:
         return index;
     }
 
-    static std::string badIndex(const std::string& spelling) {
-        return "bad index in target '" + spelling + "': write [N] with N a whole number from 0";
+    static platform::Error badIndex(const std::string& spelling) {
+        return platform::Error{"bad index in target '" + spelling +
+                               "': write [N] with N a whole number from 0"};
     }
 
     std::string_view text_;
@@ -115,7 +119,7 @@ private:
 
 } // namespace
 
-std::variant<TargetPath, std::string> parseTargetPath(std::string_view text) {
+platform::Result<TargetPath> parseTargetPath(std::string_view text) {
     return TargetReader(text).read();
 }
 

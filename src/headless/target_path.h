@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -44,6 +46,6 @@ struct TargetPath {
 
 // Reads "Name", "@tag[i]", "Component.field" or "Component.field[i]", then any number of
 // "/childName" or "[i]". The error is a sentence saying what is wrong.
-std::variant<TargetPath, std::string> parseTargetPath(std::string_view text);
+platform::Result<TargetPath> parseTargetPath(std::string_view text);
 
 } // namespace headless

@@ -4,14 +4,15 @@
 
 namespace launch {
 
-std::variant<std::unique_ptr<PlatformServices>, std::string>
+platform::Result<std::unique_ptr<PlatformServices>>
 PlatformServices::fromOptions(const Options& options,
                               const std::filesystem::path& executableFolder) {
     platform::NumberFormat numberFormat = platform::NumberFormat::fromEnvironment();
     if (options.locale) {
         auto format = platform::NumberFormat::forLocale(*options.locale);
         if (!format) {
-            return "unknown locale '" + *options.locale + "': give a BCP 47 name such as az-AZ";
+            return platform::Error{"unknown locale '" + *options.locale +
+                                   "': give a BCP 47 name such as az-AZ"};
         }
         numberFormat = std::move(*format);
     }
@@ -19,11 +20,12 @@ PlatformServices::fromOptions(const Options& options,
         options.resources.value_or(executableFolder / "resources");
     std::error_code error;
     if (!std::filesystem::is_directory(resources, error)) {
-        return "no resource folder at " + resources.string();
+        return platform::Error{"no resource folder at " + resources.string()};
     }
     const auto store = options.store ? options.store : platform::KeyValueStore::defaultPath();
     if (!store) {
-        return "no place for the settings: set XDG_CONFIG_HOME or HOME, or give --store FILE";
+        return platform::Error{
+            "no place for the settings: set XDG_CONFIG_HOME or HOME, or give --store FILE"};
     }
     return std::make_unique<PlatformServices>(std::move(numberFormat), resources, *store);
 }

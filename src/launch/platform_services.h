@@ -4,12 +4,12 @@
 #include "platform/key_value_store.h"
 #include "platform/number_format.h"
 #include "platform/resources.h"
+#include "platform/result.h"
 #include "ui/environment.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <variant>
 
 namespace platform {
 class SystemBars;
@@ -28,7 +28,7 @@ public:
     // Resolves the options and their defaults: --locale, else LC_ALL / LC_NUMERIC / LANG;
     // --resources, else the folder "resources" beside the executable; --store, else the settings
     // file under the XDG configuration folder. The error names what is missing or wrong.
-    static std::variant<std::unique_ptr<PlatformServices>, std::string>
+    static platform::Result<std::unique_ptr<PlatformServices>>
     fromOptions(const Options& options, const std::filesystem::path& executableFolder);
 
     PlatformServices(platform::NumberFormat numberFormat, std::filesystem::path resourceRoot,

@@ -1,5 +1,7 @@
 #include "platform/key_value_store.h"
 
+#include "platform/result.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -60,17 +62,15 @@ std::optional<std::int32_t> parseValue(std::string_view text) {
     return value;
 }
 
-// The values in a file's contents; absent, with the reason, when the contents are damaged.
-std::optional<Values> parse(std::string_view contents, std::string& reason) {
+// The values in a file's contents; fails with the reason when the contents are damaged.
+Result<Values> parse(std::string_view contents) {
     const std::size_t headerEnd = contents.find('\n');
     if (headerEnd == std::string_view::npos) {
-        reason = "has no header";
-        return std::nullopt;
+        return Error{"has no header"};
     }
     const std::string_view body = contents.substr(headerEnd + 1);
     if (contents.substr(0, headerEnd + 1) != headerFor(body)) {
-        reason = "is truncated or damaged (its header does not match its contents)";
-        return std::nullopt;
+        return Error{"is truncated or damaged (its header does not match its contents)"};
     }
     Values values;
     std::size_t start = 0;
@@ -79,14 +79,12 @@ std::optional<Values> parse(std::string_view contents, std::string& reason) {
         const std::string_view line = body.substr(start, end - start);
         const std::size_t equals = line.find('=');
         if (end == std::string_view::npos || equals == std::string_view::npos) {
-            reason = "has an invalid line";
-            return std::nullopt;
+            return Error{"has an invalid line"};
         }
         const std::string_view key = line.substr(0, equals);
         const auto value = parseValue(line.substr(equals + 1));
         if (!KeyValueStore::isValidKey(key) || !value || !values.emplace(key, *value).second) {
-            reason = "has an invalid line";
-            return std::nullopt;
+            return Error{"has an invalid line"};
         }
         start = end + 1;
     }
@@ -110,7 +108,7 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-std::optional<std::string> readAll(int fd, std::string& reason) {
+Result<std::string> readAll(int fd) {
     std::string contents;
     char buffer[8192];
     while (true) {
@@ -120,11 +118,19 @@ std::optional<std::string> readAll(int fd, std::string& reason) {
         if (count < 0) {
             if (errno == EINTR)
                 continue;
-            reason = "cannot be read (" + errorText(errno) + ")";
-            return std::nullopt;
+            return Error{"cannot be read (" + errorText(errno) + ")"};
         }
         contents.append(buffer, static_cast<std::size_t>(count));
     }
+}
+
+// The contents of the open file `fd`, which must be a regular file; `identity` receives what it is.
+Result<std::string> readRegularFile(int fd, struct stat& identity) {
+    if (::fstat(fd, &identity) != 0)
+        return Error{"cannot be examined (" + errorText(errno) + ")"};
+    if (!S_ISREG(identity.st_mode))
+        return Error{"is not a regular file"};
+    return readAll(fd);
 }
 
 bool syncFolder(const std::filesystem::path& folder) {
@@ -167,9 +173,8 @@ bool stillTheSameFile(const std::filesystem::path& file, const struct stat& exam
 }
 
 // Renames `file` to the first free name among NAME.corrupt, NAME.corrupt-2, ... without ever
-// replacing an existing file; the new name, or absent with the reason.
-std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,
-                                               std::string& failure) {
+// replacing an existing file; the new name, or the reason it could not be moved.
+Result<std::filesystem::path> moveAside(const std::filesystem::path& file) {
     constexpr int attempts = 1000;
     for (int n = 1; n <= attempts; ++n) {
         std::filesystem::path aside = file;
@@ -185,12 +190,10 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
                 return aside;
         }
         if (errno != EEXIST) {
-            failure = errorText(errno);
-            return std::nullopt;
+            return Error{errorText(errno)};
         }
     }
-    failure = "no free name";
-    return std::nullopt;
+    return Error{"no free name"};
 }
 
 // What was found at the path of the settings file.
@@ -215,36 +218,34 @@ Examined examine(const std::filesystem::path& file) {
         return found;
     }
     found.state = Examined::State::Damaged;
-    std::optional<std::string> contents;
-    if (::fstat(fd, &found.identity) != 0)
-        found.reason = "cannot be examined (" + errorText(errno) + ")";
-    else if (!S_ISREG(found.identity.st_mode))
-        found.reason = "is not a regular file";
-    else
-        contents = readAll(fd, found.reason);
+    const Result<std::string> contents = readRegularFile(fd, found.identity);
     ::close(fd);
-    if (contents) {
-        if (auto values = parse(*contents, found.reason)) {
-            found.state = Examined::State::Valid;
-            found.values = std::move(*values);
-        }
+    if (!contents) {
+        found.reason = contents.error().message;
+        return found;
     }
+    auto values = parse(contents.value());
+    if (!values) {
+        found.reason = values.error().message;
+        return found;
+    }
+    found.state = Examined::State::Valid;
+    found.values = std::move(values).value();
     return found;
 }
 
 // Moves a damaged file aside and says so once on standard error.
 void setAside(const std::filesystem::path& file, const std::string& reason) {
-    std::string failure;
-    if (const auto aside = moveAside(file, failure)) {
+    if (const auto aside = moveAside(file)) {
         std::fprintf(stderr,
                      "vitanor: the settings file %s %s; it was kept as %s and the settings "
                      "start from their defaults\n",
-                     file.c_str(), reason.c_str(), aside->c_str());
+                     file.c_str(), reason.c_str(), aside.value().c_str());
     } else {
         std::fprintf(stderr,
                      "vitanor: the settings file %s %s and could not be moved aside (%s); "
                      "the settings start from their defaults\n",
-                     file.c_str(), reason.c_str(), failure.c_str());
+                     file.c_str(), reason.c_str(), aside.error().message.c_str());
     }
 }
 

@@ -9,19 +9,16 @@ void Regex::CodeDeleter::operator()(pcre2_real_code_8* code) const {
     pcre2_code_free(code);
 }
 
-std::optional<Regex> Regex::compile(std::string_view pattern, std::string* error) {
+Result<Regex> Regex::compile(std::string_view pattern) {
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
     pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
                                      PCRE2_UTF | PCRE2_UCP, &errorCode, &errorOffset, nullptr);
     if (code == nullptr) {
-        if (error != nullptr) {
-            PCRE2_UCHAR message[256];
-            pcre2_get_error_message(errorCode, message, sizeof message);
-            *error = reinterpret_cast<const char*>(message);
-            *error += " at offset " + std::to_string(errorOffset);
-        }
-        return std::nullopt;
+        PCRE2_UCHAR message[256];
+        pcre2_get_error_message(errorCode, message, sizeof message);
+        return Error{reinterpret_cast<const char*>(message) + std::string(" at offset ") +
+                     std::to_string(errorOffset)};
     }
     return Regex(code);
 }

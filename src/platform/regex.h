@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,9 @@ namespace platform {
 // classes). Move-only; searching does not change it.
 class Regex {
 public:
-    // Compiles `pattern`; absent when it is not a valid expression or not valid UTF-8, with the
-    // reason and its byte offset written to `error` when given.
-    [[nodiscard]] static std::optional<Regex> compile(std::string_view pattern,
-                                                      std::string* error = nullptr);
+    // Compiles `pattern`; fails with the reason and its byte offset when it is not a valid
+    // expression or not valid UTF-8.
+    static Result<Regex> compile(std::string_view pattern);
 
     // Whether the expression matches anywhere in `text`. Text that is not valid UTF-8, or a
     // search that exceeds the matching limits, does not match.

@@ -6,14 +6,15 @@
 
 namespace ui {
 
-Result<Binding> Binding::make(Ref target, const ComponentType& type, std::string_view operation,
-                              BindingArgument argument, ArgumentKind eventKind) {
+platform::Result<Binding> Binding::make(Ref target, const ComponentType& type,
+                                        std::string_view operation, BindingArgument argument,
+                                        ArgumentKind eventKind) {
     const ArgumentKind given = std::holds_alternative<EventValue>(argument)
                                    ? eventKind
                                    : kindOf(std::get<Argument>(argument));
     auto found = type.operationFor(operation, given);
     if (!found) {
-        return Result<Binding>::failure(found.error());
+        return found.error();
     }
     return Binding(target, type, *found.value(), std::move(argument));
 }

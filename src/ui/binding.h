@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
 #include "ui/ref.h"
-#include "ui/result.h"
 #include "ui/value.h"
 
 #include <string_view>
@@ -27,8 +27,9 @@ class Binding {
 public:
     // A checked binding of operation `operation` of the component of `type` on `target`, for an
     // event that carries a value of `eventKind`; an error naming the fault otherwise.
-    static Result<Binding> make(Ref target, const ComponentType& type, std::string_view operation,
-                                BindingArgument argument, ArgumentKind eventKind);
+    static platform::Result<Binding> make(Ref target, const ComponentType& type,
+                                          std::string_view operation, BindingArgument argument,
+                                          ArgumentKind eventKind);
 
     // Calls the operation with the constant or with `eventValue`; nothing when the object is gone
     // or no longer carries a component of the type.

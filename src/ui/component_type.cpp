@@ -15,30 +15,33 @@ const T* findByName(const std::vector<T>& entries, std::string_view name) {
 
 } // namespace
 
-Field::Field(std::string name, FieldKind kind, Getter get, Setter set)
-    : name_(std::move(name)), kind_(kind), get_(std::move(get)), set_(std::move(set)) {}
+Field::Field(std::string name, FieldKind kind, Getter get, Setter set, std::optional<Target> target)
+    : name_(std::move(name)), kind_(kind), get_(std::move(get)), set_(std::move(set)),
+      target_(target) {}
 
-Error Field::set(Component& component, FieldValue value) const {
+platform::Result<void> Field::set(Component& component, FieldValue value) const {
     if (kindOf(value) != kind_) {
-        return "field " + name_ + " holds a " + std::string(nameOf(kind_)) + ", not a " +
-               std::string(nameOf(kindOf(value)));
+        return platform::Error{"field " + name_ + " holds a " + std::string(nameOf(kind_)) +
+                               ", not a " + std::string(nameOf(kindOf(value)))};
     }
     set_(component, std::move(value));
-    return std::nullopt;
+    return {};
 }
 
 Operation::Operation(std::string name, ArgumentKind argumentKind, Call call)
     : name_(std::move(name)), argumentKind_(argumentKind), call_(std::move(call)) {}
 
-Error Operation::checkArgument(ArgumentKind kind) const {
+platform::Result<void> Operation::checkArgument(ArgumentKind kind) const {
     if (kind == argumentKind_) {
-        return std::nullopt;
+        return {};
     }
     if (argumentKind_ == ArgumentKind::None) {
-        return "operation " + name_ + " takes no argument, not a " + std::string(nameOf(kind));
+        return platform::Error{"operation " + name_ + " takes no argument, not a " +
+                               std::string(nameOf(kind))};
     }
-    return "operation " + name_ + " takes a " + std::string(nameOf(argumentKind_)) + ", not " +
-           (kind == ArgumentKind::None ? std::string("nothing") : "a " + std::string(nameOf(kind)));
+    return platform::Error{
+        "operation " + name_ + " takes a " + std::string(nameOf(argumentKind_)) + ", not " +
+        (kind == ArgumentKind::None ? std::string("nothing") : "a " + std::string(nameOf(kind)))};
 }
 
 bool Operation::invoke(Component& target, const Argument& argument) const {
@@ -74,14 +77,14 @@ const NamedRoutine* ComponentType::findRoutine(std::string_view name) const {
     return found == routines_.end() ? nullptr : &*found;
 }
 
-Result<const Operation*> ComponentType::operationFor(std::string_view name,
-                                                     ArgumentKind kind) const {
+platform::Result<const Operation*> ComponentType::operationFor(std::string_view name,
+                                                               ArgumentKind kind) const {
     const Operation* operation = findOperation(name);
     if (operation == nullptr) {
-        return Result<const Operation*>::failure(name_ + " has no operation " + std::string(name));
+        return platform::Error{name_ + " has no operation " + std::string(name)};
     }
-    if (auto error = operation->checkArgument(kind)) {
-        return Result<const Operation*>::failure(name_ + ": " + *error);
+    if (auto checked = operation->checkArgument(kind); !checked) {
+        return platform::Error{name_ + ": " + checked.error().message};
     }
     return operation;
 }

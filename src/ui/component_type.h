@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/result.h"
 #include "ui/component.h"
-#include "ui/result.h"
 #include "ui/routine.h"
 #include "ui/value.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,30 +16,42 @@
 
 namespace ui {
 
+class SceneObject;
+
 // One declared field of a component type: read and written by name and kind, so that the scene
 // loader can set it and cloning can copy it.
 class Field {
 public:
     using Getter = std::function<FieldValue(const Component&)>;
     using Setter = std::function<void(Component&, FieldValue&&)>;
+    // What the object of a reference field must carry, checked when a scene sets the field.
+    struct Target {
+        // What it is called in load faults ("text label").
+        std::string (*name)();
+        bool (*carriedBy)(const SceneObject& object);
+    };
 
-    Field(std::string name, FieldKind kind, Getter get, Setter set);
+    Field(std::string name, FieldKind kind, Getter get, Setter set,
+          std::optional<Target> target = std::nullopt);
 
     // The field's name, as the scene file writes it.
     const std::string& name() const { return name_; }
     // The kind of value it holds.
     FieldKind kind() const { return kind_; }
+    // What a referenced object must carry; empty when any object will do.
+    const std::optional<Target>& target() const { return target_; }
     // The current value on `component`.
     FieldValue get(const Component& component) const { return get_(component); }
     // Stores `value` on `component`; an error naming the field and both kinds when the kinds
     // differ.
-    Error set(Component& component, FieldValue value) const;
+    platform::Result<void> set(Component& component, FieldValue value) const;
 
 private:
     std::string name_;
     FieldKind kind_;
     Getter get_;
     Setter set_;
+    std::optional<Target> target_;
 };
 
 // One public operation of a component type, with no argument or one.
@@ -53,7 +66,7 @@ public:
     // The kind of its argument (None when it takes none).
     ArgumentKind argumentKind() const { return argumentKind_; }
     // An error naming the operation when it cannot take an argument of `kind`.
-    Error checkArgument(ArgumentKind kind) const;
+    platform::Result<void> checkArgument(ArgumentKind kind) const;
     // Calls the operation on `target`; false (and no call) when the argument is of another kind.
     bool invoke(Component& target, const Argument& argument) const;
 
@@ -101,7 +114,7 @@ public:
     // The routine called `name`, or nullptr.
     const NamedRoutine* findRoutine(std::string_view name) const;
     // Looks up operation `name` and checks that it takes an argument of `kind`.
-    Result<const Operation*> operationFor(std::string_view name, ArgumentKind kind) const;
+    platform::Result<const Operation*> operationFor(std::string_view name, ArgumentKind kind) const;
 
 private:
     std::string name_;

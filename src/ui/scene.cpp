@@ -200,7 +200,8 @@ SceneObject& Scene::instantiate(const SceneObject& original, SceneObject& contai
             for (const Field& field : source.componentType().fields()) {
                 FieldValue value = field.get(source);
                 remapValue(value, map);
-                field.set(target, std::move(value));
+                // The value was read from the same field, so its kind always matches.
+                static_cast<void>(field.set(target, std::move(value)));
             }
         }
     }

@@ -47,8 +47,8 @@ protected:
     }
     void SetUp() override { launch(); }
     void launch() {
-        const auto error = ui::scene_file::loadSceneFile("Main", registry_, scene_);
-        ASSERT_FALSE(error.has_value());
+        const auto loaded = ui::scene_file::loadSceneFile("Main", registry_, scene_);
+        ASSERT_TRUE(loaded.ok()) << loaded.error().describe();
         scene_.startShownComponents();
         scene_.advance(0);
     }

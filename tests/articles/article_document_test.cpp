@@ -3,7 +3,6 @@
 #include "articles/article_values.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,9 +10,8 @@ namespace {
 
 pugi::xml_document parsed(const std::string& text) {
     pugi::xml_document document;
-    std::ostringstream errors;
-    EXPECT_TRUE(articles::parseArticleDocument(document, text, errors)) << text;
-    EXPECT_EQ(errors.str(), "");
+    const auto parsedText = articles::parseArticleDocument(document, text);
+    EXPECT_TRUE(parsedText.ok()) << text << ": " << parsedText.error().message;
     return document;
 }
 
@@ -34,18 +32,19 @@ std::vector<std::string> firstTexts(const std::vector<pugi::xml_node>& pages) {
     return result;
 }
 
-TEST(ArticleDocument, MalformedTextLeavesNoTreeAndIsReportedOnce) {
+TEST(ArticleDocument, MalformedTextLeavesNoTreeAndFailsWithOneLine) {
     pugi::xml_document document;
-    std::ostringstream errors;
     ASSERT_TRUE(articles::parseArticleDocument(
-        document, R"(<Articles><Article artNum="1" name="a"/></Articles>)", errors));
+                    document, R"(<Articles><Article artNum="1" name="a"/></Articles>)")
+                    .ok());
 
-    EXPECT_FALSE(articles::parseArticleDocument(
-        document, R"(<Articles><Article artNum="1" name="a"><Page></Article></Articles>)", errors));
-
-    const auto report = errors.str();
-    EXPECT_NE(report.find("article document"), std::string::npos) << report;
-    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+    const auto malformed = articles::parseArticleDocument(
+        document, R"(<Articles><Article artNum="1" name="a"><Page></Article></Articles>)");
+    ASSERT_FALSE(malformed.ok());
+    const std::string& report = malformed.error().message;
+    EXPECT_NE(report.find("article document: not well-formed XML at byte "), std::string::npos)
+        << report;
+    EXPECT_EQ(report.find('\n'), std::string::npos) << report;
     EXPECT_FALSE(document.first_child()) << "a half-read tree must not stay";
     EXPECT_EQ(articles::selectArticles(document), std::nullopt);
     EXPECT_EQ(articles::selectPages(document, 1, 1), std::nullopt);

@@ -41,8 +41,8 @@ protected:
         const auto text = resources.text("Articles/HealthArticles");
         ASSERT_TRUE(text.has_value())
             << "no Articles/HealthArticles under " << VITANOR_RESOURCE_DIR;
-        std::ostringstream errors;
-        ASSERT_TRUE(articles::parseArticleDocument(document, *text, errors)) << errors.str();
+        const auto parsed = articles::parseArticleDocument(document, *text);
+        ASSERT_TRUE(parsed.ok()) << parsed.error().message;
         all = articles::selectArticles(document).value();
         arrays = pictureArrays(resources);
     }

@@ -29,7 +29,7 @@ template <class T>
 T load(std::string_view path) {
     auto result = XMLOperations::Deserialize<T>(shippedResources(), path);
     if (!result.ok()) {
-        ADD_FAILURE() << result.error();
+        ADD_FAILURE() << result.error().describe();
         return T{};
     }
     return std::move(result).value();

@@ -51,7 +51,7 @@ TEST_F(XmlOperationsTest, ReadsEveryFoodFieldByItsOwnXmlName) {
         <VitaminB1>0.341</VitaminB1><VitaminB2>0.15</VitaminB2><VitaminPP>1.125</VitaminPP>
         <VitaminC>1.3</VitaminC></Product><Product/>)"));
     auto result = XMLOperations::Deserialize<data::ProductCollection>(resources(), "f");
-    ASSERT_TRUE(result.ok()) << result.error();
+    ASSERT_TRUE(result.ok()) << result.error().describe();
     const auto& list = result.value().Products;
     ASSERT_EQ(list.size(), 2u);
     const data::ProductInfo& p = *list[0];
@@ -153,7 +153,7 @@ TEST_F(XmlOperationsTest, MatchingRules) {
         SCOPED_TRACE(c.what);
         write("f", c.document);
         auto result = XMLOperations::Deserialize<data::ProductCollection>(resources(), "f");
-        ASSERT_TRUE(result.ok()) << result.error();
+        ASSERT_TRUE(result.ok()) << result.error().describe();
         EXPECT_EQ(summary(result.value()), c.expected);
     }
 }
@@ -193,12 +193,12 @@ TEST_F(XmlOperationsTest, FailuresGiveNoRecord) {
         write("f", document);
         auto result = XMLOperations::Deserialize<data::ProductCollection>(resources(), "f");
         EXPECT_FALSE(result.ok());
-        EXPECT_EQ(result.error().rfind("f: ", 0), 0u) << result.error();
-        EXPECT_THROW(static_cast<void>(result.value()), std::bad_optional_access);
+        EXPECT_EQ(result.error().describe().rfind("f: ", 0), 0u) << result.error().describe();
+        EXPECT_THROW(static_cast<void>(result.value()), std::bad_variant_access);
     }
     auto missing = XMLOperations::Deserialize<data::ProductCollection>(resources(), "absent");
     EXPECT_FALSE(missing.ok());
-    EXPECT_EQ(missing.error(), "absent: no such text resource");
+    EXPECT_EQ(missing.error().describe(), "absent: no such text resource");
 }
 
 TEST_F(XmlOperationsTest, EachKindOfFileReadsItsOwnNames) {
@@ -215,7 +215,7 @@ TEST_F(XmlOperationsTest, EachKindOfFileReadsItsOwnNames) {
                    "</MealCollection>");
 
     auto levels = XMLOperations::Deserialize<data::DailyCalorieNeedsCalc>(resources(), "levels");
-    ASSERT_TRUE(levels.ok()) << levels.error();
+    ASSERT_TRUE(levels.ok()) << levels.error().describe();
     ASSERT_EQ(levels.value().Activities.size(), 2u);
     EXPECT_EQ(levels.value().Activities[0].Name, "Az");
     EXPECT_EQ(levels.value().Activities[0].Value, 1.2f);
@@ -223,21 +223,21 @@ TEST_F(XmlOperationsTest, EachKindOfFileReadsItsOwnNames) {
     EXPECT_EQ(levels.value().Activities[1].Value, 0);
 
     auto actions = XMLOperations::Deserialize<data::EnergyConsumptionCalc>(resources(), "actions");
-    ASSERT_TRUE(actions.ok()) << actions.error();
+    ASSERT_TRUE(actions.ok()) << actions.error().describe();
     ASSERT_EQ(actions.value().Actions.size(), 1u);
     EXPECT_EQ(actions.value().Actions[0].Name, "Qaçış");
     EXPECT_EQ(actions.value().Actions[0].Value, 8.575f);
 
     auto categories =
         XMLOperations::Deserialize<data::FoodNutritionalValueCalc>(resources(), "categories");
-    ASSERT_TRUE(categories.ok()) << categories.error();
+    ASSERT_TRUE(categories.ok()) << categories.error().describe();
     ASSERT_EQ(categories.value().Categories.size(), 2u);
     EXPECT_EQ(categories.value().Categories[0].FileName, " Meat.xml ");
     EXPECT_EQ(categories.value().Categories[1].Name, std::nullopt);
     EXPECT_EQ(categories.value().Categories[1].FileName, std::nullopt);
 
     auto meals = XMLOperations::Deserialize<data::MealNutritionalValueCalc>(resources(), "meals");
-    ASSERT_TRUE(meals.ok()) << meals.error();
+    ASSERT_TRUE(meals.ok()) << meals.error().describe();
     ASSERT_EQ(meals.value().Meals.size(), 2u);
     const data::MealInfo& plov = *meals.value().Meals[0];
     EXPECT_EQ(plov.Name, "Plov");

@@ -8,6 +8,7 @@
 #include "launch/platform_services.h"
 #include "ui/component.h"
 #include "ui/component_type.h"
+#include "ui/ref_to.h"
 #include "ui/registry.h"
 #include "ui/scene.h"
 
@@ -27,13 +28,13 @@ namespace {
 // field it guards.
 class Probe : public ui::Component {
 public:
-    ui::Ref Guarded;
+    ui::RefTo<ui::InputField> Guarded;
     int pressed = 0;
     int backs = 0;
     std::vector<std::int32_t> chosen;
 
     void start() override {
-        Guarded->input()->addValidator([](const std::string&, int, char32_t ch) {
+        Guarded->addValidator([](const std::string&, int, char32_t ch) {
             return ch >= U'0' && ch <= U'9' ? ch : U'\0';
         });
     }
@@ -287,6 +288,30 @@ TEST_F(WindowTest, ASceneThatFailsToLoadNamesFileLineAndFault) {
     EXPECT_NE(error.find("Missing"), std::string::npos) << error;
     EXPECT_EQ(main->app().scene()->root().findDescendant("Guarded") != nullptr, true)
         << "the scene shown before stays";
+}
+
+TEST_F(WindowTest, ASceneAskedForReplacesTheShownOneOnceTheEventIsOver) {
+    const ui::Scene* before = main->app().scene();
+    scene().runEvent([&] {
+        EXPECT_TRUE(scene().environment().sceneHost.loadScene("Controls"));
+        EXPECT_TRUE(scene().environment().sceneHost.loadScene("Broken")); // the last one wins
+    });
+    EXPECT_EQ(main->app().scene(), before) << "nothing of a scene is gone during its event";
+
+    testing::internal::CaptureStderr();
+    QCoreApplication::processEvents();
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("vitanor: scene Broken does not load: scenes/Broken.xml:10:"),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(main->app().scene(), before) << "the scene shown before stays";
+
+    scene().runEvent([&] { EXPECT_TRUE(scene().environment().sceneHost.loadScene("Controls")); });
+    QCoreApplication::processEvents();
+    ASSERT_NE(main->app().scene(), before);
+    EXPECT_EQ(main->view().scene(), main->app().scene());
+    ASSERT_NE(scene().root().findDescendant("Guarded"), nullptr);
+    EXPECT_GE(scene().frameCount(), 1U) << "started, with its first frame run";
 }
 
 TEST_F(WindowTest, AMissingPictureDrawsNothingAndIsReportedOnce) {

@@ -108,7 +108,7 @@ TEST(ScriptLine, RefusesMalformedLinesWithAReason) {
 }
 
 TEST(TargetPath, ReadsRootsAndSteps) {
-    const auto path = std::get<TargetPath>(parseTargetPath("Energy.choiseobjects[3]/Minutes[0]"));
+    const auto path = parseTargetPath("Energy.choiseobjects[3]/Minutes[0]").value();
     const auto& field = std::get<TargetPath::Field>(path.root);
     EXPECT_EQ(field.component, "Energy");
     EXPECT_EQ(field.field, "choiseobjects");
@@ -117,16 +117,16 @@ TEST(TargetPath, ReadsRootsAndSteps) {
     EXPECT_EQ(std::get<TargetPath::ChildName>(path.steps[0]).name, "Minutes");
     EXPECT_EQ(std::get<TargetPath::ChildIndex>(path.steps[1]).index, 0u);
 
-    const auto tagged = std::get<TargetPath>(parseTargetPath("@screen[2]"));
+    const auto tagged = parseTargetPath("@screen[2]").value();
     EXPECT_EQ(std::get<TargetPath::Tag>(tagged.root).tag, "screen");
     EXPECT_EQ(std::get<TargetPath::Tag>(tagged.root).index, 2u);
     EXPECT_TRUE(tagged.steps.empty());
 
-    const auto firstTagged = std::get<TargetPath>(parseTargetPath("@row/Label"));
+    const auto firstTagged = parseTargetPath("@row/Label").value();
     EXPECT_EQ(std::get<TargetPath::Tag>(firstTagged.root).index, 0u);
     EXPECT_EQ(firstTagged.steps.size(), 1u);
 
-    const auto named = std::get<TargetPath>(parseTargetPath("Menu[1]"));
+    const auto named = parseTargetPath("Menu[1]").value();
     EXPECT_EQ(std::get<TargetPath::ObjectName>(named.root).name, "Menu");
     EXPECT_EQ(std::get<TargetPath::ChildIndex>(named.steps.at(0)).index, 1u);
 }

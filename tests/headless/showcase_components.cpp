@@ -9,7 +9,7 @@ namespace showcase {
 
 void Showcase::start() {
     const std::int32_t saved = scene().environment().store.getInt("Saved");
-    SavedText->text()->setText("Saxlanılıb: " + std::to_string(saved));
+    SavedText->setText("Saxlanılıb: " + std::to_string(saved));
 }
 
 void Showcase::Increment() {
@@ -42,7 +42,7 @@ void Showcase::SetTitle(std::string text) {
 }
 
 void Showcase::SetNight(bool night) {
-    Title->text()->setColor(night ? ui::Color{255, 255, 255, 255} : ui::Color{50, 50, 50, 255});
+    Title->setColor(night ? ui::Color{255, 255, 255, 255} : ui::Color{50, 50, 50, 255});
 }
 
 void Showcase::PickLevel(std::int32_t level) {
@@ -63,12 +63,12 @@ ui::Routine Showcase::delayed() {
 }
 
 void Showcase::OpenPanel() {
-    Panel->setActive(true);
-    Panel->animator()->setBool("open", true);
+    Panel.object().setActive(true);
+    Panel->setBool("open", true);
 }
 
 void Showcase::PanelOpened() {
-    Panel->animator()->setBool("open", false);
+    Panel->setBool("open", false);
     write("Açıldı");
 }
 
@@ -77,7 +77,7 @@ void Showcase::OpenScene(std::string name) {
 }
 
 void Showcase::write(const std::string& text) const {
-    Title->text()->setText(text);
+    Title->setText(text);
 }
 
 const ui::ComponentType& Showcase::type() {

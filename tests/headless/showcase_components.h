@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/animator.h"
 #include "ui/component_type.h"
+#include "ui/ref_to.h"
+#include "ui/text_label.h"
 
 #include <cstdint>
 #include <string>
@@ -16,11 +19,11 @@ namespace showcase {
 // components do (labels, clones, destruction, routines, the store, animator flags, scene loading).
 class Showcase : public ui::Component {
 public:
-    ui::Ref Title;
-    ui::Ref SavedText;
+    ui::RefTo<ui::TextLabel> Title;
+    ui::RefTo<ui::TextLabel> SavedText;
     ui::Ref RowTemplate;
     ui::Ref RowContainer;
-    ui::Ref Panel;
+    ui::RefTo<ui::Animator> Panel;
     std::vector<ui::Ref> rows;
     std::int32_t clicks = 0;
 

@@ -31,24 +31,25 @@ TEST(Regex, SearchesAnywhereInTheText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + " in \"" + c.text + "\"");
         const auto regex = Regex::compile(c.pattern);
-        ASSERT_TRUE(regex);
-        EXPECT_EQ(regex->search(c.text), c.matches);
+        ASSERT_TRUE(regex.ok()) << regex.error().message;
+        EXPECT_EQ(regex.value().search(c.text), c.matches);
     }
 }
 
 TEST(Regex, ReportsBadPatternsAsCompileFailures) {
     for (const std::string pattern : {"[", "(", "a{2,1}", "*", "\\", "(?<", "\xFF"}) {
         SCOPED_TRACE(pattern);
-        std::string error;
-        EXPECT_FALSE(Regex::compile(pattern, &error).has_value());
-        EXPECT_NE(error.find("at offset"), std::string::npos) << error;
+        const auto regex = Regex::compile(pattern);
+        EXPECT_FALSE(regex.ok());
+        EXPECT_NE(regex.error().message.find("at offset"), std::string::npos)
+            << regex.error().message;
     }
 }
 
 TEST(Regex, StaysUsableAfterBeingMoved) {
-    std::optional<Regex> compiled = Regex::compile("[0-9]+");
-    ASSERT_TRUE(compiled);
-    const Regex moved = std::move(*compiled);
+    auto compiled = Regex::compile("[0-9]+");
+    ASSERT_TRUE(compiled.ok());
+    const Regex moved = std::move(compiled).value();
     EXPECT_TRUE(moved.search("room 12"));
     EXPECT_FALSE(moved.search("room"));
 }

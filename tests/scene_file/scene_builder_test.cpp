@@ -5,6 +5,7 @@
 #include "test_world.h"
 #include "ui/component_type.h"
 #include "ui/input_actions.h"
+#include "ui/ref_to.h"
 #include "ui/registry.h"
 #include "ui/scene.h"
 #include "ui/scene_file/scene_builder.h"
@@ -35,6 +36,22 @@ public:
     }
 };
 
+// Holds references that need an element or a component on their object.
+class Typed : public Component {
+public:
+    RefTo<TextLabel> label;
+    RefTo<InputField> input;
+    RefTo<Animator> animated;
+    RefTo<test::Probe> probe;
+
+    static const ComponentType& type() {
+        static const ComponentType t = ComponentType::of<Typed>(
+            "Typed", {field("label", &Typed::label), field("input", &Typed::input),
+                      field("animated", &Typed::animated), field("probe", &Typed::probe)});
+        return t;
+    }
+};
+
 // A scene with resources holding two pictures ("dot", "icons/back") and one text ("texts/note").
 class SceneBuilderTest : public testing::Test {
 protected:
@@ -52,18 +69,19 @@ protected:
 
     SceneBuilderTest() {
         registry.add<test::Probe>();
+        registry.add<Typed>();
         registry.add(Starter::first());
         registry.add(Starter::second());
     }
 
     // Builds the text; the fault's description when it does not build.
     std::optional<std::string> build(std::string_view text) {
-        auto parsed = parseSceneText(text, "test.xml");
-        if (auto* error = std::get_if<SceneFileError>(&parsed)) {
-            return error->describe();
+        const auto parsed = parseSceneText(text, "test.xml");
+        if (!parsed) {
+            return parsed.error().describe();
         }
-        if (auto error = buildScene(std::get<SceneDescription>(parsed), registry, scene)) {
-            return error->describe();
+        if (const auto built = buildScene(parsed.value(), registry, scene); !built) {
+            return built.error().describe();
         }
         return std::nullopt;
     }
@@ -321,6 +339,44 @@ TEST_F(SceneBuilderTest, ReferencesAndBindingsInsideATemplatePointIntoEachClone)
     EXPECT_EQ(probe("Calc").calls, (std::vector<std::string>{"TakeString row"}));
 }
 
+TEST_F(SceneBuilderTest, ReferenceFieldsReachWhatTheirObjectsCarry) {
+    ASSERT_EQ(build(R"(<scene>
+  <object name="Calc"><component type="Probe"/></object>
+  <object name="Form">
+    <component type="Typed">
+      <field name="label" ref="Caption"/>
+      <field name="input" ref="Entry"/>
+      <field name="animated" ref="Menu"/>
+      <field name="probe" ref="Calc"/>
+    </component>
+    <object name="Caption"><label text="Boy"/></object>
+    <object name="Entry"><input text-label="Caption"/></object>
+  </object>
+  <object name="Menu"><animator><flag name="open"/></animator></object>
+  <object name="List"/>
+  <template name="Row">
+    <component type="Typed"><field name="label" ref="RowText"/></component>
+    <object name="RowText"><label/></object>
+  </template>
+</scene>)"),
+              std::nullopt)
+        << "the animator is declared after the field that needs it";
+    const Typed& typed = *object("Form").component<Typed>();
+    EXPECT_EQ(&*typed.label, object("Caption").text());
+    EXPECT_EQ(&*typed.input, object("Entry").input());
+    EXPECT_EQ(&*typed.animated, object("Menu").animator());
+    EXPECT_EQ(&*typed.probe, &probe("Calc"));
+
+    SceneObject& clone = scene.instantiate(object("Row"), object("List"));
+    EXPECT_EQ(clone.component<Typed>()->label.get(), clone.child(0)->text())
+        << "a typed reference inside a template points into each clone";
+
+    scene.destroy(object("Caption"));
+    EXPECT_EQ(typed.label.get(), nullptr);
+    EXPECT_THROW((void)*typed.label, Stop) << "a destroyed object stops the operation";
+    EXPECT_THROW((void)typed.label.object(), Stop);
+}
+
 TEST_F(SceneBuilderTest, StartsTheListedTypesFirst) {
     ASSERT_EQ(build(R"(<scene>
   <start-order><type name="First"/></start-order>
@@ -390,6 +446,30 @@ const Fault faults[] = {
           "<object name=\"A\"><component type=\"Probe\"><field name=\"document\" "
           "resource=\"texts/none\"/></component></object>",
           3, "no text resource 'texts/none'"},
+    Fault{"object without the label a field needs",
+          "<object name=\"A\"><component type=\"Typed\">\n<field name=\"label\" "
+          "ref=\"B\"/></component><object name=\"B\"><input/></object></object>",
+          4, "'B' carries no text label, which field 'label' of Typed needs"},
+    Fault{"rich-text label for a text label",
+          "<object name=\"A\"><rich-label/><component type=\"Typed\"><field name=\"label\" "
+          "ref=\"A\"/></component></object>",
+          3, "'A' carries no text label, which field 'label' of Typed needs"},
+    Fault{"label for an input field",
+          "<object name=\"A\"><label/><component type=\"Typed\"><field name=\"input\" "
+          "ref=\"A\"/></component></object>",
+          3, "'A' carries no input field, which field 'input' of Typed needs"},
+    Fault{"object without an animator",
+          "<object name=\"A\"><component type=\"Typed\"><field name=\"animated\" "
+          "ref=\"Calc\"/></component></object>",
+          3, "'Calc' carries no animator, which field 'animated' of Typed needs"},
+    Fault{"object without the component a field needs",
+          "<object name=\"A\"><component type=\"Typed\"><field name=\"probe\" "
+          "ref=\"A\"/></component></object>",
+          3, "'A' carries no component Probe, which field 'probe' of Typed needs"},
+    Fault{"template without the label a field needs",
+          "<object name=\"A\"><component type=\"Typed\"><field name=\"label\" "
+          "ref=\"Row\"/></component></object>\n<template name=\"Row\"><image/></template>",
+          3, "'Row' carries no text label, which field 'label' of Typed needs"},
     Fault{"unknown object in a binding",
           "<object name=\"A\"><button>\n<on-click call=\"Probe@Nowhere.Ping\"/></button>"
           "</object>",
@@ -490,7 +570,7 @@ TEST_F(SceneBuilderTest, LoadsScenesByNameOnlyFromTheSceneFolder) {
     std::filesystem::create_directories(resources.root() / "scenes");
     std::ofstream(resources.root() / "scenes" / "Small.xml")
         << "<scene><object name=\"A\"/></scene>";
-    ASSERT_EQ(loadSceneFile("Small", registry, scene), std::nullopt);
+    ASSERT_TRUE(loadSceneFile("Small", registry, scene).ok());
     EXPECT_NE(scene.root().findDescendant("A"), nullptr);
 
     struct Case {
@@ -501,9 +581,10 @@ TEST_F(SceneBuilderTest, LoadsScenesByNameOnlyFromTheSceneFolder) {
                           Case{"../scenes/Small", "holds only ASCII letters"},
                           Case{"", "holds only ASCII letters"}}) {
         Scene other{environment};
-        const auto error = loadSceneFile(c.name, registry, other);
-        ASSERT_TRUE(error.has_value()) << c.name;
-        EXPECT_NE(error->describe().find(c.message), std::string::npos) << error->describe();
+        const auto loaded = loadSceneFile(c.name, registry, other);
+        ASSERT_FALSE(loaded.ok()) << c.name;
+        const std::string described = loaded.error().describe();
+        EXPECT_NE(described.find(c.message), std::string::npos) << described;
     }
 }
 

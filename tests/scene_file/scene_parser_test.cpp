@@ -7,11 +7,11 @@ namespace {
 
 SceneDescription parsed(std::string_view text) {
     auto result = parseSceneText(text, "test.xml");
-    if (auto* error = std::get_if<SceneFileError>(&result)) {
-        ADD_FAILURE() << error->describe();
+    if (!result) {
+        ADD_FAILURE() << result.error().describe();
         return {};
     }
-    return std::get<SceneDescription>(std::move(result));
+    return std::move(result).value();
 }
 
 const Property* find(const std::vector<Property>& properties, std::string_view name) {
@@ -146,8 +146,8 @@ class SceneParserFault : public testing::TestWithParam<BadScene> {};
 TEST_P(SceneParserFault, NamesTheLineAndTheFault) {
     const BadScene& bad = GetParam();
     auto result = parseSceneText(bad.text, "bad.xml");
-    ASSERT_TRUE(std::holds_alternative<SceneFileError>(result)) << bad.what;
-    const SceneFileError& error = std::get<SceneFileError>(result);
+    ASSERT_FALSE(result.ok()) << bad.what;
+    const platform::Error& error = result.error();
     EXPECT_EQ(error.file, "bad.xml");
     EXPECT_EQ(error.line, bad.line) << error.describe();
     EXPECT_NE(error.message.find(bad.message), std::string::npos) << error.describe();

@@ -39,7 +39,7 @@ TEST_F(ComponentTables, EveryFieldKindIsSetByName) {
         const Field* field = type.findField(c.field);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->kind(), kindOf(c.value));
-        EXPECT_EQ(field->set(probe, c.value), std::nullopt);
+        EXPECT_TRUE(field->set(probe, c.value).ok());
         EXPECT_EQ(field->get(probe), c.value);
     }
     EXPECT_EQ(probe.tint, (Color{41, 197, 100, 255}));
@@ -48,9 +48,9 @@ TEST_F(ComponentTables, EveryFieldKindIsSetByName) {
 
 TEST_F(ComponentTables, AFieldOfAnotherKindIsRefusedWithAMessage) {
     const Field& number = *Probe::type().findField("number");
-    const Error error = number.set(probe, std::string("twelve"));
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, "field number holds a int32, not a string");
+    const auto set = number.set(probe, std::string("twelve"));
+    ASSERT_FALSE(set.ok());
+    EXPECT_EQ(set.error().message, "field number holds a int32, not a string");
     EXPECT_EQ(probe.number, 0);
     EXPECT_EQ(Probe::type().findField("missing"), nullptr);
 }
@@ -72,10 +72,10 @@ TEST_F(ComponentTables, OperationsAreFoundAndCheckedByArgumentKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);
         const auto found = type.operationFor(c.operation, c.given);
-        EXPECT_EQ(found.ok(), c.accepted) << found.error();
-        EXPECT_EQ(found.error().empty(), c.accepted);
+        EXPECT_EQ(found.ok(), c.accepted) << found.error().message;
+        EXPECT_EQ(found.error().message.empty(), c.accepted);
     }
-    EXPECT_EQ(type.operationFor("Missing", ArgumentKind::None).error(),
+    EXPECT_EQ(type.operationFor("Missing", ArgumentKind::None).error().message,
               "Probe has no operation Missing");
 }
 

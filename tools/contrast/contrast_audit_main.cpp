@@ -166,19 +166,19 @@ std::string describe(const Result& result) {
            '\t' + hex(f.foreground) + " on " + hex(f.background);
 }
 
-// Opens `screen` from a fresh start of the main scene in the stored theme and mode, shows it in
-// the window and measures it. False when a command of the screen failed.
-bool auditScreen(frontend::AppWindow& appWindow, launch::PlatformServices& services,
-                 const ui::ComponentRegistry& registry, const Screen& screen,
+// Opens `screen` from a fresh start of the main scene in the stored theme and mode, unseen as in
+// a screenshot's script, then shows it in the window and measures it. False when the scene did
+// not load or a command of the screen failed.
+bool auditScreen(frontend::AppWindow& appWindow, const Screen& screen,
                  std::vector<frontend::ContrastFinding>& findings) {
-    std::ostringstream transcript;
-    frontend::SceneView& view = appWindow.view();
-    headless::Driver driver(
-        registry, services, transcript, std::cerr,
-        headless::Driver::Presentation{appWindow.app().systemBars(), view.textMetrics()});
-    if (!driver.open("Main")) {
+    frontend::WindowedApp& app = appWindow.app();
+    app.setShown(false);
+    if (const auto opened = app.scenes().open("Main"); !opened) {
+        std::cerr << "error: " << opened.error().message << '\n';
         return false;
     }
+    std::ostringstream transcript;
+    headless::Driver driver(app.scenes(), transcript);
     bool ran = true;
     int number = 0;
     for (const std::string& command : screen.commands) {
@@ -198,9 +198,8 @@ bool auditScreen(frontend::AppWindow& appWindow, launch::PlatformServices& servi
             roots.push_back(root);
         }
     }
-    view.setScene(&driver.scene());
-    findings = frontend::measureContrast(appWindow.window(), view, roots);
-    view.setScene(nullptr);
+    app.setShown(true);
+    findings = frontend::measureContrast(appWindow.window(), appWindow.view(), roots);
     return ran;
 }
 
@@ -241,7 +240,7 @@ int audit(const Options& options) {
             }
             for (const Screen& screen : screens) {
                 std::vector<frontend::ContrastFinding> findings;
-                complete = auditScreen(appWindow, services, registry, screen, findings) && complete;
+                complete = auditScreen(appWindow, screen, findings) && complete;
                 for (frontend::ContrastFinding& finding : findings) {
                     results.push_back(Result{screen.name, theme, night, std::move(finding)});
                 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/result.h"
 #include "ui/picture.h"
+#include "ui/scene_file/indefinite_article.h"
 #include "ui/scene_file/scene_description.h"
-#include "ui/scene_file/scene_file_error.h"
 #include "ui/scene_file/value_syntax.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ class Resources;
 
 namespace ui::scene_file {
 
-// The loader's reading of attribute values: every fault is thrown as a SceneFileError that names
+// The loader's reading of attribute values: every fault is thrown as a platform::Error that names
 // the file and the attribute's line, and is returned by buildScene.
 
 template <class T>
@@ -26,14 +27,14 @@ struct Choice {
     T value;
 };
 
-// Turns attribute texts into values; a fault is thrown as SceneFileError.
+// Turns attribute texts into values; a fault is thrown as platform::Error.
 class PropertyReader {
 public:
     PropertyReader(const std::string& file, const platform::Resources& resources)
         : m_file(file), m_resources(resources) {}
 
     [[noreturn]] void fail(int line, std::string message) const {
-        throw SceneFileError{m_file, line, std::move(message)};
+        throw platform::Error{std::move(message), m_file, line};
     }
 
     // The value `reader` makes of the property's text; a fault saying what was expected otherwise.

@@ -71,6 +71,10 @@ public:
         for (const auto& [description, object] : m_created) {
             connect(*description, *object);
         }
+        // Last, so that a reference field finds every element of its object, animators included.
+        for (const auto& [description, object] : m_created) {
+            setFields(*description, *object);
+        }
     }
 
 private:
@@ -213,7 +217,7 @@ private:
         draft.view.setAxes(draft.vertical, draft.horizontal);
     }
 
-    // What needs every component attached: bindings, animators and component fields.
+    // What needs every component attached: bindings and animators.
     void connect(const ObjectDescription& description, SceneObject& object) {
         for (const ElementDescription& element : description.elements) {
             bindElement(element, object);
@@ -221,6 +225,9 @@ private:
         if (description.animator) {
             addAnimator(*description.animator, object.addElement<Animator>());
         }
+    }
+
+    void setFields(const ObjectDescription& description, SceneObject& object) const {
         for (const ComponentDescription& component : description.components) {
             setFields(component,
                       *object.componentOfType(componentType(component.type, component.line)));
@@ -263,7 +270,7 @@ private:
         auto made = Binding::make(target.ref(), type, binding.operation,
                                   bindingArgument(binding, *operation, eventKind), eventKind);
         if (!made) {
-            fail(binding.line, made.error());
+            fail(binding.line, made.error().message);
         }
         return made.value();
     }
@@ -373,15 +380,28 @@ private:
                                        withArticle(nameOf(field->kind())) + ": write " +
                                        std::string(attributeOf(form)) + "=\"...\"");
             }
-            if (auto error = field->set(component, fieldValue(written, field->kind()))) {
-                fail(written.line, *error);
+            if (auto set = field->set(component, fieldValue(written, *field, type)); !set) {
+                fail(written.line, set.error().message);
             }
         }
     }
 
-    FieldValue fieldValue(const FieldDescription& field, FieldKind kind) const {
+    // The object named by a reference field, which must carry what the field declares.
+    Ref referenced(const FieldDescription& written, const Field& field,
+                   const ComponentType& type) const {
+        const SceneObject& object = objectNamed(written.text, written.line);
+        if (field.target() && !field.target()->carriedBy(object)) {
+            fail(written.line, "'" + written.text + "' carries no " + field.target()->name() +
+                                   ", which field '" + field.name() + "' of " + type.name() +
+                                   " needs");
+        }
+        return object.ref();
+    }
+
+    FieldValue fieldValue(const FieldDescription& field, const Field& declared,
+                          const ComponentType& type) const {
         const Property written{field.name, field.text, field.line};
-        switch (kind) {
+        switch (declared.kind()) {
         case FieldKind::Bool:
             return m_reader.flag(written);
         case FieldKind::Int32:
@@ -397,7 +417,7 @@ private:
         case FieldKind::DrawMode:
             return m_reader.read(written, readDrawMode, drawModeSyntax);
         case FieldKind::Ref:
-            return objectNamed(field.text, field.line).ref();
+            return referenced(field, declared, type);
         case FieldKind::RefList: {
             std::vector<Ref> refs;
             for (const std::string& name : splitWords(field.text)) {
@@ -430,14 +450,14 @@ private:
 
 } // namespace
 
-std::optional<SceneFileError> buildScene(const SceneDescription& description,
-                                         const ComponentRegistry& registry, Scene& scene) {
+platform::Result<void> buildScene(const SceneDescription& description,
+                                  const ComponentRegistry& registry, Scene& scene) {
     try {
         SceneBuilder(description, registry, scene).build();
-    } catch (const SceneFileError& error) {
+    } catch (const platform::Error& error) {
         return error;
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace ui::scene_file

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
 #include "ui/scene_file/scene_description.h"
-#include "ui/scene_file/scene_file_error.h"
-
-#include <optional>
 
 namespace ui {
 class ComponentRegistry;
@@ -17,7 +15,7 @@ namespace ui::scene_file {
 // and the start order. Pictures and text resources are looked up in the scene's environment.
 // Components are attached but not started. Returns the first fault; the scene is then partly built
 // and is meant to be thrown away.
-std::optional<SceneFileError> buildScene(const SceneDescription& description,
-                                         const ComponentRegistry& registry, Scene& scene);
+platform::Result<void> buildScene(const SceneDescription& description,
+                                  const ComponentRegistry& registry, Scene& scene);
 
 } // namespace ui::scene_file

@@ -11,22 +11,21 @@ std::string sceneFileName(std::string_view name) {
     return "scenes/" + std::string(name) + ".xml";
 }
 
-std::optional<SceneFileError> loadSceneFile(std::string_view name,
-                                            const ComponentRegistry& registry, Scene& scene) {
+platform::Result<void> loadSceneFile(std::string_view name, const ComponentRegistry& registry,
+                                     Scene& scene) {
     const std::string file = sceneFileName(name);
     if (!isValidObjectName(name)) {
-        return SceneFileError{file, 0,
-                              "a scene name holds only ASCII letters, digits, '_' and '-'"};
+        return platform::Error{"a scene name holds only ASCII letters, digits, '_' and '-'", file};
     }
     const auto text = scene.environment().resources.text("scenes/" + std::string(name));
     if (!text) {
-        return SceneFileError{file, 0, "no such scene among the resources"};
+        return platform::Error{"no such scene among the resources", file};
     }
-    auto parsed = parseSceneText(*text, file);
-    if (auto* error = std::get_if<SceneFileError>(&parsed)) {
-        return *error;
+    const auto parsed = parseSceneText(*text, file);
+    if (!parsed) {
+        return parsed.error();
     }
-    return buildScene(std::get<SceneDescription>(parsed), registry, scene);
+    return buildScene(parsed.value(), registry, scene);
 }
 
 } // namespace ui::scene_file

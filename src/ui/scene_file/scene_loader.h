@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ui/scene_file/scene_file_error.h"
+#include "platform/result.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +18,7 @@ std::string sceneFileName(std::string_view name);
 // Reads scene `name` from resources/scenes/NAME.xml of the scene's environment and builds it into
 // `scene`, which should be empty (see buildScene). A name is made of ASCII letters, digits, '_'
 // and '-', so that it cannot reach outside the scene folder. The caller starts the components.
-std::optional<SceneFileError> loadSceneFile(std::string_view name,
-                                            const ComponentRegistry& registry, Scene& scene);
+platform::Result<void> loadSceneFile(std::string_view name, const ComponentRegistry& registry,
+                                     Scene& scene);
 
 } // namespace ui::scene_file

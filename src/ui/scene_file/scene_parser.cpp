@@ -36,7 +36,7 @@ const std::map<std::string_view, std::string_view>& elementKinds() {
     return kinds;
 }
 
-// Reads one file; a fault is thrown as SceneFileError and returned by parseSceneText.
+// Reads one file; a fault is thrown as platform::Error and returned by parseSceneText.
 class SceneReader {
 public:
     SceneReader(std::string_view text, std::string fileName)
@@ -81,7 +81,7 @@ public:
 
 private:
     [[noreturn]] void fail(int line, std::string message) const {
-        throw SceneFileError{m_file, line, std::move(message)};
+        throw platform::Error{std::move(message), m_file, line};
     }
 
     int lineOf(const pugi::xml_node node) const {
@@ -374,11 +374,10 @@ private:
 
 } // namespace
 
-std::variant<SceneDescription, SceneFileError> parseSceneText(std::string_view text,
-                                                              std::string fileName) {
+platform::Result<SceneDescription> parseSceneText(std::string_view text, std::string fileName) {
     try {
         return SceneReader(text, std::move(fileName)).read();
-    } catch (const SceneFileError& error) {
+    } catch (const platform::Error& error) {
         return error;
     }
 }

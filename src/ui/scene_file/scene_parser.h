@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/result.h"
 #include "ui/scene_file/scene_description.h"
-#include "ui/scene_file/scene_file_error.h"
 
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace ui::scene_file {
 
@@ -14,8 +13,7 @@ namespace ui::scene_file {
 // included), one value per field, well-formed bindings, at most one element of each kind and one
 // component of each type per object. Attribute values are checked when the scene is built.
 // fileName is only used in messages.
-std::variant<SceneDescription, SceneFileError> parseSceneText(std::string_view text,
-                                                              std::string fileName);
+platform::Result<SceneDescription> parseSceneText(std::string_view text, std::string fileName);
 
 // Whether a name can name an object: ASCII letters, digits, '_' and '-', at least one.
 bool isValidObjectName(std::string_view name);

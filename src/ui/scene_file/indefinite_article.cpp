@@ -1,13 +1,6 @@
-#include "ui/scene_file/scene_file_error.h"
+#include "ui/scene_file/indefinite_article.h"
 
 namespace ui::scene_file {
-
-std::string SceneFileError::describe() const {
-    if (line <= 0) {
-        return file + ": " + message;
-    }
-    return file + ":" + std::to_string(line) + ": " + message;
-}
 
 std::string withArticle(std::string_view noun) {
     const bool vowel =
