@@ -348,11 +348,12 @@ void SceneMirror::applyLabel(const ui::Label* label, bool rich, Entry& entry) {
 
 void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
     std::optional<Look> look;
-    if (object.toggle() != nullptr) {
+    // Like images and labels, a control whose own flag is off is not drawn.
+    if (object.toggle() != nullptr && object.toggle()->enabled()) {
         look = Look::ToggleSwitch;
-    } else if (object.slider() != nullptr) {
+    } else if (object.slider() != nullptr && object.slider()->enabled()) {
         look = Look::SliderTrack;
-    } else if (object.dropdown() != nullptr) {
+    } else if (object.dropdown() != nullptr && object.dropdown()->enabled()) {
         look = Look::DropdownBox;
     }
     if (look != entry.controlLook) {
