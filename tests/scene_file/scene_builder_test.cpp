@@ -507,5 +507,41 @@ TEST_F(SceneBuilderTest, LoadsScenesByNameOnlyFromTheSceneFolder) {
     }
 }
 
+TEST_F(SceneBuilderTest, BuildsIncludedFilesFromTheSceneFolderAndNamesThemInFaults) {
+    const auto scenes = resources.root() / "scenes";
+    std::filesystem::create_directories(scenes / "screens");
+    std::ofstream(scenes / "Framed.xml") << R"(<scene>
+  <object name="Frame">
+    <include file="screens/Panel.xml"/>
+    <component type="Probe">
+      <field name="target" ref="Panel"/>
+      <field name="targets" refs="PanelRow"/>
+    </component>
+  </object>
+</scene>)";
+    std::ofstream(scenes / "screens" / "Panel.xml") << R"(<scene-part>
+  <object name="Panel" tag="screen">
+    <button>
+      <on-click call="Probe@Frame.Ping"/>
+    </button>
+  </object>
+  <template name="PanelRow"/>
+</scene-part>)";
+    ASSERT_EQ(loadSceneFile("Framed", registry, scene), std::nullopt);
+    EXPECT_EQ(probe("Frame").target.get(), scene.findWithTag("screen"));
+    EXPECT_EQ(probe("Frame").targets.at(0).get(), &object("PanelRow"));
+
+    std::ofstream(scenes / "screens" / "Panel.xml") << R"(<scene-part>
+  <object name="Panel">
+    <image colour="green"/>
+  </object>
+</scene-part>)";
+    Scene other{environment};
+    const auto error = loadSceneFile("Framed", registry, other);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->file, "scenes/screens/Panel.xml");
+    EXPECT_EQ(error->line, 3) << error->describe();
+}
+
 } // namespace
 } // namespace ui::scene_file

@@ -55,7 +55,7 @@ public:
     SceneBuilder(const SceneDescription& description, const ComponentRegistry& registry,
                  Scene& scene)
         : m_description(description), m_registry(registry), m_scene(scene),
-          m_reader(description.file, scene.environment().resources) {}
+          m_reader(description.lines, scene.environment().resources) {}
 
     void build() {
         setStartOrder();

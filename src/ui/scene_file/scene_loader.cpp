@@ -22,7 +22,10 @@ std::optional<SceneFileError> loadSceneFile(std::string_view name,
     if (!text) {
         return SceneFileError{file, 0, "no such scene among the resources"};
     }
-    auto parsed = parseSceneText(*text, file);
+    const platform::Resources& resources = scene.environment().resources;
+    auto parsed = parseSceneText(*text, file, [&](std::string_view path) {
+        return resources.text("scenes/" + std::string(path));
+    });
     if (auto* error = std::get_if<SceneFileError>(&parsed)) {
         return *error;
     }
