@@ -507,6 +507,21 @@ TEST_F(SceneBuilderTest, LoadsScenesByNameOnlyFromTheSceneFolder) {
     }
 }
 
+TEST_F(SceneBuilderTest, KeepsThePaletteColoursAndNumbersForTheBackends) {
+    ASSERT_EQ(build(R"(<scene>
+  <palette>
+    <colour name="accent" value="#29C564"/>
+    <number name="ring-width" value="2.5"/>
+    <insets name="gap" value="8"/>
+  </palette>
+</scene>)"),
+              std::nullopt);
+    EXPECT_EQ(scene.palette().colour("accent"), (Color{0x29, 0xC5, 0x64, 255}));
+    EXPECT_EQ(scene.palette().number("ring-width"), 2.5f);
+    EXPECT_EQ(scene.palette().colour("ring-width"), std::nullopt);
+    EXPECT_EQ(scene.palette().number("gap"), std::nullopt);
+}
+
 TEST_F(SceneBuilderTest, BuildsIncludedFilesFromTheSceneFolderAndNamesThemInFaults) {
     const auto scenes = resources.root() / "scenes";
     std::filesystem::create_directories(scenes / "screens");

@@ -93,6 +93,17 @@ struct ObjectDescription {
     int line = 0;
 };
 
+// A named value of the look written in <palette>: a colour, a number (a radius, a font size, a
+// spacing) or insets (a padding or margins). Attributes refer to it as "@name".
+struct PaletteEntry {
+    enum class Kind { Colour, Number, Insets };
+
+    Kind kind = Kind::Colour;
+    std::string name;
+    std::string value;
+    int line = 0;
+};
+
 struct StartOrderEntry {
     std::string type;
     int line = 0;
@@ -102,6 +113,8 @@ struct SceneDescription {
     // The files the scene was read from, which turn a line back into a file and its own line.
     SourceLines lines;
     std::vector<StartOrderEntry> startOrder;
+    // The palettes of every file, in reading order; references to them are already resolved.
+    std::vector<PaletteEntry> palette;
     // The objects of the shown tree, under the scene's root, in file order.
     std::vector<ObjectDescription> objects;
     // The roots of the templates, kept out of the shown tree.

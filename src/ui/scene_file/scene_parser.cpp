@@ -1,6 +1,7 @@
 #include "ui/scene_file/scene_parser.h"
 
 #include "ui/scene_file/line_index.h"
+#include "ui/scene_file/value_syntax.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -73,6 +74,7 @@ struct Reading {
     std::unordered_set<std::string> names;
     std::vector<std::string> openFiles;
     std::vector<ObjectDescription> templates;
+    std::vector<PaletteEntry> palette;
     const IncludedFiles& includedFiles;
 };
 
@@ -104,6 +106,8 @@ public:
                 m_reading.templates.push_back(readObject(child));
             } else if (name == "include") {
                 appendIncluded(child, scene.objects);
+            } else if (name == "palette") {
+                readPalette(child);
             } else if (name == "start-order") {
                 if (startOrderSeen) {
                     fail(lineOf(child), "a scene has one <start-order>");
@@ -111,8 +115,8 @@ public:
                 startOrderSeen = true;
                 scene.startOrder = readStartOrder(child);
             } else {
-                unexpected(child,
-                           "<scene> holds <start-order>, <object>, <template> and <include>");
+                unexpected(child, "<scene> holds <start-order>, <palette>, <object>, <template> "
+                                  "and <include>");
             }
         }
         return scene;
@@ -130,8 +134,11 @@ public:
                 m_reading.templates.push_back(readObject(child));
             } else if (name == "include") {
                 appendIncluded(child, objects);
+            } else if (name == "palette") {
+                readPalette(child);
             } else {
-                unexpected(child, "<scene-part> holds <object>, <template> and <include>");
+                unexpected(child,
+                           "<scene-part> holds <palette>, <object>, <template> and <include>");
             }
         }
         return objects;
@@ -244,6 +251,51 @@ private:
 
     Property property(const pugi::xml_attribute attribute, const pugi::xml_node owner) const {
         return Property{attribute.name(), attribute.value(), lineOf(attribute, owner)};
+    }
+
+    void readPalette(const pugi::xml_node node) {
+        using Kind = PaletteEntry::Kind;
+        struct Syntax {
+            Kind kind;
+            bool (*reads)(std::string_view);
+            std::string_view expected;
+        };
+        static const std::map<std::string_view, Syntax> kinds = {
+            {"colour",
+             {Kind::Colour, [](std::string_view t) { return readColor(t).has_value(); },
+              colorSyntax}},
+            {"number",
+             {Kind::Number, [](std::string_view t) { return readFloat(t).has_value(); },
+              "a number"}},
+            {"insets",
+             {Kind::Insets, [](std::string_view t) { return readPadding(t).has_value(); },
+              "one number or left,right,top,bottom"}},
+        };
+        allowAttributes(node, {});
+        for (const pugi::xml_node child : node.children()) {
+            const auto kind = kinds.find(child.name());
+            if (kind == kinds.end()) {
+                unexpected(child, "<palette> holds <colour>, <number> and <insets>");
+            }
+            allowAttributes(child, {"name", "value"});
+            PaletteEntry entry{kind->second.kind, required(child, "name"), required(child, "value"),
+                               lineOf(child)};
+            if (!isValidObjectName(entry.name)) {
+                fail(entry.line, "palette name '" + entry.name +
+                                     "' may hold only ASCII letters, digits, '_' and '-'");
+            }
+            if (!kind->second.reads(entry.value)) {
+                fail(entry.line, "the " + std::string(kind->first) + " '" + entry.name + "' is " +
+                                     std::string(kind->second.expected) + ", not '" + entry.value +
+                                     "'");
+            }
+            const auto& palette = m_reading.palette;
+            if (std::any_of(palette.begin(), palette.end(),
+                            [&](const PaletteEntry& e) { return e.name == entry.name; })) {
+                fail(entry.line, "a second palette entry named '" + entry.name + "'");
+            }
+            m_reading.palette.push_back(std::move(entry));
+        }
     }
 
     std::vector<StartOrderEntry> readStartOrder(const pugi::xml_node node) const {
@@ -486,13 +538,71 @@ private:
 
 } // namespace
 
+// Replaces every look attribute written "@name" by the value of that palette entry. Texts
+// (`text`, `description`) and binding arguments are taken as written.
+class PaletteResolver {
+public:
+    PaletteResolver(const std::vector<PaletteEntry>& palette, const SourceLines& lines)
+        : m_palette(palette), m_lines(lines) {}
+
+    void resolve(ObjectDescription& object) const {
+        resolve(object.properties);
+        for (ElementDescription& element : object.elements) {
+            resolve(element.properties);
+        }
+        for (ComponentDescription& component : object.components) {
+            for (FieldDescription& field : component.fields) {
+                if (field.form == FieldDescription::Form::Value) {
+                    field.text = valueOf(field.text, field.line);
+                }
+            }
+        }
+        for (ObjectDescription& child : object.children) {
+            resolve(child);
+        }
+    }
+
+private:
+    void resolve(std::vector<Property>& properties) const {
+        for (Property& property : properties) {
+            if (property.name != "text" && property.name != "description") {
+                property.value = valueOf(property.value, property.line);
+            }
+        }
+    }
+
+    std::string valueOf(const std::string& written, int line) const {
+        if (!written.starts_with('@')) {
+            return written;
+        }
+        const std::string_view name = std::string_view(written).substr(1);
+        const auto entry = std::find_if(m_palette.begin(), m_palette.end(),
+                                        [&](const PaletteEntry& e) { return e.name == name; });
+        if (entry == m_palette.end()) {
+            throw m_lines.fault(line, "no palette entry named '" + std::string(name) + "'");
+        }
+        return entry->value;
+    }
+
+    const std::vector<PaletteEntry>& m_palette;
+    const SourceLines& m_lines;
+};
+
 std::variant<SceneDescription, SceneFileError>
 parseSceneText(std::string_view text, std::string fileName, const IncludedFiles& includedFiles) {
     Reading reading(includedFiles);
     try {
         SceneDescription scene = SceneReader(reading, text, std::move(fileName)).readScene();
         scene.templates = std::move(reading.templates);
+        scene.palette = std::move(reading.palette);
         scene.lines = std::move(reading.lines);
+        const PaletteResolver resolver(scene.palette, scene.lines);
+        for (ObjectDescription& object : scene.objects) {
+            resolver.resolve(object);
+        }
+        for (ObjectDescription& object : scene.templates) {
+            resolver.resolve(object);
+        }
         return scene;
     } catch (const SceneFileError& error) {
         return error;
