@@ -1,5 +1,6 @@
 #include "frontend/scene_view.h"
 
+#include "frontend/palette_look.h"
 #include "frontend/qt_text_metrics.h"
 #include "frontend/text_geometry.h"
 #include "ui/input_actions.h"
@@ -636,6 +637,7 @@ void SceneView::openPopup(ui::SceneObject& dropdown) {
     item->setProperty("current", dropdown.dropdown()->value());
     item->setProperty("rowHeight", popup.rowHeight);
     item->setProperty("fontSize", dropdownFontPixels(box->height()));
+    applyPalette(*item, Look::DropdownPopup, dropdown.scene().palette());
     m_popup = popup;
     // The chosen option shows in the middle of the list when the list is longer than the window.
     m_popup->scroll = (popup.highlighted + 0.5) * popup.rowHeight - height() / 2;
