@@ -12,10 +12,11 @@
 namespace ui::scene_file {
 
 // Reads the XML text of a scene file (UTF-8) into its description. Checks the structure: the known
-// XML elements in their places, names that are well formed and unique across the file (templates
-// included), one value per field, well-formed bindings, at most one element of each kind and one
-// component of each type per object. Attribute values are checked when the scene is built.
-// fileName is only used in messages.
+// XML elements in their places, names that are well formed and unique across the scene's files
+// (templates included), one value per field, well-formed bindings, at most one element of each
+// kind and one component of each type per object. Attribute values are checked when the scene is
+// built, except those of the palette: a look attribute or field value written "@name" is replaced
+// here by that palette entry's value. fileName is only used in messages.
 //
 // <include file="PATH"/> reads the file at PATH under the scene folder (its root is <scene-part>)
 // and puts its objects where the include stands and its templates among the scene's. includedFiles
