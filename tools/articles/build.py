@@ -33,6 +33,7 @@ TITLES = [
     "Yüksək qan təzyiqinin idarə edilməsi",
     "Diabetin idarə edilməsi",
     "Tütünçəkmədən imtina",
+    "Dəmir çatışmazlığı anemiyası",
 ]
 SOURCES_TITLE = "Mənbələr"
 TEXT_LIMITS = {"Title": 60, "Paragraph": 420, "ListItem": 220}
