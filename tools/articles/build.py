@@ -34,6 +34,7 @@ TITLES = [
     "Diabetin idarə edilməsi",
     "Tütünçəkmədən imtina",
     "Dəmir çatışmazlığı anemiyası",
+    "Yod və yodlaşdırılmış duz",
 ]
 SOURCES_TITLE = "Mənbələr"
 TEXT_LIMITS = {"Title": 60, "Paragraph": 420, "ListItem": 220}
