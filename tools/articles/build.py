@@ -35,6 +35,7 @@ TITLES = [
     "Tütünçəkmədən imtina",
     "Dəmir çatışmazlığı anemiyası",
     "Yod və yodlaşdırılmış duz",
+    "Ramazan orucu və sağlamlıq",
 ]
 SOURCES_TITLE = "Mənbələr"
 TEXT_LIMITS = {"Title": 60, "Paragraph": 420, "ListItem": 220}
