@@ -36,6 +36,7 @@ TITLES = [
     "Dəmir çatışmazlığı anemiyası",
     "Yod və yodlaşdırılmış duz",
     "Ramazan orucu və sağlamlıq",
+    "Hamiləlikdə və erkən uşaqlıqda qidalanma",
 ]
 SOURCES_TITLE = "Mənbələr"
 TEXT_LIMITS = {"Title": 60, "Paragraph": 420, "ListItem": 220}
