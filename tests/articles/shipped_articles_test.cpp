@@ -75,7 +75,9 @@ TEST_F(ShippedArticles, BeginsWithTheCatalogueTitlesInOrderWithUniqueNumbers) {
     }
     const auto& titles = articles::Articles::titles();
     ASSERT_GE(names.size(), titles.size());
-    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + titles.size()), titles);
+    EXPECT_EQ(std::vector<std::string>(names.begin(),
+                                       names.begin() + static_cast<std::ptrdiff_t>(titles.size())),
+              titles);
 }
 
 TEST_F(ShippedArticles, PagesRunFromOneWithoutGapsAndHaveContent) {
