@@ -70,6 +70,20 @@ describe('navigation', () => {
     await page.close();
   });
 
+  test('a drag moves the menu, opens nothing, and the menu springs back when let go', async () => {
+    const page = await openApp(session);
+    const top = () => page.evaluate(() => [...window.vitanor.mirror.byId.values()].find((n) => n.n === 'MainMenuContent').y);
+    const resting = await top();
+    await page.touchscreen.touchStart(200, 500);
+    for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(200, 500 - step * 15);
+    assert.ok(await top() < resting - 20, 'the content follows the finger');
+    await page.touchscreen.touchEnd();
+    await settle(page);
+    assert.equal(await top(), resting);
+    assert.ok(await control(page, 'BodyTile'), 'the tile under the finger was not pressed');
+    await page.close();
+  });
+
   test('no frame is drawn while nothing moves', async () => {
     const page = await openApp(session);
     const frames = () => page.evaluate(() => window.vitanor.stats.frames);
@@ -146,6 +160,8 @@ describe('settings and offline', () => {
   test('a kept theme applies at the next visit; a damaged one is set aside once', async () => {
     const page = await openApp(session);
     const defaultGradient = await gradient(page);
+    const themeColour = () => page.$eval('meta[name=theme-color]', (e) => e.content);
+    assert.equal(await themeColour(), '#29c564', 'the status bar colour the app asks for is the page\'s theme colour');
     const kept = settingsFile('SelectedPattern=2\nSelectedTheme=3\nisNightTheme=0\n');
     await page.evaluate((text) => localStorage.setItem('vitanor.settings', text), kept);
     await page.reload();
