@@ -54,8 +54,8 @@ function runScript(buffer) {
 }
 
 async function loadFonts(fs) {
-  const faces = [['NotoSans-Regular.ttf', '400'], ['NotoSans-Bold.ttf', '700']].map(([file, weight]) =>
-    new FontFace('Noto Sans', fs.readFile(`/resources/fonts/${file}`), { weight }));
+  const faces = [['VitanorSans-Regular.ttf', '400'], ['VitanorSans-Bold.ttf', '700']].map(([file, weight]) =>
+    new FontFace('Vitanor Sans', fs.readFile(`/resources/fonts/${file}`), { weight }));
   for (const face of faces) document.fonts.add(await face.load());
 }
 

@@ -2,7 +2,7 @@
 // that the sizes the scene lays out with and the drawn lines agree. Lines break at spaces, and
 // inside a word that is wider than the line; "\n" ends a line.
 
-const family = '"Noto Sans", sans-serif';
+const family = '"Vitanor Sans", sans-serif';
 const measuring = document.createElement('canvas').getContext('2d');
 const widths = new Map();
 
