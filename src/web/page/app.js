@@ -147,21 +147,20 @@ class Mirror {
   // Every shown control and text with its visible rectangle on the page, in the scene's order
   // (texts inside a control are its name, not texts of their own).
   placed() {
-    const controls = [];
-    const texts = [];
+    const placed = [];
     const walk = (node, left, top, clip, inControl) => {
       if (node.hidden) return;
       const x = left + node.x + node.ox;
       const y = top + node.y + node.oy;
       const visible = intersect({ x, y, w: node.w, h: node.h }, clip);
-      if (node.control && visible) controls.push({ node, rect: visible });
-      if (node.label && !node.control && !inControl && node.label.text && visible && node.opacity > 0) texts.push({ node, rect: visible });
+      const text = node.label && !node.control && !inControl && node.label.text && node.opacity > 0;
+      if (visible && (node.control || text)) placed.push({ node, rect: visible });
       const inner = node.clip ? visible : clip;
       if (!inner) return;
       for (const child of node.children) walk(child, x, y, inner, inControl || Boolean(node.control));
     };
     if (this.root) walk(this.root, 0, 0, { x: 0, y: 0, w: Infinity, h: Infinity }, false);
-    return { controls, texts };
+    return placed;
   }
 
   // The topmost shown object at a page point that draws something or carries a control.
@@ -188,28 +187,6 @@ function intersect(a, b) {
   const w = Math.min(a.x + a.w, b.x + b.w) - x;
   const h = Math.min(a.y + a.h, b.y + b.h) - y;
   return w > 0 && h > 0 ? { x, y, w, h } : null;
-}
-
-// The scene's texts as page text over the canvas, for screen readers (and finding on the page).
-function updateTexts(layer, texts) {
-  const existing = new Map([...layer.querySelectorAll(':scope > .text')].map((e) => [Number(e.dataset.id), e]));
-  for (const { node, rect } of texts) {
-    let element = existing.get(node.i);
-    if (!element) {
-      element = document.createElement('div');
-      element.className = 'text';
-      element.dataset.id = node.i;
-    }
-    existing.delete(node.i);
-    element.dataset.name = node.n;
-    const shown = node.label.rich ? node.label.text.replace(/<[^>]*>/g, '') : node.label.text;
-    if (element.textContent !== shown) element.textContent = shown;
-    element.style.transform = `translate(${rect.x}px, ${rect.y}px)`;
-    element.style.width = `${rect.w}px`;
-    element.style.height = `${rect.h}px`;
-    layer.appendChild(element);
-  }
-  for (const element of existing.values()) element.remove();
 }
 
 async function start() {
@@ -250,9 +227,7 @@ async function start() {
     mirror.merge(program.describe());
     state.focus = mirror.focus;
     painter.draw(mirror.root, state);
-    const placed = mirror.placed();
-    controls.update(placed.controls, mirror.focus);
-    updateTexts(layer, placed.texts);
+    controls.update(mirror.placed(), mirror.focus);
     settings.save(module.FS);
   };
   const tick = (now) => {
@@ -331,7 +306,6 @@ async function start() {
     if (!press) return;
     program.release();
     state.pressed = null;
-    press.ended = true;
     changed();
   };
   stage.addEventListener('pointerup', endPress, true);

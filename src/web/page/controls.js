@@ -1,7 +1,8 @@
-// The page's own controls laid over the drawn scene, one per operable control of the shown tree,
-// in the scene's order: a phone's keyboard, the Tab key and screen readers work with them as with
-// any page. Buttons and switches are <button>s, lists <select>s, sliders range inputs and fields
-// <input>s whose every character goes to the program's validation hooks; the canvas draws them.
+// The page's own controls and texts laid over the drawn scene, one per control and per text of
+// the shown tree, in the scene's order: a phone's keyboard, the Tab key and screen readers work
+// with them as with any page. Buttons and switches are <button>s, lists <select>s, sliders range
+// inputs and fields <input>s whose every character goes to the program's validation hooks; texts
+// are transparent page text. The canvas draws them all.
 
 const inputModes = { decimal: 'decimal', integer: 'numeric', standard: 'text' };
 
@@ -22,11 +23,13 @@ export class Controls {
   }
 
   element(node) {
-    const kind = node.control.kind;
+    const kind = node.control ? node.control.kind : 'text';
     let element = this.elements.get(node.i);
     if (element && element.dataset.kind === kind) return element;
     element?.remove();
-    if (kind === 'dropdown') {
+    if (kind === 'text') {
+      element = document.createElement('div');
+    } else if (kind === 'dropdown') {
       element = document.createElement('select');
       element.addEventListener('change', () => this.act(() => this.program.choose(node.i, element.selectedIndex)));
     } else if (kind === 'slider') {
@@ -45,10 +48,10 @@ export class Controls {
       if (kind === 'toggle') element.setAttribute('role', 'switch');
       element.addEventListener('click', () => this.act(() => this.program.activate(node.i)));
     }
-    element.className = 'control';
+    element.className = kind === 'text' ? 'text' : 'control';
     element.dataset.kind = kind;
     element.dataset.id = node.i;
-    element.addEventListener('focus', () => this.act(() => this.program.focus(node.i)));
+    if (kind !== 'text') element.addEventListener('focus', () => this.act(() => this.program.focus(node.i)));
     this.elements.set(node.i, element);
     return element;
   }
@@ -98,43 +101,24 @@ export class Controls {
     this.changed();
   }
 
-  // Brings the controls up to date with the shown tree; `place` gives each control's visible
-  // rectangle on the page (null when it is clipped away).
-  update(controls, focusId) {
+  // Brings the elements up to date with `placed`: the shown controls and texts in the scene's
+  // order, each with its visible rectangle on the page.
+  update(placed, focusId) {
     const seen = new Set();
     let previous = null;
-    for (const { node, rect } of controls) {
+    for (const { node, rect } of placed) {
       const element = this.element(node);
       seen.add(node.i);
-      const control = node.control;
-      element.style.transform = `translate(${rect.x}px, ${rect.y}px)`;
+      const transform = `translate(${rect.x}px, ${rect.y}px)`;
+      if (element.style.transform !== transform) element.style.transform = transform;
       element.style.width = `${rect.w}px`;
       element.style.height = `${rect.h}px`;
-      element.setAttribute('aria-label', control.name);
       element.dataset.name = node.n;
-      element.disabled = !control.interactable;
-      if (control.kind === 'toggle') element.setAttribute('aria-checked', String(control.on));
-      if (control.kind === 'dropdown') this.options(element, control);
-      if (control.kind === 'slider') {
-        element.min = control.min;
-        element.max = control.max;
-        element.step = control.whole ? 1 : 'any';
-        if (Number(element.value) !== control.value) element.value = control.value;
-      }
-      if (control.kind === 'input') {
-        element.inputMode = inputModes[control.type] ?? 'text';
-        element.readOnly = control.readOnly;
-        if (element.value !== control.text) element.value = control.text;
-        element.dataset.text = control.text;
-        if (document.activeElement === element) {
-          const start = utf16Offset(control.text, Math.min(control.caret, control.anchor));
-          const end = utf16Offset(control.text, Math.max(control.caret, control.anchor));
-          if (element.selectionStart !== start || element.selectionEnd !== end) element.setSelectionRange(start, end);
-        }
-      }
       const expected = previous ? previous.nextSibling : this.layer.firstChild;
       if (expected !== element) this.layer.insertBefore(element, expected);
       previous = element;
+      if (node.control) this.updateControl(node, element);
+      else this.updateText(node, element);
     }
     for (const [id, element] of this.elements) {
       if (!seen.has(id)) {
@@ -145,6 +129,37 @@ export class Controls {
     const focused = this.elements.get(focusId);
     if (focused && document.activeElement !== focused && document.activeElement?.classList.contains('control')) {
       focused.focus({ preventScroll: true });
+    }
+  }
+
+  updateText(node, element) {
+    const label = node.label;
+    const shown = label.rich ? label.text.replace(/<[^>]*>/g, '') : label.text;
+    if (element.textContent !== shown) element.textContent = shown;
+  }
+
+  updateControl(node, element) {
+    const control = node.control;
+    element.setAttribute('aria-label', control.name);
+    element.disabled = !control.interactable;
+    if (control.kind === 'toggle') element.setAttribute('aria-checked', String(control.on));
+    if (control.kind === 'dropdown') this.options(element, control);
+    if (control.kind === 'slider') {
+      element.min = control.min;
+      element.max = control.max;
+      element.step = control.whole ? 1 : 'any';
+      if (Number(element.value) !== control.value) element.value = control.value;
+    }
+    if (control.kind === 'input') {
+      element.inputMode = inputModes[control.type] ?? 'text';
+      element.readOnly = control.readOnly;
+      if (element.value !== control.text) element.value = control.text;
+      element.dataset.text = control.text;
+      if (document.activeElement === element) {
+        const start = utf16Offset(control.text, Math.min(control.caret, control.anchor));
+        const end = utf16Offset(control.text, Math.max(control.caret, control.anchor));
+        if (element.selectionStart !== start || element.selectionEnd !== end) element.setSelectionRange(start, end);
+      }
     }
   }
 
