@@ -125,7 +125,9 @@ void SceneSnapshot::object(const ui::SceneObject& object) {
         return;
     }
     std::uint64_t& sent = m_sentRevisions[key(object.id())];
-    if (sent != object.revision()) {
+    // A control's name may come from a label below it, whose changes leave the control's own
+    // revision alone: controls, few, are always described.
+    if (sent != object.revision() || object.selectable() != nullptr) {
         sent = object.revision();
         looks(object);
     }

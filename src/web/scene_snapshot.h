@@ -19,9 +19,9 @@ namespace web {
 
 // Describes the shown tree of a scene to the page as JSON, for drawing and for the page's own
 // controls (buttons, switches, fields, sliders, lists that a phone's keyboard and a screen reader
-// use). Every object appears as {"i": id, "c": [children]}; one whose revision moved since the
-// last description (or that the page has not seen) also carries its rectangle, animation overlay
-// and elements; a hidden one carries only "hidden": true.
+// use). Every object appears as {"i": id, "c": [children]}; a control, and any other object
+// whose revision moved since the last description (or that the page has not seen), also carries
+// its rectangle, animation overlay and elements; a hidden one carries only "hidden": true.
 //
 // {"scene": n, "focus": id, "root": {...}}, with "i" (id), "n" (name), "x", "y", "w", "h" (the
 // layout rectangle in the parent's space), "ox", "oy", "opacity", "scale", "clip", "image"
