@@ -2,6 +2,8 @@
 
 #include "calculators/body_mass_index_calculator.h"
 #include "calculators/body_mass_index_scale.h"
+#include "calculators/daily_calorie_needs_calculator.h"
+#include "calculators/daily_calorie_needs_comparison.h"
 #include "calculators/decimal_point_input.h"
 #include "calculators/input_validator.h"
 #include "calculators/number_slider.h"
@@ -12,8 +14,10 @@ namespace calculators {
 void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<BodyMassIndexClcScnMngr>();
     registry.add<BodyMassIndexScale>();
+    registry.add<DailyCalorieNeedsClcScnMngr>();
     registry.add<DecimalPointInput>();
     registry.add<InputValidator>();
+    registry.add<MifflinStJeorEstimate>();
     registry.add<NumberSlider>();
     registry.add<SliderControl>();
 }
