@@ -1,8 +1,8 @@
 #include "app/components.h"
 #include "articles/articles.h"
 #include "calculators/components.h"
+#include "entry/entry.h"
 #include "frontend/run_windowed.h"
-#include "launch/entry.h"
 #include "ui/registry.h"
 
 #include <iostream>
@@ -21,5 +21,5 @@ void registerAllComponents(ui::ComponentRegistry& registry) {
 int main(int argc, char** argv) {
     ui::ComponentRegistry registry;
     registerAllComponents(registry);
-    return launch::run(argc, argv, registry, frontend::runWindowed);
+    return entry::run(argc, argv, registry, frontend::runWindowed);
 }

@@ -8,9 +8,9 @@
 
 namespace frontend {
 
-QFont QtTextMetrics::font(const ui::TextStyle& style, double scale) {
+QFont QtTextMetrics::font(const ui::TextStyle& style) {
     QFont font(fontFamily);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(double(style.fontSize) * scale))));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(double(style.fontSize)))));
     font.setBold(style.bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
@@ -24,11 +24,11 @@ QString displayText(std::string_view text) {
 
 ui::Size QtTextMetrics::measure(std::string_view text, const ui::TextStyle& style,
                                 std::optional<float> wrapWidth) const {
-    QTextLayout layout(displayText(text), font(style, m_scale));
+    QTextLayout layout(displayText(text), font(style));
     QTextOption option;
     option.setWrapMode(wrapWidth ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout.setTextOption(option);
-    const double lineWidth = wrapWidth ? std::max(0.0, double(*wrapWidth) * m_scale) : 1e9;
+    const double lineWidth = wrapWidth ? std::max(0.0, double(*wrapWidth)) : 1e9;
     double width = 0;
     double height = 0;
     layout.beginLayout();
@@ -38,8 +38,7 @@ ui::Size QtTextMetrics::measure(std::string_view text, const ui::TextStyle& styl
         height += line.height();
     }
     layout.endLayout();
-    return {static_cast<float>(std::ceil(width) / m_scale),
-            static_cast<float>(std::ceil(height) / m_scale)};
+    return {static_cast<float>(std::ceil(width)), static_cast<float>(std::ceil(height))};
 }
 
 } // namespace frontend

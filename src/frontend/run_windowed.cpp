@@ -5,7 +5,6 @@
 #include "frontend/fonts.h"
 #include "frontend/scene_view.h"
 #include "frontend/windowed_app.h"
-#include "headless/driver.h"
 #include "launch/command_line.h"
 #include "launch/platform_services.h"
 #include "launch/screen_size.h"
@@ -51,37 +50,35 @@ bool savePicture(QQuickWindow& window, SceneView& view, const launch::Options& o
     return true;
 }
 
-// With a script, the headless driver runs it first, through the same code as --headless but with
-// the window's text metrics and system bars; the window then shows the driver's scene.
+// With a script, `runScript` acts on the scenes first, unseen and laid out on the phone screen as
+// in headless mode but with the window's text metrics and system bars; the window then shows the
+// scene the script led to.
 int screenshot(AppWindow& appWindow, const launch::Options& options,
-               launch::PlatformServices& services, const ui::ComponentRegistry& registry) {
+               const host::ScriptRunner& runScript) {
     SceneView& view = appWindow.view();
+    WindowedApp& app = appWindow.app();
     if (!options.script) {
-        return appWindow.app().open(options.scene) && savePicture(appWindow.window(), view, options)
-                   ? 0
-                   : 1;
+        return app.open(options.scene) && savePicture(appWindow.window(), view, options) ? 0 : 1;
     }
     std::ifstream script(*options.script);
     if (!script) {
         std::cerr << "vitanor: cannot read the script " << options.script->string() << '\n';
         return 1;
     }
-    headless::Driver driver(
-        registry, services, std::cout, std::cerr,
-        headless::Driver::Presentation{appWindow.app().systemBars(), view.textMetrics()});
-    if (!driver.open(options.scene)) {
+    app.setShown(false);
+    if (const auto opened = app.scenes().open(options.scene); !opened) {
+        std::cerr << "error: " << opened.error().message << '\n';
         return 1;
     }
-    const bool scriptRan = driver.run(script);
-    view.setScene(&driver.scene());
+    const bool scriptRan = runScript(app.scenes(), script);
+    app.setShown(true);
     const bool saved = savePicture(appWindow.window(), view, options);
-    view.setScene(nullptr);
     return scriptRan && saved ? 0 : 1;
 }
 
 // The window's life, from the scene's load to the window's end.
 int show(const launch::Options& options, launch::PlatformServices& services,
-         const ui::ComponentRegistry& registry) {
+         const ui::ComponentRegistry& registry, const host::ScriptRunner& runScript) {
     BundledFonts fonts(services.resources().root() / "fonts");
     AppWindow appWindow(services, registry,
                         options.size ? QSize(options.size->width, options.size->height)
@@ -89,7 +86,7 @@ int show(const launch::Options& options, launch::PlatformServices& services,
                                              static_cast<int>(launch::phoneScreenSize.height)),
                         &fonts);
     if (options.screenshot) {
-        return screenshot(appWindow, options, services, registry);
+        return screenshot(appWindow, options, runScript);
     }
     appWindow.view().setLoadLargePicturesLater(true);
     if (!appWindow.app().open(options.scene)) {
@@ -104,7 +101,7 @@ int show(const launch::Options& options, launch::PlatformServices& services,
 } // namespace
 
 int runWindowed(const launch::Options& options, launch::PlatformServices& services,
-                const ui::ComponentRegistry& registry) {
+                const ui::ComponentRegistry& registry, const host::ScriptRunner& runScript) {
     prepareQt(options);
     int argc = 1;
     char name[] = "vitanor";
@@ -114,7 +111,7 @@ int runWindowed(const launch::Options& options, launch::PlatformServices& servic
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vitanor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vitanor"));
 
-    const int status = show(options, services, registry);
+    const int status = show(options, services, registry, runScript);
     // The window hands parts of its scene graph to the event loop to delete; let it finish.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;

@@ -11,6 +11,7 @@
 
 namespace ui {
 class Label;
+class Palette;
 class Scene;
 class SceneObject;
 } // namespace ui
@@ -32,8 +33,8 @@ public:
     SceneMirror(const SceneMirror&) = delete;
     SceneMirror& operator=(const SceneMirror&) = delete;
 
-    // Brings the items up to date with `scene`, at `scale` logical pixels per layout unit.
-    void sync(const ui::Scene& scene, double scale);
+    // Brings the items up to date with `scene`.
+    void sync(const ui::Scene& scene);
     // Removes every item (the scene is about to be replaced).
     void clear();
 
@@ -70,13 +71,13 @@ private:
     void applyCaret(const ui::Scene& scene, const ui::SceneObject* focused);
     void removeGone(const ui::Scene& scene);
     // The one item of `look` drawn over `on` (made or moved there), or none when `on` is null.
-    QQuickItem* overlay(QPointer<QQuickItem>& slot, Look look, QQuickItem* on);
+    QQuickItem* overlay(QPointer<QQuickItem>& slot, Look look, QQuickItem* on,
+                        const ui::Palette& palette);
     ui::SceneObject* hit(const ui::SceneObject& object, QPointF point) const;
 
     Visuals& m_visuals;
     QPointer<QQuickItem> m_layer;
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> m_entries; // by object id
-    double m_scale = 1;
     std::uint64_t m_structureRevision = 0;
     std::uint64_t m_sceneRevision = 0;
     bool m_lookChanged = true;

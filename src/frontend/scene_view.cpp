@@ -14,7 +14,6 @@
 #include <QStyleHints>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
 
 namespace frontend {
 
@@ -65,20 +64,13 @@ std::string utf8(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
-// Characters from `from` to `to` (code points) of a UTF-8 text.
-QString characters(const std::string& text, std::size_t from, std::size_t to) {
-    const std::u32string all = QString::fromStdString(text).toStdU32String();
-    from = std::min(from, all.size());
-    to = std::min(to, all.size());
-    return QString::fromStdU32String(all.substr(from, to - from));
-}
-
 } // namespace
 
 SceneView::SceneView(QQmlEngine& engine, QtTextMetrics& metrics, QQuickItem* parent)
     : QQuickItem(parent), m_metrics(metrics), m_sceneLayer(new QQuickItem(this)),
       m_popupLayer(new QQuickItem(this)), m_visuals(std::make_unique<Visuals>(engine)),
-      m_mirror(*m_visuals, *m_sceneLayer) {
+      m_mirror(*m_visuals, *m_sceneLayer),
+      m_popup(*m_visuals, m_mirror, *m_popupLayer, touchTarget) {
     setFlag(ItemAcceptsInputMethod, true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setFocus(true);
@@ -95,7 +87,7 @@ SceneView::SceneView(QQmlEngine& engine, QtTextMetrics& metrics, QQuickItem* par
 
 SceneView::~SceneView() {
     QAccessible::removeActivationObserver(this);
-    closePopup();
+    m_popup.close();
     m_mirror.clear();
 }
 
@@ -105,7 +97,7 @@ void SceneView::accessibilityActiveChanged(bool active) {
 }
 
 void SceneView::setScene(ui::Scene* scene) {
-    closePopup();
+    m_popup.close();
     m_press.reset();
     m_mirror.clear();
     m_scene = scene;
@@ -143,10 +135,8 @@ void SceneView::runFrame(double seconds) {
         return; // the frame replaced the scene
     }
     updateStrip();
-    if (m_popup) {
-        layoutPopup();
-    }
-    m_mirror.sync(*m_scene, scale());
+    m_popup.layout();
+    m_mirror.sync(*m_scene);
     if (m_frameListener) {
         m_frameListener();
     }
@@ -223,10 +213,8 @@ void SceneView::updateViewport() {
     if (m_scene == nullptr || width() <= 0) {
         return;
     }
-    const double s = scale();
-    m_metrics.setScale(s);
-    m_scene->setViewportSize({static_cast<float>(m_sceneLayer->width() / s),
-                              static_cast<float>(m_sceneLayer->height() / s)});
+    m_scene->setViewportSize(
+        {static_cast<float>(m_sceneLayer->width()), static_cast<float>(m_sceneLayer->height())});
 }
 
 QPointF SceneView::toLayer(QPointF viewPoint) const {
@@ -284,14 +272,13 @@ void SceneView::mousePressEvent(QMouseEvent* event) {
     }
     const QPointF point = event->position();
     Press press{point, point, {}, {}, false, false, -1};
-    if (m_popup) {
-        const QQuickItem* list = m_popup->item;
-        if (list == nullptr || !list->contains(mapToItem(list, point))) {
-            closePopup();
+    if (m_popup.isOpen()) {
+        if (!m_popup.contains(point)) {
+            m_popup.close();
             requestFrame();
             return;
         }
-        press.popupRow = popupRowAt(point);
+        press.popupRow = m_popup.rowAt(point);
         m_press = press;
         return;
     }
@@ -320,11 +307,9 @@ void SceneView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     const QPointF point = event->position();
-    const double s = scale();
-    if (m_popup) {
-        m_popup->scroll -= point.y() - m_press->last.y();
+    if (m_popup.isOpen()) {
+        m_popup.scroll(m_press->last.y() - point.y());
         m_press->popupRow = -1;
-        layoutPopup();
     } else if (m_press->sliding) {
         if (ui::SceneObject* slider = m_press->target.get()) {
             slideTo(*slider, point);
@@ -340,7 +325,7 @@ void SceneView::mouseMoveEvent(QMouseEvent* event) {
         }
         if (m_press->dragging) {
             const QPointF step = point - m_press->last;
-            ui::drag(*scroller, float(step.x() / s), float(step.y() / s));
+            ui::drag(*scroller, float(step.x()), float(step.y()));
         }
     }
     m_press->last = point;
@@ -357,10 +342,10 @@ void SceneView::mouseReleaseEvent(QMouseEvent* event) {
     m_press.reset();
     m_mirror.setPressed(ui::ObjectId::None);
     const QPointF point = event->position();
-    if (m_popup) {
-        const int row = popupRowAt(point);
+    if (m_popup.isOpen()) {
+        const int row = m_popup.rowAt(point);
         if (row >= 0 && row == press.popupRow) {
-            choose(row);
+            m_popup.choose(row);
         }
     } else if (press.dragging) {
         if (ui::SceneObject* scroller = press.scroller.get()) {
@@ -392,14 +377,12 @@ void SceneView::wheelEvent(QWheelEvent* event) {
     const QPointF turned = !event->pixelDelta().isNull()
                                ? QPointF(event->pixelDelta())
                                : QPointF(event->angleDelta()) / 120.0 * wheelStep;
-    if (m_popup) {
-        m_popup->scroll -= turned.y();
-        layoutPopup();
+    if (m_popup.isOpen()) {
+        m_popup.scroll(-turned.y());
     } else if (ui::SceneObject* scroller =
                    scrollerAbove(m_mirror.objectAt(*m_scene, toLayer(event->position())))) {
-        const double s = scale();
         // Turning the wheel towards oneself shows content further down.
-        ui::scrollWheel(*scroller, float(-turned.x() / s), float(-turned.y() / s));
+        ui::scrollWheel(*scroller, float(-turned.x()), float(-turned.y()));
     }
     requestFrame();
 }
@@ -427,7 +410,7 @@ void SceneView::activate(ui::SceneObject& control, std::optional<QPointF> viewPo
     if (control.button() != nullptr || control.toggle() != nullptr) {
         ui::click(control);
     } else if (control.dropdown() != nullptr) {
-        openPopup(control);
+        m_popup.open(control);
     } else if (ui::InputField* input = control.input(); input != nullptr && viewPoint) {
         const ui::SceneObject* shown = input->textComponent().get();
         const QQuickItem* textItem = shown != nullptr ? m_mirror.itemOf(shown->id()) : nullptr;
@@ -437,7 +420,7 @@ void SceneView::activate(ui::SceneObject& control, std::optional<QPointF> viewPo
                                              : shown->richText();
         }
         if (label != nullptr && textItem != nullptr) {
-            const TextGeometry geometry(*label, textItem->size(), scale());
+            const TextGeometry geometry(*label, textItem->size());
             ui::moveCaret(control, geometry.positionAt(textItem->mapFromItem(this, *viewPoint)));
         }
     }
@@ -491,7 +474,7 @@ void SceneView::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     requestFrame();
-    if (m_popup && popupKey(*event)) {
+    if (m_popup.isOpen() && m_popup.key(*event)) {
         return;
     }
     const int key = event->key();
@@ -541,37 +524,30 @@ void SceneView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool SceneView::editKey(ui::SceneObject& field, QKeyEvent& event) {
-    const ui::InputField& input = *field.input();
     const bool extend = event.modifiers() & Qt::ShiftModifier;
-    const std::size_t caret = input.caret();
-    const auto [selectionStart, selectionEnd] = std::minmax(input.selectionAnchor(), caret);
     if (event.matches(QKeySequence::Paste)) {
         ui::typeText(field, utf8(QGuiApplication::clipboard()->text()));
     } else if (event.matches(QKeySequence::Copy) || event.matches(QKeySequence::Cut)) {
-        if (input.hasSelection()) {
-            QGuiApplication::clipboard()->setText(
-                characters(input.text(), selectionStart, selectionEnd));
+        if (field.input()->hasSelection()) {
+            QGuiApplication::clipboard()->setText(QString::fromStdString(ui::selectedText(field)));
             if (event.matches(QKeySequence::Cut)) {
                 ui::eraseBackward(field);
             }
         }
     } else if (event.matches(QKeySequence::SelectAll)) {
-        ui::moveCaret(field, 0);
-        ui::moveCaret(field, input.length(), true);
+        ui::selectAll(field);
     } else if (event.key() == Qt::Key_Backspace) {
         ui::eraseBackward(field);
     } else if (event.key() == Qt::Key_Delete) {
         ui::eraseForward(field);
     } else if (event.key() == Qt::Key_Left) {
-        const bool collapse = input.hasSelection() && !extend;
-        ui::moveCaret(field, collapse ? selectionStart : (caret > 0 ? caret - 1 : 0), extend);
+        ui::stepCaret(field, ui::CaretStep::PreviousCharacter, extend);
     } else if (event.key() == Qt::Key_Right) {
-        const bool collapse = input.hasSelection() && !extend;
-        ui::moveCaret(field, collapse ? selectionEnd : caret + 1, extend);
+        ui::stepCaret(field, ui::CaretStep::NextCharacter, extend);
     } else if (event.key() == Qt::Key_Home) {
-        ui::moveCaret(field, 0, extend);
+        ui::stepCaret(field, ui::CaretStep::Start, extend);
     } else if (event.key() == Qt::Key_End) {
-        ui::moveCaret(field, input.length(), extend);
+        ui::stepCaret(field, ui::CaretStep::End, extend);
     } else {
         const QString text = event.text();
         const bool printable =
@@ -616,130 +592,6 @@ QVariant SceneView::inputMethodQuery(Qt::InputMethodQuery query) const {
         return int(Qt::ImhNone);
     default:
         return QQuickItem::inputMethodQuery(query);
-    }
-}
-
-void SceneView::openPopup(ui::SceneObject& dropdown) {
-    closePopup();
-    const QQuickItem* box = m_mirror.itemOf(dropdown.id());
-    QQuickItem* item = m_visuals->make(Look::DropdownPopup, *m_popupLayer);
-    if (box == nullptr || item == nullptr) {
-        delete item;
-        return;
-    }
-    QStringList options;
-    for (const std::string& option : dropdown.dropdown()->options()) {
-        options.append(QString::fromStdString(option));
-    }
-    Popup popup;
-    popup.dropdown = dropdown.ref();
-    popup.item = item;
-    popup.rowHeight = std::max(touchTarget, box->height());
-    popup.highlighted = dropdown.dropdown()->value();
-    item->setProperty("options", options);
-    item->setProperty("current", dropdown.dropdown()->value());
-    item->setProperty("rowHeight", popup.rowHeight);
-    item->setProperty("fontSize", dropdownFontPixels(box->height()));
-    m_popup = popup;
-    // The chosen option shows in the middle of the list when the list is longer than the window.
-    m_popup->scroll = (popup.highlighted + 0.5) * popup.rowHeight - height() / 2;
-    m_mirror.setOpenDropdown(dropdown.id());
-    layoutPopup();
-}
-
-void SceneView::closePopup() {
-    if (!m_popup) {
-        return;
-    }
-    delete m_popup->item;
-    m_popup.reset();
-    m_mirror.setOpenDropdown(ui::ObjectId::None);
-}
-
-void SceneView::layoutPopup() {
-    ui::SceneObject* dropdown = m_popup->dropdown.get();
-    const QQuickItem* box = dropdown != nullptr ? m_mirror.itemOf(dropdown->id()) : nullptr;
-    if (box == nullptr || !box->isVisible() || !dropdown->activeInHierarchy() ||
-        m_popup->item == nullptr) {
-        closePopup();
-        return;
-    }
-    const QRectF anchor = box->mapRectToItem(this, QRectF(QPointF(0, 0), box->size()));
-    const auto rows = static_cast<qreal>(dropdown->dropdown()->options().size());
-    const qreal full = rows * m_popup->rowHeight + 2;
-    const qreal margin = 8;
-    const qreal below = height() - anchor.bottom() - margin;
-    const qreal above = anchor.top() - margin;
-    const qreal listHeight = std::max<qreal>(0, std::min(full, height() - 2 * margin));
-    qreal top = anchor.bottom();
-    if (listHeight > below) {
-        top = above >= listHeight ? anchor.top() - listHeight
-                                  : std::max(margin, height() - margin - listHeight);
-    }
-    m_popup->scroll = std::clamp<qreal>(m_popup->scroll, 0, std::max<qreal>(0, full - listHeight));
-    QQuickItem& item = *m_popup->item;
-    item.setPosition(
-        {std::clamp<qreal>(anchor.left(), 0, std::max<qreal>(0, width() - anchor.width())), top});
-    item.setSize({anchor.width(), listHeight});
-    item.setProperty("scrollOffset", m_popup->scroll);
-    item.setProperty("highlighted", m_popup->highlighted);
-}
-
-int SceneView::popupRowAt(QPointF viewPoint) const {
-    const QQuickItem* list = m_popup ? m_popup->item.data() : nullptr;
-    if (list == nullptr) {
-        return -1;
-    }
-    const QPointF local = mapToItem(list, viewPoint);
-    if (!list->contains(local)) {
-        return -1;
-    }
-    const ui::SceneObject* dropdown = m_popup->dropdown.get();
-    const auto row =
-        static_cast<int>(std::floor((local.y() - 1 + m_popup->scroll) / m_popup->rowHeight));
-    const auto count =
-        dropdown != nullptr ? static_cast<int>(dropdown->dropdown()->options().size()) : 0;
-    return row >= 0 && row < count ? row : -1;
-}
-
-bool SceneView::popupKey(QKeyEvent& event) {
-    const ui::SceneObject* dropdown = m_popup->dropdown.get();
-    const int count =
-        dropdown != nullptr ? static_cast<int>(dropdown->dropdown()->options().size()) : 0;
-    switch (event.key()) {
-    case Qt::Key_Escape:
-        closePopup();
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down: {
-        const int step = event.key() == Qt::Key_Up ? -1 : 1;
-        m_popup->highlighted = std::clamp(m_popup->highlighted + step, 0, std::max(0, count - 1));
-        const qreal rowTop = m_popup->highlighted * m_popup->rowHeight;
-        const qreal shown = m_popup->item != nullptr ? m_popup->item->height() : 0;
-        m_popup->scroll =
-            std::min(rowTop, std::max(m_popup->scroll, rowTop + m_popup->rowHeight - shown));
-        layoutPopup();
-        return true;
-    }
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        choose(m_popup->highlighted);
-        return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        closePopup();
-        return false;
-    default:
-        return true;
-    }
-}
-
-void SceneView::choose(int row) {
-    ui::SceneObject* dropdown = m_popup ? m_popup->dropdown.get() : nullptr;
-    closePopup();
-    if (dropdown != nullptr && row >= 0) {
-        ui::chooseOption(*dropdown, row);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/desktop_system_bars.h"
+#include "frontend/dropdown_popup.h"
 #include "frontend/scene_mirror.h"
 #include "frontend/visuals.h"
 #include "ui/ref.h"
@@ -8,7 +9,6 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QPointF>
-#include <QPointer>
 #include <QQuickItem>
 #include <functional>
 #include <optional>
@@ -48,11 +48,10 @@ public:
     // Shows the system bars' look (the status strip).
     void setSystemBars(const SystemBarsLook& look);
 
-    // The text metrics the scene's layout measures with; the view keeps their scale current.
+    // The text metrics the scene's layout measures with. Scenes are laid out in logical pixels,
+    // so a larger window shows more and a high-density screen shows the same at more device
+    // pixels.
     QtTextMetrics& textMetrics() { return m_metrics; }
-    // Logical pixels per layout unit: scenes are laid out in logical pixels, so a larger window
-    // shows more and a high-density screen shows the same at more device pixels.
-    double scale() const { return 1.0; }
     // The item that holds the scene's items (below the status strip).
     QQuickItem& sceneLayer() { return *m_sceneLayer; }
     // The mirror of the scene, for finding the item of an object.
@@ -95,13 +94,6 @@ private:
         bool dragging = false;
         int popupRow = -1;
     };
-    struct Popup {
-        ui::Ref dropdown;
-        QPointer<QQuickItem> item;
-        qreal rowHeight = touchTarget;
-        qreal scroll = 0;
-        int highlighted = -1;
-    };
 
     void onAfterAnimating();
     void layoutLayers();
@@ -119,12 +111,6 @@ private:
     void moveFocus(bool forwards);
     void pressBackAction();
     bool editKey(ui::SceneObject& field, QKeyEvent& event);
-    void openPopup(ui::SceneObject& dropdown);
-    void closePopup();
-    void layoutPopup();
-    int popupRowAt(QPointF viewPoint) const;
-    bool popupKey(QKeyEvent& event);
-    void choose(int row);
 
     ui::Scene* m_scene = nullptr;
     QtTextMetrics& m_metrics;
@@ -134,8 +120,8 @@ private:
     QQuickItem* m_popupLayer;
     std::unique_ptr<Visuals> m_visuals;
     SceneMirror m_mirror;
+    DropdownPopup m_popup;
     std::optional<Press> m_press;
-    std::optional<Popup> m_popup;
     QElapsedTimer m_clock;
     qint64 m_lastFrame = -1; // ms of m_clock at the last frame, -1 when frames had stopped
     std::function<void()> m_frameListener;

@@ -27,9 +27,9 @@ Qt::Alignment alignmentOf(const ui::Label& label) {
 
 } // namespace
 
-TextGeometry::TextGeometry(const ui::Label& label, QSizeF size, double scale)
+TextGeometry::TextGeometry(const ui::Label& label, QSizeF size)
     : m_text(displayText(label.text())),
-      m_layout(std::make_unique<QTextLayout>(m_text, QtTextMetrics::font(label.style(), scale))) {
+      m_layout(std::make_unique<QTextLayout>(m_text, QtTextMetrics::font(label.style()))) {
     QTextOption option(alignmentOf(label));
     option.setWrapMode(label.wraps() ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                      : QTextOption::NoWrap);

@@ -17,8 +17,8 @@ namespace frontend {
 // characters (Unicode code points), as the input field does.
 class TextGeometry {
 public:
-    // `size` is the label's drawn size in logical pixels, `scale` logical pixels per layout unit.
-    TextGeometry(const ui::Label& label, QSizeF size, double scale);
+    // `size` is the label's drawn size in logical pixels.
+    TextGeometry(const ui::Label& label, QSizeF size);
 
     // The caret before character `position`: a line-high rectangle of no width.
     QRectF caretRect(std::size_t position) const;

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "frontend/desktop_system_bars.h"
-#include "frontend/qt_text_metrics.h"
-#include "ui/environment.h"
+#include "host/scene_runner.h"
 
 #include <QObject>
-#include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace launch {
@@ -23,9 +19,9 @@ namespace frontend {
 
 class SceneView;
 
-// The scenes of a window: loads a scene by name into the view, with the window's text metrics
-// and system bars, and replaces it when a component asks for another scene.
-class WindowedApp final : public ui::SceneHost {
+// The scenes of a window: the shared scene host with the window's text metrics and system bars,
+// shown in the view, with scene switches run from the event loop.
+class WindowedApp final : private host::ScenePresenter {
 public:
     WindowedApp(const ui::ComponentRegistry& registry, launch::PlatformServices& services,
                 SceneView& view);
@@ -34,26 +30,24 @@ public:
     // Loads scene `name`, shows it, starts its shown components and runs one frame. False, with
     // the fault (file, line, what is wrong) on standard error, when the scene cannot be loaded.
     bool open(std::string_view name);
-    // Takes note of a scene to load once the current event is over; false, with a message on
-    // standard error, when there is no such scene.
-    bool loadScene(std::string_view name) override;
+    // Stops or starts showing the scenes in the view; a script can run on them meanwhile.
+    void setShown(bool shown);
 
+    // The scene host, for a script to act on.
+    host::SceneRunner& scenes() { return m_scenes; }
     // The scene shown now, or nullptr.
-    ui::Scene* scene() const { return m_scene.get(); }
+    ui::Scene* scene() const { return m_scenes.scene(); }
     // The system bars the scene talks to.
     DesktopSystemBars& systemBars() { return m_systemBars; }
 
 private:
-    void switchScenes();
+    void show(ui::Scene* scene) override;
+    void runFrame(double seconds) override;
+    void switchRequested() override;
 
-    const ui::ComponentRegistry& m_registry;
-    launch::PlatformServices& m_services;
     SceneView& m_view;
-    QtTextMetrics& m_metrics;
     DesktopSystemBars m_systemBars;
-    std::unique_ptr<ui::Environment> m_environment;
-    std::unique_ptr<ui::Scene> m_scene;
-    std::optional<std::string> m_pendingScene;
+    host::SceneRunner m_scenes;
     QObject m_lifetime; // ends the queued scene switch together with this object
 };
 

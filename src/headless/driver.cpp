@@ -3,14 +3,12 @@
 #include "headless/quoted_text.h"
 #include "headless/scene_lookup.h"
 #include "headless/state_text.h"
-#include "launch/platform_services.h"
-#include "launch/screen_size.h"
+#include "host/scene_runner.h"
+#include "platform/key_value_store.h"
 #include "ui/component_type.h"
 #include "ui/input_actions.h"
 #include "ui/scene.h"
 #include "ui/scene_file/indefinite_article.h"
-#include "ui/scene_file/scene_loader.h"
-#include "ui/scene_file/scene_parser.h"
 #include "ui/scene_file/value_syntax.h"
 
 #include <istream>
@@ -50,36 +48,10 @@ const std::string& shownText(const ui::SceneObject& object) {
 
 } // namespace
 
-Driver::Driver(const ui::ComponentRegistry& registry, launch::PlatformServices& services,
-               std::ostream& out, std::ostream& err, std::optional<Presentation> presentation)
-    : m_registry(registry), m_services(services), m_out(out), m_err(err),
-      m_presentation(presentation), m_environment(makeEnvironment()) {}
+Driver::Driver(host::SceneRunner& scenes, std::ostream& out) : m_scenes(scenes), m_out(out) {}
 
-Driver::~Driver() = default;
-
-std::unique_ptr<ui::Environment> Driver::makeEnvironment() {
-    return std::make_unique<ui::Environment>(m_services.environment(
-        m_presentation ? m_presentation->systemBars : m_systemBars,
-        m_presentation ? m_presentation->textMetrics : m_textMetrics, *this));
-}
-
-bool Driver::open(std::string_view name) {
-    std::string error;
-    m_scene = build(name, error);
-    if (!m_scene) {
-        m_err << "error: " << error << '\n';
-        return false;
-    }
-    m_sceneName = std::string(name);
-    m_scene->startShownComponents();
-    m_scene->advance(0);
-    try {
-        switchScenes();
-    } catch (const Failure& failure) {
-        m_err << "error: " << failure.message << '\n';
-        return false;
-    }
-    return true;
+ui::Scene& Driver::scene() const {
+    return *m_scenes.scene();
 }
 
 bool Driver::run(std::istream& script) {
@@ -111,50 +83,10 @@ bool Driver::runLine(std::string_view line, int lineNumber) {
     return true;
 }
 
-bool Driver::loadScene(std::string_view name) {
-    if (!ui::scene_file::isValidObjectName(name) ||
-        !m_services.resources().text("scenes/" + std::string(name))) {
-        m_err << "no scene '" << name << "' among the resources\n";
-        return false;
-    }
-    m_pendingScene = std::string(name);
-    return true;
-}
-
-std::unique_ptr<ui::Scene> Driver::build(std::string_view name, std::string& error) {
-    auto scene = std::make_unique<ui::Scene>(*m_environment);
-    scene->setViewportSize(launch::phoneScreenSize);
-    if (const auto loaded = ui::scene_file::loadSceneFile(name, m_registry, *scene); !loaded) {
-        error = loaded.error().describe();
-        return nullptr;
-    }
-    return scene;
-}
-
 void Driver::switchScenes() {
-    while (m_pendingScene) {
-        const std::string name = std::move(*m_pendingScene);
-        m_pendingScene.reset();
-        std::string error;
-        auto next = build(name, error);
-        if (!next) {
-            throw Failure{"scene " + name + " does not load: " + error};
-        }
-        m_scene = std::move(next);
-        m_sceneName = name;
-        m_scene->startShownComponents();
-        m_scene->advance(0);
+    if (const auto switched = m_scenes.switchScenes(); !switched) {
+        throw Failure{switched.error().message};
     }
-}
-
-void Driver::restart() {
-    m_scene.reset();
-    m_pendingScene.reset();
-    m_services.reopenStore();
-    m_environment = makeEnvironment();
-    m_systemBars.clear();
-    m_pendingScene = m_sceneName;
-    switchScenes();
 }
 
 void Driver::wait(double seconds) {
@@ -162,14 +94,14 @@ void Driver::wait(double seconds) {
     double left = seconds;
     do {
         const double step = std::min(left, frame);
-        m_scene->advance(step);
+        scene().advance(step);
         left -= step;
         switchScenes();
     } while (left > 1e-9);
 }
 
 ui::SceneObject& Driver::target(const TargetPath& path) const {
-    const auto found = resolveTarget(*m_scene, path);
+    const auto found = resolveTarget(scene(), path);
     if (!found) {
         throw Failure{found.error().message};
     }
@@ -213,7 +145,7 @@ void Driver::execute(const ScriptCommand& command) {
             [&](const TypeCommand& c) {
                 ui::SceneObject& field = shownWith<ui::InputField>(c.target, "input field");
                 ui::focus(field);
-                ui::moveCaret(field, field.input()->length());
+                ui::stepCaret(field, ui::CaretStep::End);
                 ui::typeText(field, c.text);
             },
             [&](const CommitCommand& c) {
@@ -224,7 +156,7 @@ void Driver::execute(const ScriptCommand& command) {
             [&](const EraseCommand& c) {
                 ui::SceneObject& field = shownWith<ui::InputField>(c.target, "input field");
                 ui::focus(field);
-                ui::moveCaret(field, field.input()->length());
+                ui::stepCaret(field, ui::CaretStep::End);
                 // An empty or read-only field ends the erasing early.
                 int erased = 0;
                 while (erased < c.count && ui::eraseBackward(field)) {
@@ -236,7 +168,7 @@ void Driver::execute(const ScriptCommand& command) {
                 if (object == nullptr) {
                     throw Failure{"no label or input field at or under " + c.target.spelling};
                 }
-                m_scene->runEvent([&] {
+                scene().runEvent([&] {
                     if (ui::InputField* input = object->input()) {
                         input->setText(c.text);
                     } else if (ui::TextLabel* label = object->text()) {
@@ -270,7 +202,7 @@ void Driver::execute(const ScriptCommand& command) {
                 }
             },
             [&](const CallCommand& c) {
-                const auto found = findSoleComponent(*m_scene, c.component);
+                const auto found = findSoleComponent(scene(), c.component);
                 if (!found) {
                     throw Failure{found.error().message};
                 }
@@ -295,7 +227,7 @@ void Driver::execute(const ScriptCommand& command) {
                     }
                     argument = *read;
                 }
-                m_scene->runEvent([&] { operation->invoke(component, argument); });
+                scene().runEvent([&] { operation->invoke(component, argument); });
             },
             [&](const TextCommand& c) {
                 ui::SceneObject* object = firstWithText(target(c.target));
@@ -316,9 +248,13 @@ void Driver::execute(const ScriptCommand& command) {
                 if (!platform::KeyValueStore::isValidKey(c.key)) {
                     throw Failure{"'" + c.key + "' is not a valid store key"};
                 }
-                m_out << c.key << " = " << m_services.store().getInt(c.key) << '\n';
+                m_out << c.key << " = " << m_scenes.store().getInt(c.key) << '\n';
             },
-            [&](const RestartCommand&) { restart(); },
+            [&](const RestartCommand&) {
+                if (const auto restarted = m_scenes.restart(); !restarted) {
+                    throw Failure{restarted.error().message};
+                }
+            },
         },
         command);
 }

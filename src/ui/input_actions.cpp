@@ -1,6 +1,9 @@
 #include "ui/input_actions.h"
 
 #include "ui/scene.h"
+#include "ui/utf8.h"
+
+#include <algorithm>
 
 namespace ui {
 
@@ -101,6 +104,53 @@ bool moveCaret(SceneObject& object, std::size_t position, bool extendSelection) 
         field.moveCaret(position, extendSelection);
         return true;
     });
+}
+
+bool stepCaret(SceneObject& object, CaretStep step, bool extendSelection) {
+    return act<InputField>(object, [&](InputField& field) {
+        const std::size_t caret = field.caret();
+        const std::size_t start = std::min(field.selectionAnchor(), caret);
+        const std::size_t end = std::max(field.selectionAnchor(), caret);
+        const bool collapse = field.hasSelection() && !extendSelection;
+        std::size_t position = 0;
+        switch (step) {
+        case CaretStep::PreviousCharacter:
+            position = collapse ? start : (caret > 0 ? caret - 1 : 0);
+            break;
+        case CaretStep::NextCharacter:
+            position = collapse ? end : caret + 1;
+            break;
+        case CaretStep::Start:
+            position = 0;
+            break;
+        case CaretStep::End:
+            position = field.length();
+            break;
+        }
+        field.moveCaret(position, extendSelection);
+        return true;
+    });
+}
+
+bool selectAll(SceneObject& object) {
+    return act<InputField>(object, [](InputField& field) {
+        field.moveCaret(0);
+        field.moveCaret(field.length(), true);
+        return true;
+    });
+}
+
+std::string selectedText(const SceneObject& object) {
+    const InputField* field = object.input();
+    if (field == nullptr || !field->hasSelection()) {
+        return {};
+    }
+    const std::size_t start = std::min(field->selectionAnchor(), field->caret());
+    const std::size_t end = std::max(field->selectionAnchor(), field->caret());
+    const std::u32string characters = decodeUtf8(field->text());
+    const std::size_t from = std::min(start, characters.size());
+    const std::size_t to = std::min(end, characters.size());
+    return encodeUtf8(std::u32string_view(characters).substr(from, to - from));
 }
 
 bool beginDrag(SceneObject& object) {

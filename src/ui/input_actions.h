@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace ui {
@@ -32,6 +33,16 @@ bool eraseBackward(SceneObject& object);
 bool eraseForward(SceneObject& object);
 // Moves the caret of the object's input field (read-only fields too).
 bool moveCaret(SceneObject& object, std::size_t position, bool extendSelection = false);
+
+// Where an arrow, Home or End key sends the caret.
+enum class CaretStep { PreviousCharacter, NextCharacter, Start, End };
+// Moves the caret of the object's input field one step, as editing keys do: without
+// `extendSelection`, an arrow collapses a selection to its own side instead of moving on.
+bool stepCaret(SceneObject& object, CaretStep step, bool extendSelection = false);
+// Selects the whole text of the object's input field, the caret at its end.
+bool selectAll(SceneObject& object);
+// The selected characters (UTF-8) of the object's input field; empty when nothing is selected.
+std::string selectedText(const SceneObject& object);
 
 // Takes hold of the object's scroll view content.
 bool beginDrag(SceneObject& object);

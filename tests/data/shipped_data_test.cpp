@@ -140,6 +140,9 @@ const std::map<std::string, std::string> energyOutliers = {
     {"Kakao tozu", "37 g fibre and low-digestibility protein; the source uses specific factors"},
     {"Limon, qabıqsız", "carbohydrate includes fibre and citric acid, counted at ~2.5 kcal/g"},
     {"Təzə kəklikotu", "14 g of the 24 g carbohydrate is fibre"},
+    {"Qara istiot, üyüdülmüş", "25 g of the 64 g carbohydrate is fibre"},
+    {"Darçın, üyüdülmüş", "53 g of the 81 g carbohydrate is fibre"},
+    {"Zirə", "10.5 g fibre, and the source uses lower food-specific energy factors"},
 };
 
 bool energyAgrees(float protein, float fat, float carbohydrate, float calorie) {

@@ -183,6 +183,15 @@ TEST_F(WindowTest, ClickingAToggleFlipsIt) {
     EXPECT_FALSE(object("Switch").toggle()->isOn());
 }
 
+TEST_F(WindowTest, TheToggleIsDrawnInThePaletteColoursOfTheScene) {
+    // The track stands at the right end of the toggle's rectangle, 56 pixels wide; the knob
+    // covers its left half when off and its right half when on.
+    const QPoint right = centre("Switch") + QPoint(150, 0);
+    EXPECT_EQ(pixel(right - QPoint(8, 0)), QColor(10, 90, 10));
+    click(centre("Switch"));
+    EXPECT_EQ(pixel(right - QPoint(48, 0)), QColor(200, 30, 200));
+}
+
 TEST_F(WindowTest, DraggingTheSliderFollowsThePointer) {
     const QPoint middle = centre("Amount");
     QTest::mousePress(&main->window(), Qt::LeftButton, Qt::NoModifier, middle);
@@ -288,6 +297,30 @@ TEST_F(WindowTest, ASceneThatFailsToLoadNamesFileLineAndFault) {
     EXPECT_NE(error.find("Missing"), std::string::npos) << error;
     EXPECT_EQ(main->app().scene()->root().findDescendant("Guarded") != nullptr, true)
         << "the scene shown before stays";
+}
+
+TEST_F(WindowTest, ASceneAskedForReplacesTheShownOneOnceTheEventIsOver) {
+    const ui::Scene* before = main->app().scene();
+    scene().runEvent([&] {
+        EXPECT_TRUE(scene().environment().sceneHost.loadScene("Controls"));
+        EXPECT_TRUE(scene().environment().sceneHost.loadScene("Broken")); // the last one wins
+    });
+    EXPECT_EQ(main->app().scene(), before) << "nothing of a scene is gone during its event";
+
+    testing::internal::CaptureStderr();
+    QCoreApplication::processEvents();
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("vitanor: scene Broken does not load: scenes/Broken.xml:10:"),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(main->app().scene(), before) << "the scene shown before stays";
+
+    scene().runEvent([&] { EXPECT_TRUE(scene().environment().sceneHost.loadScene("Controls")); });
+    QCoreApplication::processEvents();
+    ASSERT_NE(main->app().scene(), before);
+    EXPECT_EQ(main->view().scene(), main->app().scene());
+    ASSERT_NE(scene().root().findDescendant("Guarded"), nullptr);
+    EXPECT_GE(scene().frameCount(), 1U) << "started, with its first frame run";
 }
 
 TEST_F(WindowTest, AMissingPictureDrawsNothingAndIsReportedOnce) {

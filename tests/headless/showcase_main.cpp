@@ -1,4 +1,4 @@
-#include "launch/entry.h"
+#include "entry/entry.h"
 #include "showcase_components.h"
 #include "ui/registry.h"
 
@@ -8,10 +8,10 @@
 int main(int argc, char** argv) {
     ui::ComponentRegistry registry;
     showcase::registerComponents(registry);
-    return launch::run(
-        argc, argv, registry,
-        [](const launch::Options&, launch::PlatformServices&, const ui::ComponentRegistry&) {
-            std::cerr << "the scenario program runs only with --headless\n";
-            return 1;
-        });
+    return entry::run(argc, argv, registry,
+                      [](const launch::Options&, launch::PlatformServices&,
+                         const ui::ComponentRegistry&, const host::ScriptRunner&) {
+                          std::cerr << "the scenario program runs only with --headless\n";
+                          return 1;
+                      });
 }

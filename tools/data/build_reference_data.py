@@ -3,21 +3,26 @@
 
 Inputs: the USDA SR28 tables and the 2011 Compendium of Physical Activities (folder given by
 --source, by default ../shared/data beside the repository), and the curated lists next to this
-script: categories.csv, foods.csv, dishes.json, activities.csv, activity_levels.csv.
+script: categories.csv, foods.csv, measures.csv, dishes.json, activities.csv,
+activity_levels.csv.
 Output: resources/XMLFiles/Calculators/ (or --output). The same inputs always give the same bytes.
 With --check nothing is written; the run fails when a committed file differs from what it would
 write, so a forgotten rebuild shows up. Without the source data it exits with status 77.
 
 Every food keeps the values exactly as the source prints them. The one value ever filled in is
-beta-carotene, and only where the source gives vitamin A as 0 IU (see carotene()). A food missing
-any other value is an error: the curated list must name only foods with all sixteen values.
+beta-carotene: 0 where the source gives vitamin A as 0 IU, and an estimate from vitamin A where
+foods.csv asks for one (see carotene()). A food missing any other value is an error: the curated
+list must name only foods with all sixteen values.
+
+Dishes are calculated from their recipes with a cooking model per method (see dish_totals());
+Portions.xml holds household portions of foods (SR28 WEIGHT.txt) and of dishes.
 """
 
 import argparse
 import csv
 import json
 import sys
-from decimal import Decimal
+from decimal import ROUND_HALF_UP, Decimal
 from pathlib import Path
 from xml.sax.saxutils import escape, quoteattr
 
@@ -75,6 +80,19 @@ def read_usda(source):
     return {row["NDB_No"]: row for row in read_csv(source / "usda-sr28" / "ABBREV.csv")}
 
 
+def read_weights(source):
+    """NDB number -> household measures of WEIGHT.txt in the source's order, as
+    (amount text, measure description, gram weight text)."""
+    weights = {}
+    with open(source / "usda-sr28" / "WEIGHT.txt", encoding="latin-1", newline="") as f:
+        for line in f.read().splitlines():
+            if not line:
+                continue
+            fields = [field.strip("~") for field in line.split("^")]
+            weights.setdefault(fields[0], []).append((fields[2], fields[3], fields[4]))
+    return weights
+
+
 def read_compendium(source):
     """2011 code -> (MET text, description)."""
     path = source / "compendium-2011" / "compendiumofphysicalactivities.csv"
@@ -94,11 +112,25 @@ def usda_row(rows, ndb, context):
     return rows[ndb]
 
 
-def carotene(row, ndb):
+CAROTENE_FROM_VITAMIN_A = "from vitamin A"
+# µg of beta-carotene in 1 IU of vitamin A that comes from beta-carotene.
+BETA_CAROTENE_UG_PER_IU = Decimal("0.6")
+
+
+def carotene(row, ndb, estimate):
     """Beta-carotene in µg. Where the source leaves it empty but gives vitamin A as 0 IU, it is 0:
     1 IU of vitamin A is 0.6 µg of beta-carotene, so a food reported at 0 IU holds less than
-    1 µg per 100 g."""
+    1 µg per 100 g. Where the curated list asks for it (plant foods whose vitamin A is taken to
+    come all from beta-carotene), it is estimated as 0.6 µg per IU, in whole µg as the source
+    prints it."""
     text = row["Beta_Carot_(µg)"]
+    if estimate == CAROTENE_FROM_VITAMIN_A:
+        if text or not row[VITAMIN_A_IU]:
+            raise DataError(f"food {ndb}: beta-carotene estimate asked for, but the source "
+                            f"{'gives beta-carotene' if text else 'lacks vitamin A (IU)'}")
+        return decimal_text(Decimal(row[VITAMIN_A_IU]) * BETA_CAROTENE_UG_PER_IU, 0)
+    if estimate:
+        raise DataError(f"food {ndb}: unknown carotene note {estimate!r}")
     if text:
         return text
     if row[VITAMIN_A_IU] and Decimal(row[VITAMIN_A_IU]) == 0:
@@ -106,10 +138,10 @@ def carotene(row, ndb):
     raise DataError(f"food {ndb}: beta-carotene not measured and vitamin A not 0 IU")
 
 
-def food_values(row, ndb):
+def food_values(row, ndb, estimate=""):
     values = []
     for element, column in FOOD_FIELDS:
-        text = carotene(row, ndb) if element == "Karotin" else row[column]
+        text = carotene(row, ndb, estimate) if element == "Karotin" else row[column]
         if not text:
             raise DataError(f"food {ndb}: {column} not measured")
         values.append((element, text))
@@ -124,30 +156,174 @@ def decimal_text(value, places):
     return "0" if text in ("-0", "") else text
 
 
-def dish_values(dish, rows):
-    """Values per 100 g of finished dish: the ingredients' amounts summed by mass, divided by the
-    cooked weight (raw mass x yield)."""
+# How a dish is cooked. Where the fat and juices that leave the meat are not served (grilled on
+# skewers, roasted in the oven), the meat enters the dish as the source's row for that meat
+# cooked by dry heat, in its cooked weight; where they stay in the dish (stewed, boiled,
+# pan-fried, qovurma) or nothing is cooked, every ingredient enters raw and only the dish's yield
+# (water taken up or lost) applies.
+DRIPPINGS_LOST = {"grilled", "baked"}
+METHODS = DRIPPINGS_LOST | {"fried", "stewed", "raw"}
+# SR28 food groups of meat, poultry, sausages and fish.
+MEAT_GROUPS = {"0500", "0700", "1000", "1300", "1500", "1700"}
+POUND_G = Decimal("453.6")
+
+
+def read_groups(source):
+    """NDB number -> SR28 food group code (FOOD_DES.txt)."""
+    groups = {}
+    with open(source / "usda-sr28" / "FOOD_DES.txt", encoding="latin-1", newline="") as f:
+        for line in f.read().splitlines():
+            fields = line.split("^")
+            if len(fields) > 2:
+                groups[fields[0].strip("~")] = fields[1].strip("~")
+    return groups
+
+
+def is_portion_measure(description):
+    """A measure of one piece or of a pound's yield, which compares raw with cooked; a measure
+    of weight (oz, lb) or volume (cup, tbsp) does not."""
+    return not description.startswith(("oz", "lb", "cup", "tbsp", "tsp", "NLEA", "serving"))
+
+
+def cooking_yield(raw_ndb, cooked_ndb, weights):
+    """Cooked weight per raw weight of a meat, from the source's own household measures: the
+    same piece weighed raw and cooked ("thigh with skin", "fillet", "unit (yield from 1 lb
+    ready-to-cook chicken)"), or else the cooked weight from 1 lb of raw meat without refuse."""
+    raw = {d: Decimal(g) / Decimal(a) for a, d, g in weights.get(raw_ndb, [])
+           if is_portion_measure(d)}
+    for amount, description, grams in weights.get(cooked_ndb, []):
+        if description in raw and is_portion_measure(description):
+            return Decimal(grams) / Decimal(amount) / raw[description]
+    for amount, description, grams in weights.get(cooked_ndb, []):
+        if "yield from 1 lb raw meat" in description and "refuse" not in description:
+            return Decimal(grams) / Decimal(amount) / POUND_G
+    raise DataError(f"no cooking yield from {raw_ndb} to {cooked_ndb} in WEIGHT.txt")
+
+
+def dish_totals(dish, rows, weights, groups):
+    """The amounts in the whole finished dish, and its cooked weight in grams. Each
+    ingredient's amounts are summed by mass; a meat that loses its drippings enters as its
+    cooked row in its cooked weight (raw mass x the source's yield), every other ingredient raw,
+    in the mass raw x the dish's yield."""
     name = dish["name"]
-    raw_mass = Decimal(0)
-    totals = {element: Decimal(0) for element, _ in MEAL_FIELDS}
-    for item in dish["ingredients"]:
-        row = usda_row(rows, item["ndb"], f"dish {name}")
-        grams = Decimal(str(item["grams"]))
-        if grams <= 0:
-            raise DataError(f"dish {name}: ingredient {item['ndb']} has no mass")
-        raw_mass += grams
-        for element, column in MEAL_FIELDS:
-            if not row[column]:
-                raise DataError(f"dish {name}: ingredient {item['ndb']} lacks {column}")
-            totals[element] += Decimal(row[column]) * grams / 100
+    method = dish.get("method")
+    if method not in METHODS:
+        raise DataError(f"dish {name}: unknown cooking method {method!r}")
     dish_yield = Decimal(str(dish["yield"]))
     if not Decimal("0.2") <= dish_yield <= Decimal("1.5"):
         raise DataError(f"dish {name}: implausible yield {dish_yield}")
-    cooked_mass = raw_mass * dish_yield
+    cooked_mass = Decimal(0)
+    totals = {element: Decimal(0) for element, _ in MEAL_FIELDS}
+    for item in dish["ingredients"]:
+        ndb = item["ndb"]
+        row = usda_row(rows, ndb, f"dish {name}")
+        grams = Decimal(str(item["grams"]))
+        if grams <= 0:
+            raise DataError(f"dish {name}: ingredient {ndb} has no mass")
+        if "cooked" in item:
+            if method not in DRIPPINGS_LOST:
+                raise DataError(f"dish {name}: {method} keeps the drippings; {ndb} enters raw")
+            row = usda_row(rows, item["cooked"], f"dish {name}")
+            grams = grams * cooking_yield(ndb, item["cooked"], weights)
+            cooked_mass += grams
+        elif method in DRIPPINGS_LOST and groups.get(ndb) in MEAT_GROUPS:
+            raise DataError(f"dish {name}: {method} meat {ndb} needs its cooked row")
+        else:
+            cooked_mass += grams * dish_yield
+        for element, column in MEAL_FIELDS:
+            if not row[column]:
+                raise DataError(f"dish {name}: ingredient {ndb} lacks {column}")
+            totals[element] += Decimal(row[column]) * grams / 100
+    return totals, cooked_mass
+
+
+def dish_values(dish, rows, weights, groups):
+    """Values per 100 g of finished dish: the totals divided by the cooked weight."""
+    totals, cooked_mass = dish_totals(dish, rows, weights, groups)
     # Whole kilocalories and two decimals of grams, as the source prints its own values.
     return [(element, decimal_text(totals[element] * 100 / cooked_mass,
                                    0 if element == "Calorie" else 2))
             for element, _ in MEAL_FIELDS]
+
+
+# How the amounts of WEIGHT.txt are written in a portion's name.
+AMOUNT_TEXT = {".167": "⅙", ".25": "¼", ".333": "⅓", ".5": "½", ".75": "¾"}
+
+
+def grams_label(grams):
+    """Grams as a shopper reads them: whole grams from 10 g up, else one decimal, with the
+    Azerbaijani decimal comma ("240 q", "2,5 q")."""
+    places = Decimal(1) if grams >= 10 else Decimal("0.1")
+    text = decimal_text(grams.quantize(places, rounding=ROUND_HALF_UP), 1)
+    return text.replace(".", ",") + " q"
+
+
+def portion(amount, name, grams):
+    """One portion: its label ("1 stəkan (doğranmış), 150 q") and its grams as a number."""
+    return f"{amount} {name}, {grams_label(grams)}", decimal_text(grams, 2)
+
+
+def food_portions(ndb, weights, measures):
+    """The household measures of a food that have an Azerbaijani name in measures.csv, in the
+    source's order; measures named "" there (ounces, US packages...) are left out. A row of
+    measures.csv with an NDB number names the measure for that food only."""
+    portions = []
+    for amount, description, grams in weights.get(ndb, []):
+        name = measures.get((description, ndb), measures.get((description, "")))
+        if name is None:
+            raise DataError(f"food {ndb}: measure {description!r} is not in measures.csv")
+        if not name:
+            continue
+        if amount in AMOUNT_TEXT:
+            amount = AMOUNT_TEXT[amount]
+        elif not amount.isdigit():
+            raise DataError(f"food {ndb}: amount {amount!r} has no written form")
+        item = portion(amount, name, Decimal(grams))
+        if item not in portions:
+            portions.append(item)
+    return portions
+
+
+def dish_portions(dish, cooked_mass):
+    """A dish's portions from dishes.json: a serving of stated grams ("boşqab", 300), or one of
+    the pieces the recipe makes ("ədəd", pieces 14), which weighs the cooked weight of the dish
+    divided by their number, in whole grams."""
+    portions = []
+    for item in dish.get("portions", []):
+        if ("grams" in item) == ("pieces" in item):
+            raise DataError(f"dish {dish['name']}: portion {item['name']!r} needs grams or pieces")
+        if "pieces" in item:
+            grams = (cooked_mass / Decimal(item["pieces"])).quantize(Decimal(1), ROUND_HALF_UP)
+        else:
+            grams = Decimal(str(item["grams"]))
+        if grams <= 0:
+            raise DataError(f"dish {dish['name']}: portion {item['name']!r} has no mass")
+        portions.append(portion("1", item["name"], grams))
+    unique([label for label, _ in portions], f"portions of dish {dish['name']}")
+    return portions
+
+
+def portions_text(food_entries, dish_entries):
+    """Portions.xml: foods keyed by category file and name, dishes by name."""
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', f"<!-- {escape(GENERATED_NOTE)} -->",
+             "<!-- Household portions. Food portions: USDA SR28 WEIGHT.txt, names translated "
+             "(tools/data/measures.csv). Dish portions: tools/data/dishes.json. -->",
+             "<PortionCollection>"]
+    for container, element, entries in (("Foods", "Food", food_entries),
+                                         ("Dishes", "Dish", dish_entries)):
+        lines.append(f"  <{container}>")
+        for keys, portions in entries:
+            if not portions:
+                continue
+            attributes = " ".join(f"{key}={quoteattr(value)}" for key, value in keys)
+            lines.append(f"    <{element} {attributes}>")
+            for label, grams in portions:
+                lines.append(f"      <Portion Name={quoteattr(label)}>")
+                lines.append(f"        <Grams>{grams}</Grams>")
+                lines.append("      </Portion>")
+            lines.append(f"    </{element}>")
+        lines.append(f"  </{container}>")
+    return "\n".join(lines + ["</PortionCollection>"]) + "\n"
 
 
 def unique(names, what):
@@ -178,6 +354,8 @@ class XmlWriter:
 def build(source):
     """Relative output path -> file text."""
     rows = read_usda(source)
+    weights = read_weights(source)
+    groups = read_groups(source)
     files = {}
     usda_cite = ("U.S. Department of Agriculture, Agricultural Research Service. USDA National "
                  "Nutrient Database for Standard Reference, Release 28 (2016).")
@@ -215,6 +393,8 @@ def build(source):
             raise DataError(f"food {f['ndb']}: unknown category {f['category']!r}")
         by_category[f["category"]].append(f)
     unique([f["ndb"] for f in foods], "foods (NDB numbers)")
+    # The portions file keys foods by name: a name must name one food in all categories.
+    unique([f["name"] for f in foods], "foods")
 
     w = XmlWriter("CategoryCollection", "Categories",
                   ["FileName: the category's food file under FNVCategories/."])
@@ -234,7 +414,7 @@ def build(source):
             "VitaminB2 (riboflavin), VitaminPP (niacin), VitaminC mg; Calorie kcal."])
         for f in items:
             row = usda_row(rows, f["ndb"], f"food {f['name']}")
-            w.item("Product", f["name"], food_values(row, f["ndb"]))
+            w.item("Product", f["name"], food_values(row, f["ndb"], f["carotene"] or ""))
         files[f"FNVCategories/{c['file_name']}.xml"] = w.text()
 
     with open(TOOL_DIR / "dishes.json", encoding="utf-8") as fh:
@@ -245,8 +425,18 @@ def build(source):
         "ingredient values from USDA SR28, summed by mass and divided by the cooked weight.",
         "Units: Protein, Fat, Hydrocarbon g; Calorie kcal."])
     for d in dishes:
-        w.item("Meal", d["name"], dish_values(d, rows))
+        w.item("Meal", d["name"], dish_values(d, rows, weights, groups))
     files["MealNutritionalValue.xml"] = w.text()
+
+    measures = {(r["description"], r["ndb"]): r["name"]
+                for r in read_csv(TOOL_DIR / "measures.csv")}
+    file_names = {c["key"]: c["file_name"] for c in categories}
+    food_entries = [((("Category", file_names[f["category"]]), ("Name", f["name"])),
+                     food_portions(f["ndb"], weights, measures))
+                    for c in categories for f in by_category[c["key"]]]
+    dish_entries = [((("Name", d["name"]),),
+                     dish_portions(d, dish_totals(d, rows, weights, groups)[1])) for d in dishes]
+    files["Portions.xml"] = portions_text(food_entries, dish_entries)
 
     return files, len(foods), len(categories), len(actions), len(dishes)
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/scene_runner.h"
 #include "launch/command_line.h"
 
 #include <functional>
@@ -9,12 +10,15 @@ class ComponentRegistry;
 }
 
 namespace launch {
-
 class PlatformServices;
+}
 
-// Runs the program in a window, for the front end to provide.
-using WindowedRunner =
-    std::function<int(const Options&, PlatformServices&, const ui::ComponentRegistry&)>;
+namespace entry {
+
+// Runs the program in a window, for the front end to provide; the script runner acts on the
+// window's scenes before a screenshot.
+using WindowedRunner = std::function<int(const launch::Options&, launch::PlatformServices&,
+                                         const ui::ComponentRegistry&, const host::ScriptRunner&)>;
 
 // The program: reads the command line, makes the platform services, then runs headless or in a
 // window with the component types of `registry`. Returns the exit status: 0 on success, 1 when the
@@ -22,4 +26,4 @@ using WindowedRunner =
 int run(int argc, char** argv, const ui::ComponentRegistry& registry,
         const WindowedRunner& runWindowed);
 
-} // namespace launch
+} // namespace entry

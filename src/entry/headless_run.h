@@ -11,7 +11,7 @@ namespace ui {
 class ComponentRegistry;
 }
 
-namespace headless {
+namespace entry {
 
 // Runs `vitanor --headless`: loads the scene of the options, runs its start-up and one frame, then
 // the script if one is given. Returns the exit status: 0 when the scene loaded and every script
@@ -19,4 +19,4 @@ namespace headless {
 int runHeadless(const launch::Options& options, launch::PlatformServices& services,
                 const ui::ComponentRegistry& registry, std::ostream& out, std::ostream& err);
 
-} // namespace headless
+} // namespace entry
