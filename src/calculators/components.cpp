@@ -2,6 +2,7 @@
 
 #include "calculators/body_mass_index_calculator.h"
 #include "calculators/body_mass_index_scale.h"
+#include "calculators/chosen_option_text.h"
 #include "calculators/daily_calorie_needs_calculator.h"
 #include "calculators/daily_calorie_needs_comparison.h"
 #include "calculators/decimal_point_input.h"
@@ -14,6 +15,7 @@ namespace calculators {
 void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<BodyMassIndexClcScnMngr>();
     registry.add<BodyMassIndexScale>();
+    registry.add<ChosenOptionText>();
     registry.add<DailyCalorieNeedsClcScnMngr>();
     registry.add<DecimalPointInput>();
     registry.add<InputValidator>();
