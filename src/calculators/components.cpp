@@ -2,10 +2,13 @@
 
 #include "calculators/body_mass_index_calculator.h"
 #include "calculators/body_mass_index_scale.h"
+#include "calculators/button_activator.h"
+#include "calculators/choise_object.h"
 #include "calculators/chosen_option_text.h"
 #include "calculators/daily_calorie_needs_calculator.h"
 #include "calculators/daily_calorie_needs_comparison.h"
 #include "calculators/decimal_point_input.h"
+#include "calculators/energy_consumption_calculator.h"
 #include "calculators/input_validator.h"
 #include "calculators/number_slider.h"
 #include "calculators/slider_control.h"
@@ -15,9 +18,12 @@ namespace calculators {
 void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<BodyMassIndexClcScnMngr>();
     registry.add<BodyMassIndexScale>();
+    registry.add<ButtonActivator>();
+    registry.add<ChoiseObject>();
     registry.add<ChosenOptionText>();
     registry.add<DailyCalorieNeedsClcScnMngr>();
     registry.add<DecimalPointInput>();
+    registry.add<EnergyConsumptionClcScnMngr>();
     registry.add<InputValidator>();
     registry.add<MifflinStJeorEstimate>();
     registry.add<NumberSlider>();

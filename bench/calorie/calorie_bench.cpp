@@ -50,8 +50,8 @@ ui::SceneObject& labelled(ui::Scene& scene, const char* name, const char* text) 
 int main() {
     platform::NumberFormat numberFormat = platform::NumberFormat::invariant();
     platform::Resources resources{VITANOR_RESOURCE_DIR};
-    platform::KeyValueStore store{std::filesystem::temp_directory_path() /
-                                  "vitanor-calculators-bench" / "settings"};
+    platform::KeyValueStore store{std::filesystem::temp_directory_path() / "vitanor-calorie-bench" /
+                                  "settings"};
     platform::RecordingSystemBars systemBars;
     ui::ApproximateTextMetrics metrics;
     NoScenes host;
