@@ -156,6 +156,13 @@ void PageApp::erase(std::uint64_t id, bool forward) {
     }
 }
 
+void PageApp::finishEditing(std::uint64_t id) {
+    if (ui::SceneObject* field = object(id)) {
+        ui::finishEditing(*field);
+        afterAction();
+    }
+}
+
 void PageApp::moveCaret(std::uint64_t id, std::size_t position, bool extend) {
     if (ui::SceneObject* field = object(id)) {
         ui::moveCaret(*field, position, extend);

@@ -48,6 +48,8 @@ public:
     void slide(std::uint64_t id, float value);
     void type(std::uint64_t id, std::string_view text);
     void erase(std::uint64_t id, bool forward);
+    // Enter in the field: its editing is finished.
+    void finishEditing(std::uint64_t id);
     void moveCaret(std::uint64_t id, std::size_t position, bool extend);
     // A press began on object `id`: the scroll view above it, if any, may be dragged.
     void press(std::uint64_t id);

@@ -78,6 +78,10 @@ EMSCRIPTEN_KEEPALIVE void vitanor_erase(double id, int forward) {
     app()->erase(static_cast<std::uint64_t>(id), forward != 0);
 }
 
+EMSCRIPTEN_KEEPALIVE void vitanor_finish_editing(double id) {
+    app()->finishEditing(static_cast<std::uint64_t>(id));
+}
+
 EMSCRIPTEN_KEEPALIVE void vitanor_move_caret(double id, int position, int extend) {
     app()->moveCaret(static_cast<std::uint64_t>(id), static_cast<std::size_t>(position),
                      extend != 0);

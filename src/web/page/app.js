@@ -77,6 +77,7 @@ function programOf(module) {
     slide: (id, value) => module._vitanor_slide(id, value),
     type: (id, text) => call('vitanor_type', ['number', 'string'], [id, text]),
     erase: (id, forward) => module._vitanor_erase(id, forward ? 1 : 0),
+    finishEditing: (id) => module._vitanor_finish_editing(id),
     moveCaret: (id, position, extend) => module._vitanor_move_caret(id, position, extend ? 1 : 0),
     press: (id) => module._vitanor_press(id),
     drag: (dx, dy) => module._vitanor_drag(dx, dy) !== 0,
@@ -144,19 +145,20 @@ class Mirror {
     return { x, y };
   }
 
-  // Every shown control and text with its visible rectangle on the page, in the scene's order
-  // (texts inside a control are its name, not texts of their own).
+  // Every shown control and text with its rectangle on the page and the part of it a scroll view
+  // leaves visible (null for none), in the scene's order; texts inside a control are its name,
+  // not texts of their own. Controls scrolled out of view stay, for Tab and screen readers.
   placed() {
     const placed = [];
     const walk = (node, left, top, clip, inControl) => {
       if (node.hidden) return;
       const x = left + node.x + node.ox;
       const y = top + node.y + node.oy;
-      const visible = intersect({ x, y, w: node.w, h: node.h }, clip);
+      const rect = { x, y, w: node.w, h: node.h };
+      const visible = clip && intersect(rect, clip);
       const text = node.label && !node.control && !inControl && node.label.text && node.opacity > 0;
-      if (visible && (node.control || text)) placed.push({ node, rect: visible });
+      if (node.control || text) placed.push({ node, rect, visible });
       const inner = node.clip ? visible : clip;
-      if (!inner) return;
       for (const child of node.children) walk(child, x, y, inner, inControl || Boolean(node.control));
     };
     if (this.root) walk(this.root, 0, 0, { x: 0, y: 0, w: Infinity, h: Infinity }, false);

@@ -91,6 +91,12 @@ export class Controls {
         else for (let n = [...before].length - [...now].length; n > 0; --n) this.program.erase(id, false);
       });
     });
+    element.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        this.act(() => this.program.finishEditing(id));
+      }
+    });
     for (const name of ['select', 'keyup', 'pointerup']) {
       element.addEventListener(name, () => this.act(syncCaret));
     }
@@ -102,17 +108,21 @@ export class Controls {
   }
 
   // Brings the elements up to date with `placed`: the shown controls and texts in the scene's
-  // order, each with its visible rectangle on the page.
+  // order, each with its rectangle on the page and the part of it left visible, outside of which
+  // it is cut off (for touch too).
   update(placed, focusId) {
     const seen = new Set();
     let previous = null;
-    for (const { node, rect } of placed) {
+    for (const { node, rect, visible } of placed) {
       const element = this.element(node);
       seen.add(node.i);
       const transform = `translate(${rect.x}px, ${rect.y}px)`;
       if (element.style.transform !== transform) element.style.transform = transform;
       element.style.width = `${rect.w}px`;
       element.style.height = `${rect.h}px`;
+      const cut = !visible ? 'inset(50%)' : visible.w === rect.w && visible.h === rect.h ? ''
+        : `inset(${visible.y - rect.y}px ${rect.x + rect.w - visible.x - visible.w}px ${rect.y + rect.h - visible.y - visible.h}px ${visible.x - rect.x}px)`;
+      if (element.style.clipPath !== cut) element.style.clipPath = cut;
       element.dataset.name = node.n;
       const expected = previous ? previous.nextSibling : this.layer.firstChild;
       if (expected !== element) this.layer.insertBefore(element, expected);
@@ -166,7 +176,7 @@ export class Controls {
   options(element, control) {
     const texts = control.options;
     if (element.options.length !== texts.length || [...element.options].some((o, i) => o.text !== texts[i])) {
-      element.replaceChildren(...texts.map((text) => new Option(text)));
+      element.replaceChildren(...texts.map((text, index) => new Option(text, String(index))));
     }
     if (element.selectedIndex !== control.value) element.selectedIndex = control.value;
   }

@@ -122,6 +122,36 @@ describe('body mass index', () => {
     await page.close();
   });
 
+  test('daily calorie needs: scrolled into reach, a field refuses what its check refuses, Enter and lists calculate', async () => {
+    const page = await openApp(session);
+    await openBodyScreen(page);
+    for (const [name, text] of [['HeightField', '170'], ['WeightField', '70']]) {
+      await (await control(page, name)).tap();
+      await page.keyboard.type(text);
+    }
+    const reachable = (name) => page.$eval(`.control[data-name="${name}"]`, (e) => e.style.clipPath === '');
+    assert.equal(await reachable('AgeField'), false, 'the age field lies below the screen at first');
+    while (!(await reachable('AgeField'))) {
+      await page.touchscreen.touchStart(200, 700);
+      for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(200, 700 - step * 40);
+      await page.touchscreen.touchEnd();
+      await settle(page);
+    }
+    await (await control(page, 'AgeField')).tap();
+    await page.keyboard.type('3a,0');
+    assert.equal(await control(page, 'AgeField').then((e) => e.evaluate((f) => f.value)), '30', 'the age field lets in digits only here');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.equal(await shownText(page, 'OverallCalorieLabel'), '2014,20');
+    const list = await control(page, 'ActivityField');
+    assert.equal(await list.evaluate((e) => e.tagName), 'SELECT');
+    await list.select('2');
+    await settle(page);
+    assert.equal(await shownText(page, 'OverallCalorieLabel'), '2601,68');
+    if (screenshots) await page.screenshot({ path: join(screenshots, 'web-calorie-needs.png') });
+    await page.close();
+  });
+
   test('screenshots of the main menu and of the body screen at 172 cm and 81 kg', { skip: !screenshots }, async () => {
     const page = await openApp(session);
     await page.screenshot({ path: join(screenshots, 'web-main-menu.png') });

@@ -73,8 +73,11 @@ export async function waitForApp(page) {
   await settle(page);
 }
 
-// Waits until the scene has stopped moving (no frame asked for).
+// Waits until the scene has stopped moving: no frame drawn between two looks 300 ms apart, the
+// first taken now (a gesture just sent may not have brought its frames yet).
 export async function settle(page) {
+  await page.evaluate(() => { window.vitanor.stats.lastSeen = -1; });
+  await new Promise((resolve) => setTimeout(resolve, 50));
   await page.waitForFunction(() => {
     const s = window.vitanor.stats;
     const quiet = s.lastSeen === s.frames;
