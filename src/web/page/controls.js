@@ -20,6 +20,7 @@ export class Controls {
     this.program = program;
     this.changed = changed;
     this.elements = new Map();
+    this.updating = false;
   }
 
   element(node) {
@@ -51,7 +52,11 @@ export class Controls {
     element.className = kind === 'text' ? 'text' : 'control';
     element.dataset.kind = kind;
     element.dataset.id = node.i;
-    if (kind !== 'text') element.addEventListener('focus', () => this.act(() => this.program.focus(node.i)));
+    if (kind !== 'text') {
+      element.addEventListener('focus', () => {
+        if (!this.updating) this.act(() => this.program.focus(node.i));
+      });
+    }
     this.elements.set(node.i, element);
     return element;
   }
@@ -111,11 +116,19 @@ export class Controls {
   // order, each with its rectangle on the page and the part of it left visible, outside of which
   // it is cut off (for touch too).
   update(placed, focusId) {
-    const seen = new Set();
+    // What goes goes first, so that what stays is never moved past it (a moved field would lose
+    // the keyboard's focus).
+    const wanted = new Set(placed.map(({ node }) => node.i));
+    for (const [id, element] of this.elements) {
+      if (!wanted.has(id)) {
+        element.remove();
+        this.elements.delete(id);
+      }
+    }
+    this.updating = true; // focus given back here is no new focus for the program
     let previous = null;
     for (const { node, rect, visible } of placed) {
       const element = this.element(node);
-      seen.add(node.i);
       const transform = `translate(${rect.x}px, ${rect.y}px)`;
       if (element.style.transform !== transform) element.style.transform = transform;
       element.style.width = `${rect.w}px`;
@@ -125,17 +138,16 @@ export class Controls {
       if (element.style.clipPath !== cut) element.style.clipPath = cut;
       element.dataset.name = node.n;
       const expected = previous ? previous.nextSibling : this.layer.firstChild;
-      if (expected !== element) this.layer.insertBefore(element, expected);
+      if (expected !== element) {
+        const focused = document.activeElement === element;
+        this.layer.insertBefore(element, expected);
+        if (focused) element.focus({ preventScroll: true });
+      }
       previous = element;
       if (node.control) this.updateControl(node, element);
       else this.updateText(node, element);
     }
-    for (const [id, element] of this.elements) {
-      if (!seen.has(id)) {
-        element.remove();
-        this.elements.delete(id);
-      }
-    }
+    this.updating = false;
     const focused = this.elements.get(focusId);
     if (focused && document.activeElement !== focused && document.activeElement?.classList.contains('control')) {
       focused.focus({ preventScroll: true });

@@ -152,6 +152,25 @@ describe('body mass index', () => {
     await page.close();
   });
 
+  test('energy spent: a switch counts its row\'s minutes, and switched off, no longer', async () => {
+    const page = await openApp(session);
+    await tap(page, 'EnergyTile');
+    const row = async (name) => (await page.$$(`.control[data-name="${name}"]`))[4];
+    const toggle = await row('EnergyRowSwitch');
+    assert.equal(await toggle.evaluate((e) => [e.getAttribute('role'), e.getAttribute('aria-checked')].join()), 'switch,false');
+    await toggle.tap();
+    await settle(page);
+    assert.equal(await toggle.evaluate((e) => e.getAttribute('aria-checked')), 'true');
+    await (await row('EnergyRowMinutes')).tap();
+    await page.keyboard.type('30');
+    await settle(page);
+    assert.equal(await shownText(page, 'EnergyResultValue'), '147,00');
+    await toggle.tap();
+    await settle(page);
+    assert.equal(await shownText(page, 'EnergyResultValue'), '0,00');
+    await page.close();
+  });
+
   test('screenshots of the main menu and of the body screen at 172 cm and 81 kg', { skip: !screenshots }, async () => {
     const page = await openApp(session);
     await page.screenshot({ path: join(screenshots, 'web-main-menu.png') });
