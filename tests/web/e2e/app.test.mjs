@@ -137,7 +137,9 @@ describe('body mass index', () => {
       await page.touchscreen.touchEnd();
       await settle(page);
     }
-    await (await control(page, 'AgeField')).tap();
+    // Focused as the keyboard would: a tap on a loaded machine may last long enough to be a
+    // long press, which focuses nothing.
+    await (await control(page, 'AgeField')).focus();
     await page.keyboard.type('3a,0');
     assert.equal(await control(page, 'AgeField').then((e) => e.evaluate((f) => f.value)), '30', 'the age field lets in digits only here');
     await page.keyboard.press('Enter');
