@@ -3,8 +3,12 @@
 #include "calculators/body_mass_index_calculator.h"
 #include "calculators/body_mass_index_scale.h"
 #include "calculators/decimal_point_input.h"
+#include "calculators/energy_share_bar.h"
+#include "calculators/food_nutritional_value_calculator.h"
 #include "calculators/input_validator.h"
+#include "calculators/name_search_list.h"
 #include "calculators/number_slider.h"
+#include "calculators/portion_list.h"
 #include "calculators/slider_control.h"
 
 namespace calculators {
@@ -13,8 +17,12 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<BodyMassIndexClcScnMngr>();
     registry.add<BodyMassIndexScale>();
     registry.add<DecimalPointInput>();
+    registry.add<EnergyShareBar>();
+    registry.add<FoodNutritionalValueClcScnMngr>();
     registry.add<InputValidator>();
+    registry.add<NameSearchList>();
     registry.add<NumberSlider>();
+    registry.add<PortionList>();
     registry.add<SliderControl>();
 }
 
