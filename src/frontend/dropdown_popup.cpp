@@ -1,9 +1,11 @@
 #include "frontend/dropdown_popup.h"
 
+#include "frontend/palette_look.h"
 #include "frontend/scene_mirror.h"
 #include "frontend/text_geometry.h"
 #include "frontend/visuals.h"
 #include "ui/input_actions.h"
+#include "ui/scene.h"
 #include "ui/scene_object.h"
 
 #include <QKeyEvent>
@@ -44,6 +46,7 @@ void DropdownPopup::open(ui::SceneObject& dropdown) {
     item->setProperty("current", dropdown.dropdown()->value());
     item->setProperty("rowHeight", open.rowHeight);
     item->setProperty("fontSize", dropdownFontPixels(box->height()));
+    applyPalette(*item, Look::DropdownPopup, dropdown.scene().palette());
     m_open = open;
     m_mirror.setOpenDropdown(dropdown.id());
     layout();

@@ -1,5 +1,6 @@
 #include "frontend/scene_mirror.h"
 
+#include "frontend/palette_look.h"
 #include "frontend/picture_provider.h"
 #include "frontend/qt_text_metrics.h"
 #include "frontend/rich_text.h"
@@ -44,7 +45,6 @@ constexpr qreal aboveChildrenZ = 1e6;
 constexpr float disabledOpacity = 0.5f;
 // Pictures of at least this many pixels (a background) may load after the first frame.
 constexpr qint64 largePicture = 256 * 256;
-const QColor accent(0x29, 0xC5, 0x64);
 
 QColor toQColor(ui::Color c) {
     return QColor(c.r, c.g, c.b, c.a);
@@ -348,11 +348,12 @@ void SceneMirror::applyLabel(const ui::Label* label, bool rich, Entry& entry) {
 
 void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
     std::optional<Look> look;
-    if (object.toggle() != nullptr) {
+    // Like images and labels, a control whose own flag is off is not drawn.
+    if (object.toggle() != nullptr && object.toggle()->enabled()) {
         look = Look::ToggleSwitch;
-    } else if (object.slider() != nullptr) {
+    } else if (object.slider() != nullptr && object.slider()->enabled()) {
         look = Look::SliderTrack;
-    } else if (object.dropdown() != nullptr) {
+    } else if (object.dropdown() != nullptr && object.dropdown()->enabled()) {
         look = Look::DropdownBox;
     }
     if (look != entry.controlLook) {
@@ -361,12 +362,12 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
         entry.controlLook = look;
         if (entry.control != nullptr) {
             entry.control->setZ(controlZ);
+            applyPalette(*entry.control, *look, object.scene().palette());
         }
     }
     if (entry.control != nullptr) {
         QQuickItem& control = *entry.control;
         fill(control, *entry.item);
-        control.setProperty("accent", accent);
         if (const ui::Toggle* toggle = object.toggle()) {
             control.setProperty("on", toggle->isOn());
         } else if (const ui::Slider* slider = object.slider()) {
@@ -374,11 +375,11 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
             control.setProperty("position",
                                 range > 0 ? (slider->value() - slider->minValue()) / range : 0.0f);
         } else if (const ui::Dropdown* dropdown = object.dropdown()) {
-            const QColor behind =
-                object.image() != nullptr ? toQColor(object.image()->color()) : QColor(Qt::white);
+            const bool dark =
+                object.image() != nullptr && toQColor(object.image()->color()).lightnessF() < 0.5f;
             control.setProperty("caption", QString::fromStdString(dropdown->caption()));
-            control.setProperty("textColor", behind.lightnessF() < 0.5f ? QColor(Qt::white)
-                                                                        : QColor(50, 50, 50));
+            control.setProperty(
+                "textColor", paletteColour(object.scene().palette(), dark ? "text-light" : "text"));
             control.setProperty("fontSize", dropdownFontPixels(entry.item->height()));
         }
     }
@@ -398,7 +399,8 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
     }
 }
 
-QQuickItem* SceneMirror::overlay(QPointer<QQuickItem>& slot, Look look, QQuickItem* on) {
+QQuickItem* SceneMirror::overlay(QPointer<QQuickItem>& slot, Look look, QQuickItem* on,
+                                 const ui::Palette& palette) {
     if (on == nullptr) {
         delete slot;
         return nullptr;
@@ -406,6 +408,9 @@ QQuickItem* SceneMirror::overlay(QPointer<QQuickItem>& slot, Look look, QQuickIt
     if (slot == nullptr || slot->parentItem() != on) {
         delete slot;
         slot = m_visuals.make(look, *on);
+        if (slot != nullptr) {
+            applyPalette(*slot, look, palette);
+        }
     }
     return slot;
 }
@@ -417,11 +422,12 @@ void SceneMirror::applyInteraction(const ui::Scene& scene) {
         }
     }
     const Entry* pressed = entryOf(m_pressed);
-    if (QQuickItem* shade = overlay(m_pressedShade, Look::PlainRect,
-                                    pressed != nullptr ? pressed->item : nullptr)) {
+    if (QQuickItem* shade =
+            overlay(m_pressedShade, Look::PlainRect, pressed != nullptr ? pressed->item : nullptr,
+                    scene.palette())) {
         fill(*shade, *pressed->item);
         shade->setZ(aboveChildrenZ);
-        shade->setProperty("color", QColor(0, 0, 0, 36));
+        shade->setProperty("color", paletteColour(scene.palette(), "pressed-shade"));
         shade->setProperty("radius", double(pressed->cornerRadius));
     }
     const ui::SceneObject* focused = scene.focused();
@@ -430,8 +436,9 @@ void SceneMirror::applyInteraction(const ui::Scene& scene) {
                                         focused->selectable() != nullptr
                                     ? entryOf(focused->id())
                                     : nullptr;
-    if (QQuickItem* ring = overlay(m_focusRing, Look::FocusRing,
-                                   focusedEntry != nullptr ? focusedEntry->item : nullptr)) {
+    if (QQuickItem* ring =
+            overlay(m_focusRing, Look::FocusRing,
+                    focusedEntry != nullptr ? focusedEntry->item : nullptr, scene.palette())) {
         fill(*ring, *focusedEntry->item);
         ring->setZ(aboveChildrenZ + 1);
         ring->setProperty("radius", double(focusedEntry->cornerRadius));
@@ -439,7 +446,7 @@ void SceneMirror::applyInteraction(const ui::Scene& scene) {
     applyCaret(scene, focused);
 }
 
-void SceneMirror::applyCaret(const ui::Scene&, const ui::SceneObject* focused) {
+void SceneMirror::applyCaret(const ui::Scene& scene, const ui::SceneObject* focused) {
     const ui::InputField* input = focused != nullptr ? focused->input() : nullptr;
     const ui::SceneObject* shown = input != nullptr ? input->textComponent().get() : nullptr;
     const ui::Label* label = nullptr;
@@ -458,20 +465,21 @@ void SceneMirror::applyCaret(const ui::Scene&, const ui::SceneObject* focused) {
     }
     const TextGeometry geometry(*label, textItem->size());
     const QRectF caret = geometry.caretRect(input->caret());
-    if (QQuickItem* bar = overlay(m_caret, Look::Caret, editable ? inputItem : nullptr)) {
+    if (QQuickItem* bar =
+            overlay(m_caret, Look::Caret, editable ? inputItem : nullptr, scene.palette())) {
         bar->setZ(aboveChildrenZ);
         bar->setPosition(textItem->mapToItem(inputItem, caret.topLeft()));
         bar->setHeight(caret.height());
         bar->setProperty("color", toQColor(label->color()));
         bar->setOpacity(1);
     }
-    if (QQuickItem* span =
-            overlay(m_selection, Look::PlainRect, input->hasSelection() ? inputItem : nullptr)) {
+    if (QQuickItem* span = overlay(m_selection, Look::PlainRect,
+                                   input->hasSelection() ? inputItem : nullptr, scene.palette())) {
         const QRectF area = geometry.selectionRect(input->selectionAnchor(), input->caret());
         span->setZ(controlZ);
         span->setPosition(textItem->mapToItem(inputItem, area.topLeft()));
         span->setSize(area.size());
-        span->setProperty("color", QColor(0x1a, 0x73, 0xe8, 80));
+        span->setProperty("color", paletteColour(scene.palette(), "selection"));
     }
 }
 

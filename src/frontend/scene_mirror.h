@@ -11,6 +11,7 @@
 
 namespace ui {
 class Label;
+class Palette;
 class Scene;
 class SceneObject;
 } // namespace ui
@@ -70,7 +71,8 @@ private:
     void applyCaret(const ui::Scene& scene, const ui::SceneObject* focused);
     void removeGone(const ui::Scene& scene);
     // The one item of `look` drawn over `on` (made or moved there), or none when `on` is null.
-    QQuickItem* overlay(QPointer<QQuickItem>& slot, Look look, QQuickItem* on);
+    QQuickItem* overlay(QPointer<QQuickItem>& slot, Look look, QQuickItem* on,
+                        const ui::Palette& palette);
     ui::SceneObject* hit(const ui::SceneObject& object, QPointF point) const;
 
     Visuals& m_visuals;

@@ -3,6 +3,7 @@
 #include "ui/environment.h"
 #include "ui/geometry.h"
 #include "ui/layout.h"
+#include "ui/palette.h"
 #include "ui/ref.h"
 #include "ui/routine_scheduler.h"
 #include "ui/scene_object.h"
@@ -39,6 +40,10 @@ public:
 
     // What components may use of the platform.
     Environment& environment() const { return environment_; }
+
+    // The named colours and numbers of the scene's look, set when it loads.
+    Palette& palette() { return palette_; }
+    const Palette& palette() const { return palette_; }
 
     // The root of the shown tree; it fills the viewport.
     SceneObject& root() const { return *root_; }
@@ -141,6 +146,7 @@ private:
     std::size_t startRank(const Component& component) const;
 
     Environment& environment_;
+    Palette palette_;
     LayoutEngine layout_;
     std::map<ObjectId, SceneObject*> objects_;
     // The ids of the live objects that carry each tag, in creation order, so that lookups by tag

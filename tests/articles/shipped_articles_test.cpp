@@ -61,7 +61,9 @@ protected:
     std::map<std::string, std::vector<std::string>> arrays;
 };
 
-TEST_F(ShippedArticles, HoldsTheElevenTitlesInOrderWithUniqueNumbers) {
+// The catalogue's title list names the first articles of the document, in its order; the document
+// may carry more articles after them.
+TEST_F(ShippedArticles, BeginsWithTheCatalogueTitlesInOrderWithUniqueNumbers) {
     std::vector<std::string> names;
     std::set<std::int32_t> numbers;
     for (auto article : all) {
@@ -71,7 +73,11 @@ TEST_F(ShippedArticles, HoldsTheElevenTitlesInOrderWithUniqueNumbers) {
         EXPECT_TRUE(numbers.insert(*number).second) << "artNum " << *number << " repeated";
         EXPECT_NE(std::string(article.attribute("description").value()), "") << names.back();
     }
-    EXPECT_EQ(names, articles::Articles::titles());
+    const auto& titles = articles::Articles::titles();
+    ASSERT_GE(names.size(), titles.size());
+    EXPECT_EQ(std::vector<std::string>(names.begin(),
+                                       names.begin() + static_cast<std::ptrdiff_t>(titles.size())),
+              titles);
 }
 
 TEST_F(ShippedArticles, PagesRunFromOneWithoutGapsAndHaveContent) {

@@ -183,6 +183,15 @@ TEST_F(WindowTest, ClickingAToggleFlipsIt) {
     EXPECT_FALSE(object("Switch").toggle()->isOn());
 }
 
+TEST_F(WindowTest, TheToggleIsDrawnInThePaletteColoursOfTheScene) {
+    // The track stands at the right end of the toggle's rectangle, 56 pixels wide; the knob
+    // covers its left half when off and its right half when on.
+    const QPoint right = centre("Switch") + QPoint(150, 0);
+    EXPECT_EQ(pixel(right - QPoint(8, 0)), QColor(10, 90, 10));
+    click(centre("Switch"));
+    EXPECT_EQ(pixel(right - QPoint(48, 0)), QColor(200, 30, 200));
+}
+
 TEST_F(WindowTest, DraggingTheSliderFollowsThePointer) {
     const QPoint middle = centre("Amount");
     QTest::mousePress(&main->window(), Qt::LeftButton, Qt::NoModifier, middle);

@@ -588,5 +588,56 @@ TEST_F(SceneBuilderTest, LoadsScenesByNameOnlyFromTheSceneFolder) {
     }
 }
 
+TEST_F(SceneBuilderTest, KeepsThePaletteColoursAndNumbersForTheBackends) {
+    ASSERT_EQ(build(R"(<scene>
+  <palette>
+    <colour name="accent" value="#29C564"/>
+    <number name="ring-width" value="2.5"/>
+    <insets name="gap" value="8"/>
+  </palette>
+</scene>)"),
+              std::nullopt);
+    EXPECT_EQ(scene.palette().colour("accent"), (Color{0x29, 0xC5, 0x64, 255}));
+    EXPECT_EQ(scene.palette().number("ring-width"), 2.5f);
+    EXPECT_EQ(scene.palette().colour("ring-width"), std::nullopt);
+    EXPECT_EQ(scene.palette().number("gap"), std::nullopt);
+}
+
+TEST_F(SceneBuilderTest, BuildsIncludedFilesFromTheSceneFolderAndNamesThemInFaults) {
+    const auto scenes = resources.root() / "scenes";
+    std::filesystem::create_directories(scenes / "screens");
+    std::ofstream(scenes / "Framed.xml") << R"(<scene>
+  <object name="Frame">
+    <include file="screens/Panel.xml"/>
+    <component type="Probe">
+      <field name="target" ref="Panel"/>
+      <field name="targets" refs="PanelRow"/>
+    </component>
+  </object>
+</scene>)";
+    std::ofstream(scenes / "screens" / "Panel.xml") << R"(<scene-part>
+  <object name="Panel" tag="screen">
+    <button>
+      <on-click call="Probe@Frame.Ping"/>
+    </button>
+  </object>
+  <template name="PanelRow"/>
+</scene-part>)";
+    ASSERT_TRUE(loadSceneFile("Framed", registry, scene).ok());
+    EXPECT_EQ(probe("Frame").target.get(), scene.findWithTag("screen"));
+    EXPECT_EQ(probe("Frame").targets.at(0).get(), &object("PanelRow"));
+
+    std::ofstream(scenes / "screens" / "Panel.xml") << R"(<scene-part>
+  <object name="Panel">
+    <image colour="green"/>
+  </object>
+</scene-part>)";
+    Scene other{environment};
+    const auto loaded = loadSceneFile("Framed", registry, other);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.error().file, "scenes/screens/Panel.xml");
+    EXPECT_EQ(loaded.error().line, 3) << loaded.error().describe();
+}
+
 } // namespace
 } // namespace ui::scene_file

@@ -33,6 +33,10 @@ TITLES = [
     "Yüksək qan təzyiqinin idarə edilməsi",
     "Diabetin idarə edilməsi",
     "Tütünçəkmədən imtina",
+    "Dəmir çatışmazlığı anemiyası",
+    "Yod və yodlaşdırılmış duz",
+    "Ramazan orucu və sağlamlıq",
+    "Hamiləlikdə və erkən uşaqlıqda qidalanma",
 ]
 SOURCES_TITLE = "Mənbələr"
 TEXT_LIMITS = {"Title": 60, "Paragraph": 420, "ListItem": 220}
@@ -41,10 +45,13 @@ KINDS = ("Title", "Paragraph", "ListItem", "BigImage", "Image", "Table01")
 DESCRIPTION_LIMIT = 90
 MIN_CONTENT_PAGES = 3
 MAX_PAGE_ELEMENTS = 14
+# The texts of one page together: about one and a half phone screens at 420 px.
+PAGE_TEXT_LIMIT = 800
 IMAGE_SIZE_RANGE = (40, 400)
 
 FILE_NAME = re.compile(r"^(\d\d)-[a-z0-9]+(?:-[a-z0-9]+)*\.xml$")
 DIGITS = re.compile(r"^[0-9]+$")
+QUESTION_WORD = re.compile(r"\b(?:nə|niyə|necə|hansı|kimlər|nələr|nədən|nədir)\b", re.IGNORECASE)
 CYRILLIC = re.compile(r"[\u0400-\u04FF]")
 DOSE = re.compile(r"\d\s*(?:mq|mkq|mg|µg|μg)\b", re.IGNORECASE)
 TYPOGRAPHY = [
@@ -171,6 +178,23 @@ def check_element(path, lines, element, arrays, faults):
                 faults.add(path, line, f"{name} {value!r} is not a whole number {low} to {high}")
 
 
+def check_page_layout(path, lines, page, faults):
+    """Faults a phone reader sees: an overlong page, pictures stacked without text between them,
+    and question headings that do not end as the others do."""
+    texts = [element.text or "" for element in page if element.tag in TEXT_LIMITS]
+    if sum(map(len, texts)) > PAGE_TEXT_LIMIT:
+        faults.add(path, lines[id(page)], f"texts of {sum(map(len, texts))} characters on a page, "
+                   f"limit {PAGE_TEXT_LIMIT}: split the page")
+    children = list(page)
+    for before, after in zip(children, children[1:]):
+        if before.tag in INDEX_KINDS and after.tag in INDEX_KINDS:
+            faults.add(path, lines[id(after)], "two pictures back to back: put text between them")
+    for element in children:
+        text = element.text or ""
+        if element.tag == "Title" and QUESTION_WORD.search(text) and not text.endswith("?"):
+            faults.add(path, lines[id(element)], "a question heading ends with «?»")
+
+
 def check_sources_page(path, lines, page, faults):
     children = list(page)
     line = lines[id(page)]
@@ -219,6 +243,7 @@ def check_article(path, number, arrays, faults):
             faults.add(path, page_line, f"{len(page)} elements on a page, 1 to {MAX_PAGE_ELEMENTS}")
         for element in page:
             check_element(path, lines, element, arrays, faults)
+        check_page_layout(path, lines, page, faults)
     if len(pages) < MIN_CONTENT_PAGES + 1:
         faults.add(path, line, f"{len(pages)} pages, at least {MIN_CONTENT_PAGES} and a sources page")
     if pages:

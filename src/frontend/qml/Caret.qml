@@ -3,8 +3,6 @@
 import QtQuick
 
 Rectangle {
-    width: 2
-    color: "#202020"
 
     Timer {
         interval: 530

@@ -4,13 +4,15 @@ import QtQuick
 Item {
     id: box
     property string caption
-    property color textColor: "#323232"
-    property real fontSize: 16
+    property color textColor
+    property real fontSize
+    property real textPadding
+    property real arrowMargin
     property bool open: false
 
     Text {
         anchors.fill: parent
-        anchors.leftMargin: 12
+        anchors.leftMargin: box.textPadding
         anchors.rightMargin: box.height * 0.6 + 8
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -22,7 +24,7 @@ Item {
     Item {
         id: chevron
         anchors.right: parent.right
-        anchors.rightMargin: 14
+        anchors.rightMargin: box.arrowMargin
         anchors.verticalCenter: parent.verticalCenter
         width: 12
         height: 8

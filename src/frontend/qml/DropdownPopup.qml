@@ -8,21 +8,26 @@ Rectangle {
     property var options: []
     property int current: -1
     property int highlighted: -1
-    property real rowHeight: 48
-    property real fontSize: 16
-    property color textColor: "#323232"
+    property real rowHeight
+    property real fontSize
     property real scrollOffset: 0
+    property color textColor
+    property color surfaceColour
+    property color borderColour
+    property real borderWidth
+    property color highlightColour
+    property color currentColour
+    property real textPadding
 
-    color: "#ffffff"
-    border.color: "#c8c8c8"
-    border.width: 1
-    radius: 4
+    color: surfaceColour
+    border.color: borderColour
+    border.width: borderWidth
     clip: true
 
     Column {
-        x: 1
-        y: 1 - popup.scrollOffset
-        width: popup.width - 2
+        x: popup.borderWidth
+        y: popup.borderWidth - popup.scrollOffset
+        width: popup.width - 2 * popup.borderWidth
         Repeater {
             model: popup.options
             Rectangle {
@@ -30,12 +35,12 @@ Rectangle {
                 required property string modelData
                 width: parent.width
                 height: popup.rowHeight
-                color: index === popup.highlighted ? "#dcebfc"
-                     : index === popup.current ? "#eef4fb" : "transparent"
+                color: index === popup.highlighted ? popup.highlightColour
+                     : index === popup.current ? popup.currentColour : "transparent"
                 Text {
                     anchors.fill: parent
-                    anchors.leftMargin: 12
-                    anchors.rightMargin: 12
+                    anchors.leftMargin: popup.textPadding
+                    anchors.rightMargin: popup.textPadding
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     text: modelData

@@ -2,8 +2,11 @@
 import QtQuick
 
 Rectangle {
+    property color ringColour
+    property real ringWidth
+
     color: "transparent"
-    border.width: 2
-    border.color: "#1a73e8"
+    border.width: ringWidth
+    border.color: ringColour
     antialiasing: true
 }

@@ -4,7 +4,10 @@ import QtQuick
 Item {
     id: slider
     property real position: 0 // 0 at the minimum, 1 at the maximum
-    property color accent: "#29c564"
+    property color accent
+    property color trackColour
+    property color knobColour
+    property real knobBorder
     readonly property real handleSize: Math.min(height, 28)
 
     Rectangle {
@@ -14,7 +17,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         height: 6
         radius: 3
-        color: "#c8ccd2"
+        color: slider.trackColour
 
         Rectangle {
             width: track.width * slider.position
@@ -30,8 +33,8 @@ Item {
         height: width
         radius: width / 2
         antialiasing: true
-        color: "#ffffff"
+        color: slider.knobColour
         border.color: slider.accent
-        border.width: 2
+        border.width: slider.knobBorder
     }
 }

@@ -5,7 +5,9 @@ import QtQuick
 Item {
     id: toggle
     property bool on: false
-    property color accent: "#29c564"
+    property color accent
+    property color offColour
+    property color knobColour
 
     Rectangle {
         id: track
@@ -15,7 +17,7 @@ Item {
         width: height * 1.75
         radius: height / 2
         antialiasing: true
-        color: toggle.on ? toggle.accent : "#b8bcc2"
+        color: toggle.on ? toggle.accent : toggle.offColour
 
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
@@ -24,7 +26,7 @@ Item {
             width: height
             radius: height / 2
             antialiasing: true
-            color: "#ffffff"
+            color: toggle.knobColour
         }
     }
 }

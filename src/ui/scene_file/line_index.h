@@ -14,6 +14,8 @@ public:
     // The line holding the byte at offset; offsets past the end give the last line.
     int lineAt(std::size_t offset) const;
 
+    int lineCount() const { return static_cast<int>(m_lineStarts.size()); }
+
 private:
     std::vector<std::size_t> m_lineStarts;
 };

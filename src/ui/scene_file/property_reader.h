@@ -30,11 +30,11 @@ struct Choice {
 // Turns attribute texts into values; a fault is thrown as platform::Error.
 class PropertyReader {
 public:
-    PropertyReader(const std::string& file, const platform::Resources& resources)
-        : m_file(file), m_resources(resources) {}
+    PropertyReader(const SourceLines& lines, const platform::Resources& resources)
+        : m_lines(lines), m_resources(resources) {}
 
     [[noreturn]] void fail(int line, std::string message) const {
-        throw platform::Error{std::move(message), m_file, line};
+        throw m_lines.fault(line, std::move(message));
     }
 
     // The value `reader` makes of the property's text; a fault saying what was expected otherwise.
@@ -91,7 +91,7 @@ public:
     TextResource textResource(const std::string& path, int line) const;
 
 private:
-    const std::string& m_file;
+    const SourceLines& m_lines;
     const platform::Resources& m_resources;
 };
 

@@ -55,10 +55,11 @@ public:
     SceneBuilder(const SceneDescription& description, const ComponentRegistry& registry,
                  Scene& scene)
         : m_description(description), m_registry(registry), m_scene(scene),
-          m_reader(description.file, scene.environment().resources) {}
+          m_reader(description.lines, scene.environment().resources) {}
 
     void build() {
         setStartOrder();
+        setPalette();
         for (const ObjectDescription& object : m_description.objects) {
             create(object, m_scene.root());
         }
@@ -78,6 +79,17 @@ public:
     }
 
 private:
+    // The colours and numbers of the palette, for the backends; insets serve only the files.
+    void setPalette() const {
+        for (const PaletteEntry& entry : m_description.palette) {
+            if (entry.kind == PaletteEntry::Kind::Colour) {
+                m_scene.palette().setColour(entry.name, *readColor(entry.value));
+            } else if (entry.kind == PaletteEntry::Kind::Number) {
+                m_scene.palette().setNumber(entry.name, *readFloat(entry.value));
+            }
+        }
+    }
+
     [[noreturn]] void fail(int line, std::string message) const {
         m_reader.fail(line, std::move(message));
     }

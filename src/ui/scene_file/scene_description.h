@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/scene_file/source_lines.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,7 +9,8 @@
 namespace ui::scene_file {
 
 // The contents of a scene file as read, before anything is checked against the component registry
-// or built. Every part remembers the line it was written on so that later faults can name it.
+// or built. Every part remembers the line it was written on so that later faults can name it; in a
+// scene made of several files, lines are numbered across them (see SourceLines).
 
 // One attribute as written: its name, its text and its line.
 struct Property {
@@ -90,15 +93,28 @@ struct ObjectDescription {
     int line = 0;
 };
 
+// A named value of the look written in <palette>: a colour, a number (a radius, a font size, a
+// spacing) or insets (a padding or margins). Attributes refer to it as "@name".
+struct PaletteEntry {
+    enum class Kind { Colour, Number, Insets };
+
+    Kind kind = Kind::Colour;
+    std::string name;
+    std::string value;
+    int line = 0;
+};
+
 struct StartOrderEntry {
     std::string type;
     int line = 0;
 };
 
 struct SceneDescription {
-    // The file name used in messages.
-    std::string file;
+    // The files the scene was read from, which turn a line back into a file and its own line.
+    SourceLines lines;
     std::vector<StartOrderEntry> startOrder;
+    // The palettes of every file, in reading order; references to them are already resolved.
+    std::vector<PaletteEntry> palette;
     // The objects of the shown tree, under the scene's root, in file order.
     std::vector<ObjectDescription> objects;
     // The roots of the templates, kept out of the shown tree.

@@ -21,7 +21,10 @@ platform::Result<void> loadSceneFile(std::string_view name, const ComponentRegis
     if (!text) {
         return platform::Error{"no such scene among the resources", file};
     }
-    const auto parsed = parseSceneText(*text, file);
+    const platform::Resources& resources = scene.environment().resources;
+    auto parsed = parseSceneText(*text, file, [&](std::string_view path) {
+        return resources.text("scenes/" + std::string(path));
+    });
     if (!parsed) {
         return parsed.error();
     }

@@ -1,9 +1,11 @@
 #include "ui/scene_file/scene_parser.h"
 
 #include "ui/scene_file/line_index.h"
+#include "ui/scene_file/value_syntax.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <pugixml.hpp>
 #include <set>
@@ -36,36 +38,76 @@ const std::map<std::string_view, std::string_view>& elementKinds() {
     return kinds;
 }
 
+// Why PATH cannot be included: absolute, not ending in .xml, leaving the scene folder through
+// "..", or not made of valid names separated by '/'. Nothing when it can.
+std::optional<std::string> includePathFault(std::string_view path) {
+    if (path.starts_with('/')) {
+        return "an include path is relative to the scene folder, not absolute";
+    }
+    if (!path.ends_with(".xml")) {
+        return "an included file ends in .xml";
+    }
+    std::string_view rest = path.substr(0, path.size() - 4);
+    while (true) {
+        const auto slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (part == "..") {
+            return "an include path may not leave the scene folder";
+        }
+        if (!isValidObjectName(part)) {
+            return "an include path is folder and file names of ASCII letters, digits, '_' and "
+                   "'-', separated by '/'";
+        }
+        if (slash == std::string_view::npos) {
+            return std::nullopt;
+        }
+        rest.remove_prefix(slash + 1);
+    }
+}
+
+// What the readers of the files of one scene share: the lines of every file read, the object names
+// taken, the files being read (to refuse a cycle), the templates found and the source of includes.
+struct Reading {
+    explicit Reading(const IncludedFiles& files) : includedFiles(files) {}
+
+    SourceLines lines;
+    std::unordered_set<std::string> names;
+    std::vector<std::string> openFiles;
+    std::vector<ObjectDescription> templates;
+    std::vector<PaletteEntry> palette;
+    const IncludedFiles& includedFiles;
+};
+
+// The objects of a file, or of the files it includes, in file order.
+using Objects = std::vector<ObjectDescription>;
+
 // Reads one file; a fault is thrown as platform::Error and returned by parseSceneText.
 class SceneReader {
 public:
-    SceneReader(std::string_view text, std::string fileName)
-        : m_buffer(text), m_lines(text), m_file(std::move(fileName)) {}
+    SceneReader(Reading& reading, std::string_view text, std::string fileName)
+        : m_reading(reading), m_buffer(text), m_lines(text),
+          m_offset(reading.lines.add(fileName, m_lines.lineCount())) {
+        m_reading.openFiles.push_back(std::move(fileName));
+    }
+    ~SceneReader() { m_reading.openFiles.pop_back(); }
+    SceneReader(const SceneReader&) = delete;
+    SceneReader& operator=(const SceneReader&) = delete;
 
-    SceneDescription read() {
-        pugi::xml_document document;
-        // In-place parsing keeps attribute values inside m_buffer, so their lines can be found.
-        const pugi::xml_parse_result parsed = document.load_buffer_inplace(
-            m_buffer.data(), m_buffer.size(), pugi::parse_default, pugi::encoding_utf8);
-        if (!parsed) {
-            fail(m_lines.lineAt(static_cast<std::size_t>(parsed.offset)),
-                 std::string("malformed XML: ") + parsed.description());
-        }
-        const pugi::xml_node root = document.document_element();
-        if (std::string_view(root.name()) != "scene") {
-            fail(lineOf(root),
-                 "the root element must be <scene>, not <" + std::string(root.name()) + ">");
-        }
-        allowAttributes(root, {});
+    // The main file: <scene>.
+    SceneDescription readScene() {
+        const pugi::xml_node root = parse("scene");
         SceneDescription scene;
-        scene.file = m_file;
         bool startOrderSeen = false;
         for (const pugi::xml_node child : root.children()) {
             const std::string_view name = child.name();
             if (name == "object") {
                 scene.objects.push_back(readObject(child));
             } else if (name == "template") {
-                scene.templates.push_back(readObject(child));
+                m_reading.templates.push_back(readObject(child));
+            } else if (name == "include") {
+                appendIncluded(child, scene.objects);
+            } else if (name == "palette") {
+                readPalette(child);
             } else if (name == "start-order") {
                 if (startOrderSeen) {
                     fail(lineOf(child), "a scene has one <start-order>");
@@ -73,26 +115,99 @@ public:
                 startOrderSeen = true;
                 scene.startOrder = readStartOrder(child);
             } else {
-                unexpected(child, "<scene> holds <start-order>, <object> and <template>");
+                unexpected(child, "<scene> holds <start-order>, <palette>, <object>, <template> "
+                                  "and <include>");
             }
         }
         return scene;
     }
 
-private:
-    [[noreturn]] void fail(int line, std::string message) const {
-        throw platform::Error{std::move(message), m_file, line};
+    // An included file: <scene-part>, whose objects stand where it is included.
+    Objects readPart() {
+        const pugi::xml_node root = parse("scene-part");
+        Objects objects;
+        for (const pugi::xml_node child : root.children()) {
+            const std::string_view name = child.name();
+            if (name == "object") {
+                objects.push_back(readObject(child));
+            } else if (name == "template") {
+                m_reading.templates.push_back(readObject(child));
+            } else if (name == "include") {
+                appendIncluded(child, objects);
+            } else if (name == "palette") {
+                readPalette(child);
+            } else {
+                unexpected(child,
+                           "<scene-part> holds <palette>, <object>, <template> and <include>");
+            }
+        }
+        return objects;
     }
+
+private:
+    // Parses the text and checks its root element, which takes no attributes.
+    pugi::xml_node parse(std::string_view rootName) {
+        // In-place parsing keeps attribute values inside m_buffer, so their lines can be found.
+        const pugi::xml_parse_result parsed = m_document.load_buffer_inplace(
+            m_buffer.data(), m_buffer.size(), pugi::parse_default, pugi::encoding_utf8);
+        if (!parsed) {
+            fail(lineAt(static_cast<std::size_t>(parsed.offset)),
+                 std::string("malformed XML: ") + parsed.description());
+        }
+        const pugi::xml_node root = m_document.document_element();
+        if (root.name() != rootName) {
+            fail(lineOf(root), "the root element must be <" + std::string(rootName) + ">, not <" +
+                                   std::string(root.name()) + ">");
+        }
+        allowAttributes(root, {});
+        return root;
+    }
+
+    // Reads <include file="..."/> and appends the objects of that file.
+    void appendIncluded(const pugi::xml_node node, Objects& objects) {
+        allowAttributes(node, {"file"});
+        for (const pugi::xml_node child : node.children()) {
+            unexpected(child, "<include> holds nothing");
+        }
+        const std::string path = required(node, "file");
+        const int line = lineOf(node.attribute("file"), node);
+        if (const auto fault = includePathFault(path)) {
+            fail(line, "include file=\"" + path + "\": " + *fault);
+        }
+        const std::string file = "scenes/" + path;
+        const auto& open = m_reading.openFiles;
+        if (std::find(open.begin(), open.end(), file) != open.end()) {
+            std::string cycle;
+            for (auto it = std::find(open.begin(), open.end(), file); it != open.end(); ++it) {
+                cycle += *it + " includes ";
+            }
+            fail(line, "an include cycle: " + cycle + file);
+        }
+        const auto text = m_reading.includedFiles
+                              ? m_reading.includedFiles(path.substr(0, path.size() - 4))
+                              : std::nullopt;
+        if (!text) {
+            fail(line, "no scene file '" + file + "' among the resources");
+        }
+        Objects included = SceneReader(m_reading, *text, file).readPart();
+        std::move(included.begin(), included.end(), std::back_inserter(objects));
+    }
+
+    [[noreturn]] void fail(int line, std::string message) const {
+        throw m_reading.lines.fault(line, std::move(message));
+    }
+
+    int lineAt(std::size_t offset) const { return m_offset + m_lines.lineAt(offset); }
 
     int lineOf(const pugi::xml_node node) const {
         const auto offset = node.offset_debug();
-        return offset < 0 ? 0 : m_lines.lineAt(static_cast<std::size_t>(offset));
+        return offset < 0 ? 0 : lineAt(static_cast<std::size_t>(offset));
     }
 
     int lineOf(const pugi::xml_attribute attribute, const pugi::xml_node owner) const {
         const char* value = attribute.value();
         if (value >= m_buffer.data() && value < m_buffer.data() + m_buffer.size()) {
-            return m_lines.lineAt(static_cast<std::size_t>(value - m_buffer.data()));
+            return lineAt(static_cast<std::size_t>(value - m_buffer.data()));
         }
         return lineOf(owner);
     }
@@ -102,7 +217,7 @@ private:
             const std::string_view text = node.value();
             const auto first = text.find_first_not_of(" \t\r\n");
             const auto last = text.find_last_not_of(" \t\r\n");
-            fail(m_lines.lineAt(static_cast<std::size_t>(text.data() + first - m_buffer.data())),
+            fail(lineAt(static_cast<std::size_t>(text.data() + first - m_buffer.data())),
                  "unexpected text '" + std::string(text.substr(first, last - first + 1)) +
                      "' in <" + std::string(node.parent().name()) + ">");
         }
@@ -138,6 +253,51 @@ private:
         return Property{attribute.name(), attribute.value(), lineOf(attribute, owner)};
     }
 
+    void readPalette(const pugi::xml_node node) {
+        using Kind = PaletteEntry::Kind;
+        struct Syntax {
+            Kind kind;
+            bool (*reads)(std::string_view);
+            std::string_view expected;
+        };
+        static const std::map<std::string_view, Syntax> kinds = {
+            {"colour",
+             {Kind::Colour, [](std::string_view t) { return readColor(t).has_value(); },
+              colorSyntax}},
+            {"number",
+             {Kind::Number, [](std::string_view t) { return readFloat(t).has_value(); },
+              "a number"}},
+            {"insets",
+             {Kind::Insets, [](std::string_view t) { return readPadding(t).has_value(); },
+              "one number or left,right,top,bottom"}},
+        };
+        allowAttributes(node, {});
+        for (const pugi::xml_node child : node.children()) {
+            const auto kind = kinds.find(child.name());
+            if (kind == kinds.end()) {
+                unexpected(child, "<palette> holds <colour>, <number> and <insets>");
+            }
+            allowAttributes(child, {"name", "value"});
+            PaletteEntry entry{kind->second.kind, required(child, "name"), required(child, "value"),
+                               lineOf(child)};
+            if (!isValidObjectName(entry.name)) {
+                fail(entry.line, "palette name '" + entry.name +
+                                     "' may hold only ASCII letters, digits, '_' and '-'");
+            }
+            if (!kind->second.reads(entry.value)) {
+                fail(entry.line, "the " + std::string(kind->first) + " '" + entry.name + "' is " +
+                                     std::string(kind->second.expected) + ", not '" + entry.value +
+                                     "'");
+            }
+            const auto& palette = m_reading.palette;
+            if (std::any_of(palette.begin(), palette.end(),
+                            [&](const PaletteEntry& e) { return e.name == entry.name; })) {
+                fail(entry.line, "a second palette entry named '" + entry.name + "'");
+            }
+            m_reading.palette.push_back(std::move(entry));
+        }
+    }
+
     std::vector<StartOrderEntry> readStartOrder(const pugi::xml_node node) const {
         allowAttributes(node, {});
         std::vector<StartOrderEntry> entries;
@@ -159,7 +319,7 @@ private:
             fail(object.line, "object name '" + object.name +
                                   "' may hold only ASCII letters, digits, '_' and '-'");
         }
-        if (!m_names.insert(object.name).second) {
+        if (!m_reading.names.insert(object.name).second) {
             fail(object.line, "a second object named '" + object.name +
                                   "': names are unique within the scene, templates included");
         }
@@ -173,6 +333,8 @@ private:
             const std::string_view kind = child.name();
             if (kind == "object") {
                 object.children.push_back(readObject(child));
+            } else if (kind == "include") {
+                appendIncluded(child, object.children);
             } else if (kind == "component") {
                 ComponentDescription component = readComponent(child);
                 if (!componentTypes.insert(component.type).second) {
@@ -194,9 +356,10 @@ private:
                 }
                 object.elements.push_back(readElement(child));
             } else {
-                unexpected(child, "an object holds <object>, <component>, <animator> and the "
-                                  "elements <image>, <label>, <rich-label>, <button>, <toggle>, "
-                                  "<dropdown>, <input>, <slider>, <scroll-view>, <layout>");
+                unexpected(child,
+                           "an object holds <object>, <include>, <component>, <animator> and the "
+                           "elements <image>, <label>, <rich-label>, <button>, <toggle>, "
+                           "<dropdown>, <input>, <slider>, <scroll-view>, <layout>");
             }
         }
         return object;
@@ -366,17 +529,81 @@ private:
         return clip;
     }
 
+    Reading& m_reading;
     std::string m_buffer;
     LineIndex m_lines;
-    std::string m_file;
-    std::unordered_set<std::string> m_names;
+    int m_offset;
+    pugi::xml_document m_document;
 };
 
 } // namespace
 
-platform::Result<SceneDescription> parseSceneText(std::string_view text, std::string fileName) {
+// Replaces every look attribute written "@name" by the value of that palette entry. Texts
+// (`text`, `description`) and binding arguments are taken as written.
+class PaletteResolver {
+public:
+    PaletteResolver(const std::vector<PaletteEntry>& palette, const SourceLines& lines)
+        : m_palette(palette), m_lines(lines) {}
+
+    void resolve(ObjectDescription& object) const {
+        resolve(object.properties);
+        for (ElementDescription& element : object.elements) {
+            resolve(element.properties);
+        }
+        for (ComponentDescription& component : object.components) {
+            for (FieldDescription& field : component.fields) {
+                if (field.form == FieldDescription::Form::Value) {
+                    field.text = valueOf(field.text, field.line);
+                }
+            }
+        }
+        for (ObjectDescription& child : object.children) {
+            resolve(child);
+        }
+    }
+
+private:
+    void resolve(std::vector<Property>& properties) const {
+        for (Property& property : properties) {
+            if (property.name != "text" && property.name != "description") {
+                property.value = valueOf(property.value, property.line);
+            }
+        }
+    }
+
+    std::string valueOf(const std::string& written, int line) const {
+        if (!written.starts_with('@')) {
+            return written;
+        }
+        const std::string_view name = std::string_view(written).substr(1);
+        const auto entry = std::find_if(m_palette.begin(), m_palette.end(),
+                                        [&](const PaletteEntry& e) { return e.name == name; });
+        if (entry == m_palette.end()) {
+            throw m_lines.fault(line, "no palette entry named '" + std::string(name) + "'");
+        }
+        return entry->value;
+    }
+
+    const std::vector<PaletteEntry>& m_palette;
+    const SourceLines& m_lines;
+};
+
+platform::Result<SceneDescription> parseSceneText(std::string_view text, std::string fileName,
+                                                  const IncludedFiles& includedFiles) {
+    Reading reading(includedFiles);
     try {
-        return SceneReader(text, std::move(fileName)).read();
+        SceneDescription scene = SceneReader(reading, text, std::move(fileName)).readScene();
+        scene.templates = std::move(reading.templates);
+        scene.palette = std::move(reading.palette);
+        scene.lines = std::move(reading.lines);
+        const PaletteResolver resolver(scene.palette, scene.lines);
+        for (ObjectDescription& object : scene.objects) {
+            resolver.resolve(object);
+        }
+        for (ObjectDescription& object : scene.templates) {
+            resolver.resolve(object);
+        }
+        return scene;
     } catch (const platform::Error& error) {
         return error;
     }

@@ -1,0 +1,316 @@
+// vitanor_contrast_audit: renders every screen of the app offscreen in each colour theme and in
+// day and night mode, measures its labels and controls against the WCAG 2.2 AA thresholds,
+// prints the worst pairs and exits with 1 when any pair falls short.
+#include "app/components.h"
+#include "articles/articles.h"
+#include "calculators/components.h"
+#include "frontend/app_window.h"
+#include "frontend/contrast_measure.h"
+#include "frontend/fonts.h"
+#include "frontend/scene_view.h"
+#include "frontend/windowed_app.h"
+#include "headless/driver.h"
+#include "launch/platform_services.h"
+#include "launch/screen_size.h"
+#include "platform/number_format.h"
+#include "ui/registry.h"
+#include "ui/scene.h"
+#include "ui/scene_object.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int themeCount = 8;
+
+struct Screen {
+    std::string name;
+    std::vector<std::string> roots;
+    std::vector<std::string> commands;
+};
+
+struct Options {
+    std::vector<int> themes;
+    std::vector<bool> nights;
+    std::string screen;
+    std::filesystem::path report;
+    std::filesystem::path screens = VITANOR_CONTRAST_SCREENS;
+    std::filesystem::path resources = VITANOR_RESOURCE_DIR;
+    int worst = 30;
+};
+
+struct Result {
+    std::string screen;
+    int theme;
+    bool night;
+    frontend::ContrastFinding finding;
+};
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, separator);) {
+        if (!part.empty()) {
+            parts.push_back(part);
+        }
+    }
+    return parts;
+}
+
+bool parseOptions(int argc, char** argv, Options& options) {
+    for (int theme = 0; theme < themeCount; ++theme) {
+        options.themes.push_back(theme);
+    }
+    options.nights = {false, true};
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc) {
+            std::cerr << "vitanor_contrast_audit: " << option << " needs a value\n";
+            return false;
+        }
+        const std::string value = argv[++i];
+        if (option == "--themes") {
+            options.themes.clear();
+            for (const std::string& part : split(value, ',')) {
+                const int theme = std::atoi(part.c_str());
+                if (part.find_first_not_of("0123456789") != std::string::npos ||
+                    theme >= themeCount) {
+                    std::cerr << "vitanor_contrast_audit: no theme " << part << '\n';
+                    return false;
+                }
+                options.themes.push_back(theme);
+            }
+        } else if (option == "--modes") {
+            options.nights.clear();
+            for (const std::string& part : split(value, ',')) {
+                if (part != "day" && part != "night") {
+                    std::cerr << "vitanor_contrast_audit: no mode " << part << '\n';
+                    return false;
+                }
+                options.nights.push_back(part == "night");
+            }
+        } else if (option == "--screen") {
+            options.screen = value;
+        } else if (option == "--report") {
+            options.report = value;
+        } else if (option == "--screens") {
+            options.screens = value;
+        } else if (option == "--resources") {
+            options.resources = value;
+        } else {
+            std::cerr << "usage: vitanor_contrast_audit [--themes 0,3,5] [--modes day,night] "
+                         "[--screen NAME] [--report FILE] [--screens FILE] [--resources DIR]\n";
+            return false;
+        }
+    }
+    return !options.themes.empty() && !options.nights.empty();
+}
+
+// Blocks of "screen NAME ROOT..." followed by the driver commands that open it.
+std::vector<Screen> readScreens(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<Screen> screens;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        std::vector<std::string> words = split(line, ' ');
+        if (words.front() == "screen" && words.size() >= 3) {
+            screens.push_back(Screen{words[1], {words.begin() + 2, words.end()}, {}});
+        } else if (!screens.empty()) {
+            screens.back().commands.push_back(line);
+        }
+    }
+    return screens;
+}
+
+std::string hex(QRgb colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", qRed(colour), qGreen(colour), qBlue(colour));
+    return text;
+}
+
+std::string subjectName(frontend::ContrastSubject subject) {
+    switch (subject) {
+    case frontend::ContrastSubject::Text:
+        return "text";
+    case frontend::ContrastSubject::LargeText:
+        return "large-text";
+    case frontend::ContrastSubject::Control:
+        return "control";
+    }
+    return "";
+}
+
+std::string describe(const Result& result) {
+    const frontend::ContrastFinding& f = result.finding;
+    char figures[64];
+    std::snprintf(figures, sizeof figures, "%5.2f %s %.1f", f.ratio,
+                  f.fails() ? "<" : ">=", frontend::contrastThreshold(f.subject));
+    return result.screen + '\t' + f.object + "\ttheme " + std::to_string(result.theme) + '\t' +
+           (result.night ? "night" : "day") + '\t' + figures + '\t' + subjectName(f.subject) +
+           '\t' + hex(f.foreground) + " on " + hex(f.background);
+}
+
+// Opens `screen` from a fresh start of the main scene in the stored theme and mode, unseen as in
+// a screenshot's script, then shows it in the window and measures it. False when the scene did
+// not load or a command of the screen failed.
+bool auditScreen(frontend::AppWindow& appWindow, const Screen& screen,
+                 std::vector<frontend::ContrastFinding>& findings) {
+    frontend::WindowedApp& app = appWindow.app();
+    app.setShown(false);
+    if (const auto opened = app.scenes().open("Main"); !opened) {
+        std::cerr << "error: " << opened.error().message << '\n';
+        return false;
+    }
+    std::ostringstream transcript;
+    headless::Driver driver(app.scenes(), transcript);
+    bool ran = true;
+    int number = 0;
+    for (const std::string& command : screen.commands) {
+        ran = driver.runLine(command, ++number) && ran;
+    }
+    // Past the screens' opening animations and the delayed first calculation.
+    ran = driver.runLine("wait 0.6", ++number) && ran;
+    std::cerr << transcript.str();
+    std::vector<ui::SceneObject*> roots;
+    for (const std::string& name : screen.roots) {
+        ui::SceneObject* root = driver.scene().root().findDescendant(name);
+        if (root == nullptr) {
+            std::cerr << "vitanor_contrast_audit: screen " << screen.name << ": no object " << name
+                      << '\n';
+            ran = false;
+        } else {
+            roots.push_back(root);
+        }
+    }
+    app.setShown(true);
+    findings = frontend::measureContrast(appWindow.window(), appWindow.view(), roots);
+    return ran;
+}
+
+int audit(const Options& options) {
+    std::vector<Screen> screens = readScreens(options.screens);
+    if (!options.screen.empty()) {
+        std::erase_if(screens, [&](const Screen& s) { return s.name != options.screen; });
+    }
+    if (screens.empty()) {
+        std::cerr << "vitanor_contrast_audit: no screen to audit in " << options.screens.string()
+                  << '\n';
+        return 2;
+    }
+    ui::ComponentRegistry registry;
+    app::registerComponents(registry);
+    calculators::registerComponents(registry);
+    articles::registerComponents(registry);
+    const std::filesystem::path store =
+        std::filesystem::temp_directory_path() / ("vitanor-contrast-" + std::to_string(::getpid()));
+    launch::PlatformServices services(platform::NumberFormat::invariant(), options.resources,
+                                      store);
+    frontend::BundledFonts fonts(options.resources / "fonts");
+    frontend::AppWindow appWindow(
+        services, registry,
+        QSize(int(launch::phoneScreenSize.width), int(launch::phoneScreenSize.height)), &fonts);
+    appWindow.window().show();
+
+    const auto started = std::chrono::steady_clock::now();
+    bool complete = true;
+    std::vector<Result> results;
+    for (const int theme : options.themes) {
+        for (const bool night : options.nights) {
+            const bool stored = services.store().setInt("SelectedTheme", theme) &&
+                                services.store().setInt("isNightTheme", night ? 1 : 0);
+            if (!stored) {
+                std::cerr << "vitanor_contrast_audit: cannot write " << store.string() << '\n';
+                return 2;
+            }
+            for (const Screen& screen : screens) {
+                std::vector<frontend::ContrastFinding> findings;
+                complete = auditScreen(appWindow, screen, findings) && complete;
+                for (frontend::ContrastFinding& finding : findings) {
+                    results.push_back(Result{screen.name, theme, night, std::move(finding)});
+                }
+            }
+        }
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::filesystem::remove(store);
+
+    // Worst first, as a share of the threshold each pair must meet.
+    std::stable_sort(results.begin(), results.end(), [](const Result& a, const Result& b) {
+        return a.finding.ratio / frontend::contrastThreshold(a.finding.subject) <
+               b.finding.ratio / frontend::contrastThreshold(b.finding.subject);
+    });
+    const auto failing = std::count_if(results.begin(), results.end(),
+                                       [](const Result& r) { return r.finding.fails(); });
+    // One line for each screen's object, at its worst combination, with how often it falls short.
+    std::map<std::pair<std::string, std::string>, std::size_t> shortfalls;
+    for (const Result& result : results) {
+        shortfalls[{result.screen, result.finding.object}] += result.finding.fails() ? 1u : 0u;
+    }
+    std::set<std::pair<std::string, std::string>> printed;
+    for (const Result& result : results) {
+        if (printed.size() >= std::size_t(options.worst) ||
+            !printed.insert({result.screen, result.finding.object}).second) {
+            continue;
+        }
+        std::cout << describe(result) << "\tshort in "
+                  << shortfalls[{result.screen, result.finding.object}] << '\n';
+    }
+    const std::size_t combinations = options.themes.size() * options.nights.size();
+    char summary[160];
+    std::snprintf(
+        summary, sizeof summary,
+        "%zu pairs measured on %zu screens in %zu combinations, %td below their threshold; "
+        "%.2f s (%.3f s a combination)",
+        results.size(), screens.size(), combinations, failing, seconds,
+        seconds / double(combinations));
+    std::cout << summary << std::endl;
+    if (!options.report.empty()) {
+        std::ofstream report(options.report);
+        report << "screen\tobject\ttheme\tmode\tratio\tsubject\tcolours\n";
+        for (const Result& result : results) {
+            report << describe(result) << '\n';
+        }
+    }
+    if (!complete) {
+        return 2;
+    }
+    return failing > 0 ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // The same pictures with and without a GPU, as the screenshots.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    int qtArgc = 1;
+    char name[] = "vitanor_contrast_audit";
+    char* qtArgv[] = {name, nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
+    const int status = audit(options);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
+}
