@@ -58,6 +58,8 @@ public:
     ui::Ref articleButtonsPanel;
     ui::RefTo<ui::Button> artBackBtn;
     ui::RefTo<ui::Button> artNextBtn;
+    // Between the page buttons: the page shown and the article's page count, "2 / 7".
+    ui::RefTo<ui::TextLabel> artPageNumberText;
     std::int32_t SelectedTheme = 0;
     std::int32_t SelectedPattern = 0;
     bool isNightTheme = false;
@@ -121,8 +123,9 @@ public:
     void unhideChoiseObj();
     void hideChoiseObj();
 
-    // The article reader.
+    // The article reader. Shows the article list: one title button per article of the document.
     void openArticlesTitles();
+    // Removes the clones of the page shown, then resets the scroll.
     void removePageElements();
 
     static const ui::ComponentType& type();
@@ -133,7 +136,30 @@ private:
     // Replaces the back button's run-time click handlers by one that runs `handler`.
     void bindBackButton(void (ScreenControl::*handler)());
     void returnToMainMenu();
+    // Replaces the run-time click handlers of `button` by one that runs `action` on this
+    // controller, found again at each click.
+    void bindButton(ui::Button& button, std::function<void(ScreenControl&)> action);
     void parseArticleDocument();
+
+    // The article reader's steps.
+    void openArticle(pugi::xml_node article);
+    void articlesXMLFile(articles::Articles& catalogue, std::int32_t artNum, std::int32_t pageNum);
+    void pageButtonsControl(std::int32_t artNum, std::int32_t pageNum);
+    void showPageNumber(std::int32_t artNum, std::int32_t pageNum);
+    using PageTurn = void (ScreenControl::*)(std::int32_t artNum, std::int32_t pageNum);
+    // Shows `button` with a handler that turns to page `neighbour`, or hides it, as that page
+    // exists and has content.
+    void neighbourPageButton(const ui::RefTo<ui::Button>& button, std::int32_t artNum,
+                             std::int32_t neighbour, PageTurn turn);
+    void artNextPage(std::int32_t artNum, std::int32_t pageNum);
+    void artBackPage(std::int32_t artNum, std::int32_t pageNum);
+    void turnToPage(std::int32_t artNum, std::int32_t pageNum);
+    // Draws one child element of a page: a clone of its kind's template, filled in.
+    void drawPageElement(const articles::Articles& catalogue, pugi::xml_node element);
+    void removeArticleTitleButtons();
+    void moveArticlesContent();
+    // A clone of `original` as the last child of articlesContent.
+    ui::SceneObject& cloneIntoContent(const ui::Ref& original);
 };
 
 } // namespace app
