@@ -122,7 +122,7 @@ void ScreenControl::openArticle(pugi::xml_node article) {
     articlesXMLFile(*articles, artNum, 1);
 }
 
-void ScreenControl::articlesXMLFile(articles::Articles& catalogue, std::int32_t artNum,
+void ScreenControl::articlesXMLFile(const articles::Articles& catalogue, std::int32_t artNum,
                                     std::int32_t pageNum) {
     const auto pages = present(articles::selectPages(artXD, artNum, pageNum));
     pageButtonsControl(artNum, pageNum);
