@@ -201,7 +201,8 @@ protected:
         click(*titleButtons().at(index));
     }
 
-    // The tag and first label text of each clone in the content, in order.
+    // Each clone in the content, in order: its tag and the text of its last label (a list
+    // line's item, a table's inner label).
     std::vector<std::string> content() {
         std::vector<std::string> parts;
         for (auto* clone : object("Content").children()) {
