@@ -1,5 +1,5 @@
 // The article reader in the shipped main scene, on the shipped article document: every article
-// opens, every page is reached with the page buttons and drawn whole.
+// opens, every page is reached with the page buttons and drawn whole; at night its text is white.
 #include "articles/article_document.h"
 #include "articles/article_values.h"
 #include "main_scene.h"
@@ -63,6 +63,34 @@ TEST_F(ShippedReader, EveryArticleOpensAndEveryPageIsReachedAndDrawnWhole) {
         ASSERT_EQ(titleButtons().size(), all.size());
         EXPECT_EQ(contentSize(), all.size()) << "the list alone";
     }
+}
+
+// The main scene started at night, as a store written from the settings screen leaves it.
+class ShippedReaderAtNight : public ShippedReader {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(store_.setInt("isNightTheme", 1));
+        ASSERT_TRUE(store_.setInt("SelectedTheme", 5));
+        launch();
+    }
+};
+
+TEST_F(ShippedReaderAtNight, PageTextIsWhiteAndThePageButtonsTakeTheNightShade) {
+    click("ArticlesTile");
+    scene_.advance(0.5);
+    ASSERT_TRUE(ui::click(*titleButtons().at(0)));
+    std::size_t labels = 0;
+    for (const auto* tag : {"artXMLTitle", "artXMLParagraph", "artXMLListItem"}) {
+        for (const auto* clone : scene_.findAllWithTag(tag)) {
+            for (const auto* label : clone->findAllInChildren<ui::TextLabel>()) {
+                EXPECT_EQ(label->color(), (ui::Color{255, 255, 255, 255})) << tag;
+                ++labels;
+            }
+        }
+    }
+    EXPECT_GT(labels, 0u);
+    EXPECT_EQ(object("ArtNextBtn").image()->color(), (ui::Color{51, 38, 1, 255}));
+    EXPECT_EQ(object("ArtNextBtnLabel").text()->color(), (ui::Color{255, 255, 255, 255}));
 }
 
 } // namespace
