@@ -7,6 +7,7 @@
 #include "calculators/decimal_point_input.h"
 #include "calculators/energy_consumption_calculator.h"
 #include "calculators/input_validator.h"
+#include "calculators/meal_nutritional_value_calculator.h"
 #include "calculators/number_slider.h"
 #include "calculators/slider_control.h"
 
@@ -20,6 +21,7 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<DecimalPointInput>();
     registry.add<EnergyConsumptionClcScnMngr>();
     registry.add<InputValidator>();
+    registry.add<MealNutritionalValueClcScnMngr>();
     registry.add<NumberSlider>();
     registry.add<SliderControl>();
 }
