@@ -1,5 +1,6 @@
 #include "calculators/meal_nutritional_value_calculator.h"
 
+#include "calculators/added_rows.h"
 #include "data/resource_paths.h"
 #include "data/xml_operations.h"
 #include "platform/numbers.h"
@@ -8,20 +9,25 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace calculators {
 
-namespace {
-
-// The rich-text label of the row's child `index`; stops the operation when there is none.
-ui::RichTextLabel& rowLabel(const ui::SceneObject& row, std::size_t index) {
-    return ui::require(ui::require(row.child(index)).richText());
-}
-
-} // namespace
-
 void MealNutritionalValueClcScnMngr::start() {
     mealsContainer = MealsContainer();
+    if (auto* search = Search.get()) {
+        search->setSource(
+            [this] {
+                std::vector<std::string> names;
+                for (const auto& meal : mealNutritionalValueCalc.Meals) {
+                    names.push_back(meal->Name);
+                }
+                return names;
+            },
+            [this](std::size_t found) {
+                MealDropDown->setValue(static_cast<std::int32_t>(found));
+            });
+    }
     auto loaded = data::XMLOperations::Deserialize<data::MealNutritionalValueCalc>(
         scene().environment().resources, data::mealNutritionalValuePath);
     if (!loaded) {
@@ -36,6 +42,17 @@ void MealNutritionalValueClcScnMngr::start() {
     dropdown.setValue(0);
     dropdown.select();
     dropdown.refreshShownValue();
+    MealChanged(dropdown.value());
+}
+
+void MealNutritionalValueClcScnMngr::MealChanged(std::int32_t Value) {
+    auto* portions = Portions.get();
+    if (portions == nullptr) {
+        return;
+    }
+    const auto& meals = mealNutritionalValueCalc.Meals;
+    const bool known = Value >= 0 && static_cast<std::size_t>(Value) < meals.size();
+    portions->showDishPortions(known ? meals[static_cast<std::size_t>(Value)]->Name : "");
 }
 
 void MealNutritionalValueClcScnMngr::AddNewMeal() {
@@ -51,10 +68,7 @@ void MealNutritionalValueClcScnMngr::AddNewMeal() {
         return;
     }
     CurrentMeal = meals[static_cast<std::size_t>(index)];
-    auto& row = scene().instantiate(ui::require(ScrollViewPanelTemplate),
-                                    ui::require(ScrollViewContent), ui::Placement::First);
-    rowLabel(row, 0).setText(CurrentMeal->Name);
-    rowLabel(row, 1).setText(typed);
+    addRowOnTop(scene(), ScrollViewPanelTemplate, ScrollViewContent, CurrentMeal->Name, typed);
     mealsContainer.AllMeals.emplace_back(CurrentMeal, *mass);
     massInput.setText("");
 }
@@ -66,14 +80,18 @@ void MealNutritionalValueClcScnMngr::Calculate() {
     FatText->setText(platform::formatFixed2(totals.Fat, format));
     HydrocarbonText->setText(platform::formatFixed2(totals.Hydrocarbon, format));
     CalorieText->setText(platform::formatFixed2(totals.Calorie, format));
+    if (auto* shares = EnergyShares.get()) {
+        shares->show(totals.Protein, totals.Fat, totals.Hydrocarbon);
+    }
 }
 
 void MealNutritionalValueClcScnMngr::ClearAll() {
-    for (auto* row : ui::require(ScrollViewContent).children()) {
-        scene().destroy(*row);
-    }
+    removeAllRows(scene(), ScrollViewContent);
     mealsContainer.AllMeals.clear();
     ZeroAllUIText();
+    if (auto* shares = EnergyShares.get()) {
+        shares->clear();
+    }
 }
 
 void MealNutritionalValueClcScnMngr::ZeroAllUIText() {
@@ -92,9 +110,10 @@ const ui::ComponentType& MealNutritionalValueClcScnMngr::type() {
          ui::field("CalorieText", &C::CalorieText),
          ui::field("ScrollViewPanelTemplate", &C::ScrollViewPanelTemplate),
          ui::field("ScrollViewContent", &C::ScrollViewContent),
-         ui::field("MassInput", &C::MassInput)},
-        {ui::operation("AddNewMeal", &C::AddNewMeal), ui::operation("Calculate", &C::Calculate),
-         ui::operation("ClearAll", &C::ClearAll),
+         ui::field("MassInput", &C::MassInput), ui::field("Search", &C::Search),
+         ui::field("Portions", &C::Portions), ui::field("EnergyShares", &C::EnergyShares)},
+        {ui::operation("MealChanged", &C::MealChanged), ui::operation("AddNewMeal", &C::AddNewMeal),
+         ui::operation("Calculate", &C::Calculate), ui::operation("ClearAll", &C::ClearAll),
          ui::operation("ZeroAllUIText", &C::ZeroAllUIText)});
     return table;
 }
