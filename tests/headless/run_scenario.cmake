@@ -1,9 +1,7 @@
 # Runs one headless scenario and compares what it prints with the expected transcript.
 #   cmake -DAPP=program -DRESOURCES=dir -DSCRIPT=x.txt -DEXPECTED=x.expected -DWORK=dir -P this
 # The scene is "Showcase" and the locale az-AZ unless one of the script's first three lines reads
-# "# scene: NAME" or "# locale: NAME". A first-three line "# resources: NAME" runs it on a copy of
-# the resources with the files of the folder resources/NAME beside the script laid over them, so
-# that a scenario can meet a damaged data file. Each run starts
+# "# scene: NAME" or "# locale: NAME". Each run starts
 # with an empty settings store. The exit status must be 1 when the transcript holds an error line,
 # else 0.
 #   cmake -DAPP=program -DRESOURCES=dir -DSCENE=name -DREFUSAL=text -DWORK=dir -P this
@@ -32,11 +30,6 @@ foreach(line IN LISTS header_lines)
         set(scene "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^# locale: ([A-Za-z0-9_-]+)")
         set(locale "${CMAKE_MATCH_1}")
-    elseif(line MATCHES "^# resources: ([A-Za-z0-9_-]+)")
-        get_filename_component(script_folder "${SCRIPT}" DIRECTORY)
-        file(COPY "${RESOURCES}/" DESTINATION "${WORK}/resources")
-        file(COPY "${script_folder}/resources/${CMAKE_MATCH_1}/" DESTINATION "${WORK}/resources")
-        set(RESOURCES "${WORK}/resources")
     endif()
 endforeach()
 
