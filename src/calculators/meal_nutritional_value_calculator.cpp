@@ -5,7 +5,6 @@
 #include "data/xml_operations.h"
 #include "platform/numbers.h"
 #include "ui/scene.h"
-#include "ui/stop.h"
 
 #include <string>
 #include <utility>
