@@ -30,8 +30,11 @@ protected:
         controller_.choiseObjTemplateContainer = container_.ref();
     }
 
-    void run(void (app::ScreenControl::*operation)()) {
-        world_.scene.runEvent([&] { (controller_.*operation)(); });
+    void build() {
+        world_.scene.runEvent([this] { controller_.unhideChoiseObj(); });
+    }
+    void teardown() {
+        world_.scene.runEvent([this] { controller_.hideChoiseObj(); });
     }
     ui::SceneObject& row(std::size_t i) const { return *container_.child(i); }
 
@@ -47,8 +50,8 @@ protected:
 };
 
 TEST_F(EnergyRows, BuildsTheTwentySixRowsOnceWithTheirListeners) {
-    run(&app::ScreenControl::unhideChoiseObj);
-    run(&app::ScreenControl::unhideChoiseObj);
+    build();
+    build();
     ASSERT_EQ(container_.childCount(), 26u);
     EXPECT_EQ(calculator_.choiseobjects->size(), 26u);
     EXPECT_TRUE(controller_.energyRowsAdded);
@@ -73,25 +76,25 @@ TEST_F(EnergyRows, BuildsTheTwentySixRowsOnceWithTheirListeners) {
 }
 
 TEST_F(EnergyRows, LeavingKeepsTheStatesThatComingBackPutsBack) {
-    run(&app::ScreenControl::unhideChoiseObj);
+    build();
     ASSERT_TRUE(ui::setToggle(*row(0).child(0), true));
     ASSERT_TRUE(ui::typeText(*row(0).child(2)->child(1), "30"));
     ASSERT_TRUE(ui::typeText(*row(3).child(2)->child(1), "45"));
 
     // While the energy screen is being shown, nothing is destroyed.
     controller_.isEnergyCalc = true;
-    run(&app::ScreenControl::hideChoiseObj);
+    teardown();
     EXPECT_EQ(container_.childCount(), 26u);
 
     controller_.isEnergyCalc = false;
-    run(&app::ScreenControl::hideChoiseObj);
+    teardown();
     EXPECT_EQ(container_.childCount(), 0u);
     EXPECT_TRUE(calculator_.choiseobjects->empty());
     EXPECT_FALSE(controller_.energyRowsAdded);
     result_.text()->setText("");
 
     controller_.isNightTheme = true;
-    run(&app::ScreenControl::unhideChoiseObj);
+    build();
     ASSERT_EQ(container_.childCount(), 26u);
     EXPECT_TRUE(switchOf(row(0)).isOn());
     EXPECT_EQ(minutesOf(row(0)).text(), "30");
