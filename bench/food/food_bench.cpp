@@ -7,6 +7,8 @@
 #include "articles/articles.h"
 #include "calculators/components.h"
 #include "calculators/food_nutritional_value_calculator.h"
+#include "data/portions.h"
+#include "data/resource_paths.h"
 #include "headless/driver.h"
 #include "host/scene_runner.h"
 #include "launch/platform_services.h"
@@ -96,12 +98,24 @@ int main() {
                 microseconds([&] { app.scenes.scene()->runEvent([&] { screen->start(); }); }));
         }
         report("first activation (at launch): category list + first file", median(runs));
+        std::vector<double> portions;
+        for (int i = 0; i < 101; ++i) {
+            portions.push_back(microseconds([&] {
+                if (!data::PortionCollection::load(app.services.resources(), data::portionsPath)) {
+                    std::exit(1);
+                }
+            }));
+        }
+        report("  the portions file, read with the first food shown", median(portions));
     }
 
+    std::vector<double> launch;
     std::vector<double> opening;
     std::vector<double> firstKeystroke;
     for (int i = 0; i < 21; ++i) {
-        HeadlessApp app(registry);
+        std::unique_ptr<HeadlessApp> started;
+        launch.push_back(microseconds([&] { started = std::make_unique<HeadlessApp>(registry); }));
+        HeadlessApp& app = *started;
         opening.push_back(microseconds([&] {
             app.line("click FoodTile");
             app.line("wait 0");
@@ -111,6 +125,7 @@ int main() {
             app.line("wait 0");
         }));
     }
+    report("launch: the main scene loaded, started, 0.3 s of frames", median(launch));
     report("opening the screen the first time: click + one frame", median(opening));
     report("first search keystroke: loads all 16 category files", median(firstKeystroke));
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../platform/temporary_folder.h"
 #include "calculators/food_nutritional_value_calculator.h"
+#include "temporary_folder.h"
 #include "test_world.h"
 
 #include <array>

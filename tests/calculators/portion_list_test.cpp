@@ -1,6 +1,6 @@
-#include "../platform/temporary_folder.h"
 #include "calculators/portion_list.h"
 #include "data/portions.h"
+#include "temporary_folder.h"
 #include "test_world.h"
 #include "ui/scene.h"
 
