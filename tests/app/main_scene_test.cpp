@@ -1,6 +1,7 @@
 #include "app/components.h"
 #include "app/scene_openers.h"
 #include "app/screen_control.h"
+#include "app/theme_interface.h"
 #include "articles/articles.h"
 #include "calculators/components.h"
 #include "platform/key_value_store.h"
@@ -13,10 +14,14 @@
 #include "ui/scene_file/scene_loader.h"
 #include "ui/text_metrics.h"
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -35,11 +40,13 @@ public:
 // The shipped main scene, loaded and started on a fresh settings store.
 class MainScene : public ::testing::Test {
 protected:
-    MainScene()
+    // `storedBytes`, when given, is what the settings file holds before the store reads it.
+    explicit MainScene(const char* storedBytes = nullptr)
         : storeFile_(std::filesystem::temp_directory_path() /
                      ("vitanor-main-scene-" + std::to_string(::getpid()) + "-" +
                       ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          store_(storeFile_), environment_{format_, resources_, store_, bars_, metrics_, host_},
+          store_(written(storeFile_, storedBytes)), environment_{format_, resources_, store_,
+                                                                 bars_,   metrics_,   host_},
           scene_(environment_) {
         app::registerComponents(registry_);
         calculators::registerComponents(registry_);
@@ -52,7 +59,57 @@ protected:
         scene_.startShownComponents();
         scene_.advance(0);
     }
-    ~MainScene() override { std::filesystem::remove(storeFile_); }
+    ~MainScene() override {
+        std::filesystem::remove(storeFile_);
+        std::filesystem::remove(corruptFile());
+    }
+    static std::filesystem::path written(const std::filesystem::path& file, const char* bytes) {
+        if (bytes != nullptr) {
+            std::ofstream(file, std::ios::binary) << bytes;
+        }
+        return file;
+    }
+    std::filesystem::path corruptFile() const {
+        auto aside = storeFile_;
+        aside += ".corrupt";
+        return aside;
+    }
+    std::string storedBytes() const {
+        std::ifstream in(storeFile_, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    // The images of every shown applier that do not hold the colour of `theme` in the current
+    // mode (their own colour where the applier gives one), as "object: colour" lines.
+    std::vector<std::string> imagesNotInTheme(std::int32_t theme) {
+        const bool night = controller().isNightTheme;
+        std::vector<std::string> wrong;
+        const auto check = [&](const ui::SceneObject* object, ui::Color expected) {
+            const ui::Image* image = object != nullptr ? object->image() : nullptr;
+            if (image != nullptr && image->enabled() && image->color() != expected) {
+                wrong.push_back(object->name() + ": " + std::to_string(image->color().r) + "," +
+                                std::to_string(image->color().g) + "," +
+                                std::to_string(image->color().b) + "," +
+                                std::to_string(image->color().a));
+            }
+        };
+        for (const auto* applier : scene_.root().findAllInChildren<app::ThemeInterface>()) {
+            const auto alpha = night ? applier->nightAlpha : applier->dayAlpha;
+            const auto themed = app::themeColor(theme, night, alpha);
+            for (const auto& ref : applier->imagesToApply) {
+                check(ref.get(), themed);
+            }
+            if (applier->hasUniqueImage) {
+                const bool own = night ? applier->hasNightUniqueColor : applier->hasDayUniqueColor;
+                auto ownColour = night ? applier->uniqueColorNight : applier->uniqueColorDay;
+                ownColour.a = alpha;
+                check(applier->uniqueImage.ref().get(), own ? ownColour : themed);
+            }
+        }
+        return wrong;
+    }
 
     app::ScreenControl& controller() {
         ui::SceneObject* manager = scene_.findWithTag("SceneManager");
@@ -104,8 +161,14 @@ TEST_F(MainScene, LaunchStateAndArticleDocument) {
     const auto articles = control.artXD.select_nodes("Articles/Article");
     EXPECT_EQ(articles.size(), 15u);
     // First launch: the day look of theme 0, and nothing written to the store.
+    EXPECT_EQ(object("BGColor").image()->color(), (ui::Color{255, 255, 255, 255}));
     EXPECT_EQ(object("BGGradientObj").image()->picture().name, "gradient_day_0");
-    EXPECT_EQ(object("BgPattern").image()->picture().name, "pattern_0");
+    EXPECT_EQ(object("BGGradientWhiteObj").image()->color(), (ui::Color{255, 255, 255, 240}));
+    const auto& pattern = *object("BgPattern").image();
+    EXPECT_EQ(pattern.picture().name, "pattern_0");
+    EXPECT_EQ(pattern.drawMode(), ui::DrawMode::Stretched);
+    EXPECT_EQ(pattern.color(), (ui::Color{72, 72, 72, 35}));
+    EXPECT_EQ(imagesNotInTheme(0), std::vector<std::string>{});
     EXPECT_FALSE(std::filesystem::exists(storeFile_));
 }
 
@@ -167,6 +230,92 @@ TEST_F(MainScene, OpeningAnUnknownSceneKeepsTheCurrentOne) {
     EXPECT_TRUE(object("MainMenu").activeSelf());
 }
 
+TEST_F(MainScene, AThemeIsStoredFromTheSettingsScreenAndAppliedEverywhere) {
+    click("SettingsTile");
+    click("ThemeSwatch3");
+    EXPECT_EQ(store_.getInt("SelectedTheme"), 3);
+    EXPECT_EQ(imagesNotInTheme(3), std::vector<std::string>{});
+    EXPECT_EQ(object("Header").image()->color(), (ui::Color{156, 39, 176, 120}));
+
+    // From another screen the colours change and the store stays.
+    click("BackButton");
+    click("BodyTile");
+    scene_.runEvent([&] { controller().changeTheme(5); });
+    EXPECT_EQ(imagesNotInTheme(5), std::vector<std::string>{});
+    EXPECT_EQ(store_.getInt("SelectedTheme"), 3);
+}
+
+TEST_F(MainScene, PatternsByDay) {
+    click("SettingsTile");
+    click("PatternTile4");
+    const auto& pattern = *object("BgPattern").image();
+    EXPECT_EQ(pattern.picture().name, "pattern_4");
+    EXPECT_EQ(pattern.drawMode(), ui::DrawMode::Tiled);
+    // Pattern 8 changes the colour only, and is what gets stored.
+    scene_.runEvent([&] { controller().changePattern(8); });
+    EXPECT_EQ(pattern.picture().name, "pattern_4");
+    EXPECT_EQ(pattern.drawMode(), ui::DrawMode::Tiled);
+    EXPECT_EQ(store_.getInt("SelectedPattern"), 8);
+    click("PatternTile0");
+    EXPECT_EQ(pattern.picture().name, "pattern_0");
+    EXPECT_EQ(pattern.drawMode(), ui::DrawMode::Stretched);
+    EXPECT_EQ(pattern.color(), (ui::Color{72, 72, 72, 35}));
+}
+
+TEST_F(MainScene, ASaveThatFailsSaysSoAndKeepsTheOldFile) {
+    click("SettingsTile");
+    click("ThemeSwatch2");
+    const std::string before = storedBytes();
+    ASSERT_FALSE(before.empty());
+    EXPECT_FALSE(object("SettingsNotSaved").activeSelf());
+
+    // A file size limit below the file's size makes every write fail part-way.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{8, limit.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    click("ThemeSwatch6");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(object("SettingsNotSaved").activeSelf());
+    EXPECT_EQ(storedBytes(), before);
+    EXPECT_EQ(store_.getInt("SelectedTheme"), 2);
+    // The choice is applied all the same, and the next stored one clears the note.
+    EXPECT_EQ(object("BGGradientObj").image()->picture().name, "gradient_day_6");
+    click("ThemeSwatch7");
+    EXPECT_FALSE(object("SettingsNotSaved").activeSelf());
+    EXPECT_EQ(store_.getInt("SelectedTheme"), 7);
+}
+
+// The main scene started on a settings file that is not one.
+class MainSceneOnDamagedStore : public MainScene {
+protected:
+    MainSceneOnDamagedStore() : MainScene(damaged) {}
+    void SetUp() override {}
+    static constexpr const char* damaged = "SelectedTheme=3\nisNightTheme=1\n";
+};
+
+TEST_F(MainSceneOnDamagedStore, StartsWithTheDefaultsAndKeepsTheFileAside) {
+    // The store has read the file in the fixture; the launch reports nothing more.
+    ::testing::internal::CaptureStderr();
+    launch();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(controller().isNightTheme);
+    EXPECT_EQ(controller().SelectedTheme, 0);
+    EXPECT_EQ(object("BGGradientObj").image()->picture().name, "gradient_day_0");
+    EXPECT_TRUE(object("MainMenu").activeSelf());
+    std::ifstream aside(corruptFile(), std::ios::binary);
+    std::ostringstream kept;
+    kept << aside.rdbuf();
+    EXPECT_EQ(kept.str(), damaged);
+    // The first choice stored makes a sound file again.
+    click("SettingsTile");
+    click("ThemeSwatch1");
+    EXPECT_EQ(platform::KeyValueStore(storeFile_).getInt("SelectedTheme"), 1);
+}
+
 // The main scene started on a store that an earlier run wrote from the settings screen.
 class MainSceneWithSettings : public MainScene {
 protected:
@@ -182,6 +331,11 @@ TEST_F(MainSceneWithSettings, StoredSettingsAreRestoredAtLaunch) {
     auto& control = controller();
     EXPECT_TRUE(control.isNightTheme);
     EXPECT_EQ(control.SelectedTheme, 3);
+    EXPECT_TRUE(object("DayNightToggle").toggle()->isOn());
+    // Every applier shown at launch has the night look, light text on dark cards.
+    EXPECT_EQ(imagesNotInTheme(3), std::vector<std::string>{});
+    EXPECT_EQ(object("Greeting").text()->color(), (ui::Color{255, 255, 255, 255}));
+    EXPECT_EQ(object("BodyTileLabel").text()->color(), (ui::Color{255, 255, 255, 255}));
     EXPECT_EQ(object("BGColor").image()->color(), (ui::Color{47, 54, 64, 255}));
     EXPECT_EQ(object("BGGradientObj").image()->picture().name, "gradient_night_3");
     EXPECT_EQ(object("BGGradientWhiteObj").image()->color(), (ui::Color{50, 50, 50, 240}));
