@@ -1,6 +1,7 @@
 #pragma once
 
 #include "articles/articles.h"
+#include "calculators/choise_object.h"
 #include "ui/animator.h"
 #include "ui/button.h"
 #include "ui/component.h"
@@ -41,7 +42,8 @@ public:
     ui::Ref SettingsContainer;
     // The screen panel last shown; empty until the first show or back operation.
     ui::Ref currentScreen;
-    ui::Ref choiseObjTemplate;
+    // The template of one activity row of the energy screen.
+    ui::RefTo<calculators::ChoiseObject> choiseObjTemplate;
     ui::Ref choiseObjTemplateContainer;
     // The 26 activity rows of the energy screen exist.
     bool energyRowsAdded = false;
@@ -119,7 +121,8 @@ public:
     void saveSettings();
     void inputThemeChanged();
 
-    // The energy screen's activity rows.
+    // The energy screen's activity rows: built once when its opening animation ends, with their
+    // saved states put back, and destroyed at once on leaving the screen unless it is being shown.
     void unhideChoiseObj();
     void hideChoiseObj();
 

@@ -2,7 +2,10 @@
 
 #include "calculators/body_mass_index_calculator.h"
 #include "calculators/body_mass_index_scale.h"
+#include "calculators/button_activator.h"
+#include "calculators/choise_object.h"
 #include "calculators/decimal_point_input.h"
+#include "calculators/energy_consumption_calculator.h"
 #include "calculators/input_validator.h"
 #include "calculators/number_slider.h"
 #include "calculators/slider_control.h"
@@ -12,7 +15,10 @@ namespace calculators {
 void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<BodyMassIndexClcScnMngr>();
     registry.add<BodyMassIndexScale>();
+    registry.add<ButtonActivator>();
+    registry.add<ChoiseObject>();
     registry.add<DecimalPointInput>();
+    registry.add<EnergyConsumptionClcScnMngr>();
     registry.add<InputValidator>();
     registry.add<NumberSlider>();
     registry.add<SliderControl>();
