@@ -2,28 +2,17 @@
 // and theme number a test sets, and appliers built in code around the elements they colour.
 #include "app/screen_control.h"
 #include "app/theme_interface.h"
-#include "platform/key_value_store.h"
-#include "platform/number_format.h"
-#include "platform/resources.h"
-#include "platform/system_bars.h"
-#include "ui/environment.h"
+#include "test_world.h"
 #include "ui/image.h"
 #include "ui/scene.h"
 #include "ui/scene_object.h"
 #include "ui/text_label.h"
-#include "ui/text_metrics.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
-
-class NoScenes final : public ui::SceneHost {
-public:
-    bool loadScene(std::string_view) override { return false; }
-};
 
 constexpr ui::Color sceneColour{1, 2, 3, 4};
 constexpr ui::Color dayText{50, 50, 50, 255};
@@ -70,15 +59,8 @@ protected:
     static ui::Color imageColour(const ui::SceneObject& object) { return object.image()->color(); }
     static ui::Color textColour(const ui::SceneObject& object) { return object.text()->color(); }
 
-    platform::NumberFormat format_ = platform::NumberFormat::invariant();
-    platform::Resources resources_{std::filesystem::temp_directory_path()};
-    platform::KeyValueStore store_{std::filesystem::temp_directory_path() / "vitanor-app-tests" /
-                                   "unused-settings"};
-    platform::RecordingSystemBars bars_;
-    ui::ApproximateTextMetrics metrics_;
-    NoScenes host_;
-    ui::Environment environment_{format_, resources_, store_, bars_, metrics_, host_};
-    ui::Scene scene_{environment_};
+    ui::test::TestWorld world_;
+    ui::Scene& scene_ = world_.scene;
     app::ScreenControl* controller_ = nullptr;
 };
 
