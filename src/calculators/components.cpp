@@ -4,6 +4,9 @@
 #include "calculators/body_mass_index_scale.h"
 #include "calculators/button_activator.h"
 #include "calculators/choise_object.h"
+#include "calculators/chosen_option_text.h"
+#include "calculators/daily_calorie_needs_calculator.h"
+#include "calculators/daily_calorie_needs_comparison.h"
 #include "calculators/decimal_point_input.h"
 #include "calculators/energy_consumption_calculator.h"
 #include "calculators/input_validator.h"
@@ -17,9 +20,12 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<BodyMassIndexScale>();
     registry.add<ButtonActivator>();
     registry.add<ChoiseObject>();
+    registry.add<ChosenOptionText>();
+    registry.add<DailyCalorieNeedsClcScnMngr>();
     registry.add<DecimalPointInput>();
     registry.add<EnergyConsumptionClcScnMngr>();
     registry.add<InputValidator>();
+    registry.add<MifflinStJeorEstimate>();
     registry.add<NumberSlider>();
     registry.add<SliderControl>();
 }

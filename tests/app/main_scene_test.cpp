@@ -345,6 +345,14 @@ TEST_F(MainSceneWithSettings, StoredSettingsAreRestoredAtLaunch) {
     EXPECT_EQ(pattern.picture().name, "pattern_0");
 }
 
+TEST_F(MainSceneWithSettings, TheBodyScreenHasTheNightLookFromLaunch) {
+    // Its appliers start before the controller, so the launch's theme events reach them.
+    EXPECT_EQ(object("CalorieNeedsCard").image()->color(), (ui::Color{47, 54, 64, 235}));
+    EXPECT_EQ(object("CalorieNeedsHeading").text()->color(), (ui::Color{255, 255, 255, 255}));
+    EXPECT_EQ(object("CalorieCalculateButton").image()->color(), (ui::Color{31, 7, 35, 255}));
+    EXPECT_EQ(object("CalorieCalculateLabel").text()->color(), (ui::Color{255, 255, 255, 255}));
+}
+
 TEST_F(MainSceneWithSettings, SettingsAreStoredOnlyFromTheSettingsScreen) {
     auto& control = controller();
     scene_.runEvent([&] { control.changeTheme(5); });
