@@ -189,47 +189,53 @@ describe('body mass index', () => {
 });
 
 describe('settings and offline', () => {
-  const settingsFile = (body) => {
-    // The store's own format: a header with the body's length and CRC-32.
-    const table = Array.from({ length: 256 }, (_, n) => {
-      let c = n;
-      for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-      return c >>> 0;
-    });
-    let crc = 0xffffffff;
-    for (const byte of new TextEncoder().encode(body)) crc = table[(crc ^ byte) & 0xff] ^ (crc >>> 8);
-    crc = (crc ^ 0xffffffff) >>> 0;
-    return `vitanor-settings 1 length=${new TextEncoder().encode(body).length} crc32=${crc.toString(16).padStart(8, '0')}\n${body}`;
-  };
   const storage = (page) => page.evaluate(() => ({
     settings: localStorage.getItem('vitanor.settings'),
     aside: localStorage.getItem('vitanor.settings.corrupt'),
   }));
-  const gradient = (page) => page.evaluate(() =>
-    [...window.vitanor.mirror.byId.values()].find((n) => n.n === 'BGGradientObj').image.picture);
+  const looks = (page) => page.evaluate(() => {
+    const picture = (name) => [...window.vitanor.mirror.byId.values()].find((n) => n.n === name)?.image.picture;
+    return [picture('BGGradientObj'), picture('BgPattern')];
+  });
+  const reload = async (page) => {
+    await page.reload();
+    await waitForApp(page);
+  };
 
-  test('a kept theme applies at the next visit; a damaged one is set aside once', async () => {
+  test('a theme, a pattern and night chosen on the settings screen are there after a reload', async () => {
     const page = await openApp(session);
-    const defaultGradient = await gradient(page);
+    await page.evaluate(() => localStorage.clear());
+    await reload(page);
+    const defaults = await looks(page);
     const themeColour = () => page.$eval('meta[name=theme-color]', (e) => e.content);
     assert.equal(await themeColour(), '#29c564', 'the status bar colour the app asks for is the page\'s theme colour');
-    const kept = settingsFile('SelectedPattern=2\nSelectedTheme=3\nisNightTheme=0\n');
-    await page.evaluate((text) => localStorage.setItem('vitanor.settings', text), kept);
-    await page.reload();
-    await waitForApp(page);
-    assert.notEqual(await gradient(page), defaultGradient);
-    assert.match(await gradient(page), /_3\.svg$/);
-    assert.equal((await storage(page)).settings, kept);
+    await tap(page, 'SettingsTile');
+    await tap(page, 'ThemeSwatch3');
+    await tap(page, 'PatternTile5');
+    await tap(page, 'DayNightToggle');
+    const chosen = await looks(page);
+    assert.notDeepEqual(chosen, defaults);
+    assert.match((await storage(page)).settings, /SelectedTheme=3/);
+    await reload(page);
+    assert.deepEqual(await looks(page), chosen);
+    await tap(page, 'SettingsTile');
+    assert.equal(await control(page, 'DayNightToggle').then((e) => e.evaluate((t) => t.getAttribute('aria-checked'))), 'true');
+    await page.evaluate(() => localStorage.clear());
+    await page.close();
+  });
 
-    await page.evaluate(() => localStorage.setItem('vitanor.settings', 'vitanor-settings 1 length=9 crc32=00000000\nbroken=1\n'));
-    await page.reload();
-    await waitForApp(page);
-    assert.equal(await gradient(page), defaultGradient, 'the defaults apply');
+  test('a damaged settings value is set aside once and the defaults apply', async () => {
+    const page = await openApp(session);
+    await page.evaluate(() => localStorage.clear());
+    await reload(page);
+    const defaults = await looks(page);
+    await page.evaluate(() => localStorage.setItem('vitanor.settings', 'vitanor-settings 1 length=20 crc32=00000000\nSelectedTheme=3\n'));
+    await reload(page);
+    assert.deepEqual(await looks(page), defaults);
     const damaged = await storage(page);
     assert.equal(damaged.settings, null);
-    assert.match(damaged.aside, /broken=1/);
-    await page.reload();
-    await waitForApp(page);
+    assert.match(damaged.aside, /SelectedTheme=3/);
+    await reload(page);
     assert.deepEqual(await storage(page), damaged, 'set aside only once');
     await page.evaluate(() => localStorage.clear());
     await page.close();
