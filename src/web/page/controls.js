@@ -20,6 +20,7 @@ export class Controls {
     this.program = program;
     this.changed = changed;
     this.elements = new Map();
+    this.places = new Map();
     this.updating = false;
   }
 
@@ -54,7 +55,7 @@ export class Controls {
     element.dataset.id = node.i;
     if (kind !== 'text') {
       element.addEventListener('focus', () => {
-        if (!this.updating) this.act(() => this.program.focus(node.i));
+        if (!this.updating) this.act(() => this.reveal(node.i));
       });
     }
     this.elements.set(node.i, element);
@@ -107,6 +108,19 @@ export class Controls {
     }
   }
 
+  // Gives the control the program's focus and scrolls the scroll view around it so that all of
+  // it shows, as a keyboard user who tabbed to it needs to see it.
+  reveal(id) {
+    this.program.focus(id);
+    const place = this.places.get(id);
+    if (!place || !place.clip || place.clip.h === Infinity) return;
+    const { rect, clip } = place;
+    const below = rect.y + rect.h - (clip.y + clip.h);
+    const above = clip.y - rect.y;
+    if (above > 0) this.program.wheel(id, 0, -above);
+    else if (below > 0) this.program.wheel(id, 0, Math.min(below, -above));
+  }
+
   act(action) {
     action();
     this.changed();
@@ -127,8 +141,10 @@ export class Controls {
     }
     this.updating = true; // focus given back here is no new focus for the program
     let previous = null;
-    for (const { node, rect, visible } of placed) {
+    this.places.clear();
+    for (const { node, rect, visible, clip } of placed) {
       const element = this.element(node);
+      this.places.set(node.i, { rect, clip });
       const transform = `translate(${rect.x}px, ${rect.y}px)`;
       if (element.style.transform !== transform) element.style.transform = transform;
       element.style.width = `${rect.w}px`;

@@ -70,7 +70,7 @@ export class Mirror {
       const rect = { x, y, w: node.w, h: node.h };
       const visible = clip && intersect(rect, clip);
       const text = node.label && !node.control && !inControl && node.label.text && node.opacity > 0;
-      if (node.control || text) placed.push({ node, rect, visible });
+      if (node.control || text) placed.push({ node, rect, visible, clip });
       const inner = node.clip ? visible : clip;
       for (const child of node.children) walk(child, x, y, inner, inControl || Boolean(node.control));
     };

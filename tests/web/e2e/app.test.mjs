@@ -70,6 +70,23 @@ describe('navigation', () => {
     await page.close();
   });
 
+  test('a control reached by the keyboard below the screen is scrolled into view', async () => {
+    const page = await openApp(session);
+    await openBodyScreen(page);
+    const shown = () => page.$eval('.control[data-name="AgeField"]', (e) => e.style.clipPath === '');
+    assert.equal(await shown(), false);
+    await (await control(page, 'CalorieCalculateButton')).focus();
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    await settle(page);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'AgeField');
+    assert.equal(await shown(), true);
+    await page.close();
+  });
+
   test('a drag moves the menu, opens nothing, and the menu springs back when let go', async () => {
     const page = await openApp(session);
     const top = () => page.evaluate(() => [...window.vitanor.mirror.byId.values()].find((n) => n.n === 'MainMenuContent').y);
