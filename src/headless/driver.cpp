@@ -22,6 +22,9 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Spelled out for compilers without C++20's aggregate deduction (clang 14 of the web build).
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // The first object at or under `root`, hidden ones included, that shows a text: an input field, a
 // text label or a rich-text label, in that order of preference on one object.

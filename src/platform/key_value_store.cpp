@@ -179,8 +179,13 @@ Result<std::filesystem::path> moveAside(const std::filesystem::path& file) {
     for (int n = 1; n <= attempts; ++n) {
         std::filesystem::path aside = file;
         aside += n == 1 ? std::string(".corrupt") : ".corrupt-" + std::to_string(n);
+#ifdef RENAME_NOREPLACE
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
             return aside;
+#else
+        // A C library without renameat2 (the web build's) fails as a kernel without it would.
+        errno = ENOSYS;
+#endif
         if (errno == EINVAL || errno == ENOSYS) {
             // The file system cannot rename without replacing: check first instead.
             struct stat existing {};
