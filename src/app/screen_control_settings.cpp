@@ -102,11 +102,16 @@ void ScreenControl::saveSettings() {
     if (currentScreen.empty() || currentScreen != SettingsContainer) {
         return;
     }
-    // A write that fails leaves the previous file whole; the values stay applied for this run.
+    // A write that fails leaves the previous file whole; the values stay applied for this run,
+    // and the failure stays in lastSettingsSave for the settings screen to tell.
     auto& store = scene().environment().store;
-    (void)store.setInt(nightKey, isNightTheme ? 1 : 0);
-    (void)store.setInt(themeKey, SelectedTheme);
-    (void)store.setInt(patternKey, SelectedPattern);
+    lastSettingsSave = store.setInt(nightKey, isNightTheme ? 1 : 0);
+    if (lastSettingsSave) {
+        lastSettingsSave = store.setInt(themeKey, SelectedTheme);
+    }
+    if (lastSettingsSave) {
+        lastSettingsSave = store.setInt(patternKey, SelectedPattern);
+    }
 }
 
 void ScreenControl::inputThemeChanged() {
