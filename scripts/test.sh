@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Vitanor three times (plain, AddressSanitizer + UndefinedBehaviorSanitizer, and the optimised
-# Release type a packager builds) with warnings as errors, and runs every test in each build. Installs
+# Release type a packager builds) with warnings as errors, and runs every test in each build; then
+# runs each fuzzer for 20 s (scripts/fuzz.sh). Installs
 # what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,3 +23,6 @@ for variant in build build-sanitize build-release; do
   echo "== $variant: tests"
   ctest --test-dir "$variant" --output-on-failure -j "$jobs"
 done
+
+echo "== fuzzers: 20 s each"
+bash scripts/fuzz.sh 20
