@@ -233,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                  2, "needs the attribute 'to'"},
         BadScene{"second start order", "<scene><start-order/>\n<start-order/></scene>", 2,
                  "one <start-order>"},
+        BadScene{"empty file", "", 1, "the file holds no root element <scene>"},
         BadScene{"empty CDATA section", "<scene>\n<![CDATA[]]></scene>", 2,
                  "unexpected empty CDATA section in <scene>"},
         BadScene{"blank CDATA section",

@@ -164,6 +164,11 @@ private:
                  std::string("malformed XML: ") + parsed.description());
         }
         const pugi::xml_node root = m_document.document_element();
+        if (!root) {
+            // Named at the file's first line: a missing root has no line of its own, and line 0
+            // would name the main file.
+            fail(lineAt(0), "the file holds no root element <" + std::string(rootName) + ">");
+        }
         if (root.name() != rootName) {
             fail(lineOf(root), "the root element must be <" + std::string(rootName) + ">, not <" +
                                    std::string(root.name()) + ">");
