@@ -214,7 +214,8 @@ bool syncFolder(const std::filesystem::path& folder) {
 }
 
 // Holds an exclusive advisory lock on a folder, which every save of a file in it takes, so that
-// two running instances never both merge their change into the same old values.
+// two running instances never both merge their change into the same old values. Where the folder
+// cannot be locked (a file system without locks), the save goes on without the lock.
 class FolderLock {
 public:
     explicit FolderLock(const std::filesystem::path& folder)
