@@ -12,7 +12,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   libgl-dev libvulkan-dev
   # for the tools that rebuild the shipped fonts and pictures
-  fonts-noto-core librsvg2-bin
+  fonts-noto-core python3-fonttools librsvg2-bin
 )
 
 missing=()

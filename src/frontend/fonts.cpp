@@ -13,7 +13,7 @@ BundledFonts::BundledFonts(std::filesystem::path fontsFolder)
           // The font database guards itself with a lock; only the default font must be set on
           // the application's thread, in use().
           bool loaded = true;
-          for (const char* file : {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf"}) {
+          for (const char* file : {"VitanorSans-Regular.ttf", "VitanorSans-Bold.ttf"}) {
               const auto path = folder / file;
               if (QFontDatabase::addApplicationFont(QString::fromStdString(path.string())) < 0) {
                   std::cerr << "vitanor: cannot load the font " << path.string() << '\n';

@@ -8,7 +8,7 @@
 namespace frontend {
 
 // The family every text of the app is drawn in, from the font files shipped with it.
-inline const QString fontFamily = QStringLiteral("Noto Sans");
+inline const QString fontFamily = QStringLiteral("Vitanor Sans");
 
 // Loads the shipped regular and bold faces from a folder on a worker thread (reading the font
 // files and the system's font configuration takes a while), so that the window can be made

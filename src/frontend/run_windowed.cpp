@@ -39,7 +39,7 @@ void prepareQt(const launch::Options& options) {
 
 bool savePicture(QQuickWindow& window, SceneView& view, const launch::Options& options) {
     window.show();
-    view.runFrame(options.screenshotAfterSeconds.value_or(0));
+    view.runFrame(options.screenshotAfterSeconds.value_or(launch::defaultScreenshotAfterSeconds));
     const QImage image = window.grabWindow();
     const QString file = QString::fromStdString(options.screenshot->string());
     if (image.isNull() || !image.save(file, "PNG")) {

@@ -97,6 +97,14 @@ void checkCombination(const Options& options) {
     if (!options.headless && options.script && !options.screenshot) {
         throw Refused{"--script runs with --headless or --screenshot"};
     }
+    if (options.size) {
+        const double scale = options.scale.value_or(1);
+        if (options.size->width * scale > largestWindowSide ||
+            options.size->height * scale > largestWindowSide) {
+            throw Refused{"--size times --scale gives at most " +
+                          std::to_string(largestWindowSide) + " pixels a side"};
+        }
+    }
 }
 
 } // namespace
@@ -151,8 +159,9 @@ std::string usage() {
            "  --resources DIR    resource folder (default: resources beside the executable)\n"
            "  --script FILE      headless commands to run after start-up, one per line\n"
            "  --screenshot FILE  save a picture of the window, then quit\n"
-           "  --after SECONDS    wait this long before the screenshot (default 0)\n"
-           "  --size WxH         window size in pixels\n"
+           "  --after SECONDS    wait this long before the screenshot (default 0.3, the end of\n"
+           "                     the opening animation)\n"
+           "  --size WxH         window size in logical pixels (default 420x860)\n"
            "  --scale F          user-interface scale factor\n"
            "  --help             show this text\n"
            "  --version          show the version\n";

@@ -8,7 +8,13 @@
 
 namespace launch {
 
-// Window size in pixels, as given by --size WxH.
+// Long enough for the screens' opening animation (0.25 s) to end before a screenshot is taken.
+inline constexpr double defaultScreenshotAfterSeconds = 0.3;
+// The largest side of a window, in device pixels (--size times --scale), that the software
+// renderer can hold as one picture.
+inline constexpr int largestWindowSide = 16384;
+
+// Window size in logical pixels, as given by --size WxH.
 struct WindowSize {
     int width = 0;
     int height = 0;

@@ -9,10 +9,10 @@ PlatformServices::fromOptions(const Options& options,
                               const std::filesystem::path& executableFolder) {
     platform::NumberFormat numberFormat = platform::NumberFormat::fromEnvironment();
     if (options.locale) {
-        auto format = platform::NumberFormat::forLocale(*options.locale);
+        auto format = platform::NumberFormat::forLocaleName(*options.locale);
         if (!format) {
             return platform::Error{"unknown locale '" + *options.locale +
-                                   "': give a BCP 47 name such as az-AZ"};
+                                   "': give a name such as az-AZ or az_AZ.UTF-8"};
         }
         numberFormat = std::move(*format);
     }

@@ -56,16 +56,22 @@ std::optional<NumberFormat> NumberFormat::forLocale(std::string_view bcp47) {
                         symbolText(symbols, Symbol::kNaNSymbol)};
 }
 
-NumberFormat NumberFormat::forPosixLocale(std::string_view name) {
+std::optional<NumberFormat> NumberFormat::forLocaleName(std::string_view name) {
     const std::string_view base = name.substr(0, name.find_first_of(".@"));
-    if (isInvariantLocaleName(base))
+    if (base == "C" || base == "POSIX")
         return invariant();
     std::string tag(base);
     for (char& c : tag) {
         if (c == '_')
             c = '-';
     }
-    return forLocale(tag).value_or(invariant());
+    return forLocale(tag);
+}
+
+NumberFormat NumberFormat::forPosixLocale(std::string_view name) {
+    if (isInvariantLocaleName(name))
+        return invariant();
+    return forLocaleName(name).value_or(invariant());
 }
 
 NumberFormat NumberFormat::fromEnvironment() {

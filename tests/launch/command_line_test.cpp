@@ -61,6 +61,8 @@ TEST(CommandLine, RefusesWhatItCannotCarryOut) {
         {{"--after", "1"}, "--after needs --screenshot"},
         {{"--headless", "--screenshot", "a.png"}, "headless mode draws nothing"},
         {{"--headless", "--size", "10x10"}, "headless mode draws nothing"},
+        {{"--screenshot", "a.png", "--size", "99999x99999"}, "at most 16384 pixels a side"},
+        {{"--screenshot", "a.png", "--size", "9000x800", "--scale", "2"}, "at most 16384 pixels"},
         {{"--script", "a.txt"}, "--script runs with --headless or --screenshot"},
         {{"scene.xml"}, "unknown option 'scene.xml'"},
     };

@@ -68,6 +68,28 @@ TEST(NumberFormat, ReadsPosixLocaleNames) {
     }
 }
 
+TEST(NumberFormat, TakesLocaleNamesInEitherFormAndRefusesUnknownOnes) {
+    const NumberFormat azerbaijani = *NumberFormat::forLocale("az-AZ");
+    const NumberFormat german = *NumberFormat::forLocale("de-DE");
+    const struct {
+        const char* name;
+        std::optional<NumberFormat> expected;
+    } cases[] = {
+        {"az-AZ", azerbaijani},
+        {"az_AZ", azerbaijani},
+        {"de_DE.UTF-8", german},
+        {"C.UTF-8", NumberFormat::invariant()},
+        {"POSIX", NumberFormat::invariant()},
+        {"xx_YY.UTF-8", std::nullopt},
+        {"", std::nullopt},
+        {".UTF-8", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NumberFormat::forLocaleName(c.name), c.expected);
+    }
+}
+
 // Sets locale variables for one test and restores them afterwards.
 class LocaleEnvironment : public testing::Test {
 protected:

@@ -451,7 +451,10 @@ def main():
                         help="write nothing; fail if any output file would change")
     args = parser.parse_args()
     if not (args.source / "usda-sr28").is_dir():
-        print(f"build_reference_data: no source data under {args.source}", file=sys.stderr)
+        print(f"build_reference_data: no source data under {args.source}: give --source DIR, a "
+              "folder holding usda-sr28/ (ABBREV.csv, FOOD_DES.txt, WEIGHT.txt of USDA SR28) and "
+              "compendium-2011/ (the 2011 Compendium CSV); resources/XMLFiles/README.md names "
+              "both sources", file=sys.stderr)
         return SOURCE_MISSING
     try:
         files, n_foods, n_categories, n_actions, n_dishes = build(args.source.resolve())

@@ -18,7 +18,6 @@ Item {
         elide: Text.ElideRight
         text: box.caption
         color: box.textColor
-        font.family: "Noto Sans"
         font.pixelSize: box.fontSize
     }
     Item {

@@ -45,7 +45,6 @@ Rectangle {
                     elide: Text.ElideRight
                     text: modelData
                     color: popup.textColor
-                    font.family: "Noto Sans"
                     font.pixelSize: popup.fontSize
                     font.bold: index === popup.current
                 }

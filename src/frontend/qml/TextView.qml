@@ -2,6 +2,5 @@
 import QtQuick
 
 Text {
-    font.family: "Noto Sans"
     renderType: Text.QtRendering
 }

@@ -1,0 +1,76 @@
+#include "frontend/fonts.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <QString>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace {
+
+const std::filesystem::path resources{VITANOR_RESOURCE_DIR};
+
+void ensureApplication() {
+    static int argc = 1;
+    static char name[] = "bundled_fonts_test";
+    static char* argv[] = {name, nullptr};
+    static const QGuiApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+// Every character of the shipped XML files: what a scene, a data file or an article can show.
+std::set<char32_t> shippedCharacters() {
+    std::set<char32_t> characters;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
+        if (entry.path().extension() != ".xml") {
+            continue;
+        }
+        QFile file(QString::fromStdString(entry.path().string()));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << entry.path();
+        for (const char32_t c : QString::fromUtf8(file.readAll()).toUcs4()) {
+            if (c >= 0x20) {
+                characters.insert(c);
+            }
+        }
+    }
+    return characters;
+}
+
+// An installed Noto Sans must not be drawn in place of the shipped faces, which carry a family
+// name of their own.
+TEST(BundledFonts, AreTheFacesTheAppDrawsIn) {
+    ensureApplication();
+    ASSERT_TRUE(frontend::loadBundledFonts(resources / "fonts"));
+    for (const bool bold : {false, true}) {
+        QFont font = QGuiApplication::font();
+        font.setBold(bold);
+        EXPECT_EQ(QFontInfo(font).family(), frontend::fontFamily) << "bold " << bold;
+    }
+}
+
+TEST(BundledFonts, HoldEveryCharacterTheShippedTextsUse) {
+    ensureApplication();
+    const std::set<char32_t> characters = shippedCharacters();
+    ASSERT_GT(characters.size(), 100u);
+    for (const char* file : {"VitanorSans-Regular.ttf", "VitanorSans-Bold.ttf"}) {
+        const QRawFont font(QString::fromStdString((resources / "fonts" / file).string()), 16);
+        ASSERT_TRUE(font.isValid()) << file;
+        EXPECT_EQ(font.familyName(), frontend::fontFamily) << file;
+        for (const char32_t c : characters) {
+            EXPECT_TRUE(font.supportsCharacter(c))
+                << file << " lacks U+" << std::hex << static_cast<unsigned>(c)
+                << ": run tools/fonts/subset_fonts.py again";
+        }
+    }
+}
+
+} // namespace
