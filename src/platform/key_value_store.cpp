@@ -357,8 +357,12 @@ std::int32_t KeyValueStore::getInt(std::string_view key) const {
 }
 
 Result<void> KeyValueStore::setInt(std::string_view key, std::int32_t value) {
-    if (!isValidKey(key))
-        return Error{"'" + std::string(key) + "' is not a valid settings key"};
+    if (!isValidKey(key)) {
+        // Appended piece by piece: GCC 12 at -O3 takes a chain of operator+ for overlapping copies.
+        std::string message = "'";
+        message.append(key).append("' is not a valid settings key");
+        return Error{std::move(message)};
+    }
     const std::filesystem::path file = followLinks(m_file);
     const std::filesystem::path folder = folderOf(file);
     std::error_code error;

@@ -66,7 +66,8 @@ def run_one(app: Path, resources: Path, relative: str, description: str, content
             return "crashed", f"{where}: exit status {done.returncode}\n{errors[-2000:]}"
         if done.returncode == 0 or done.stdout:
             return "started", ""
-        lines = [line for line in errors.splitlines() if line.strip()]
+        # Lines as a terminal shows them: a flipped bit may put a vertical tab in a quoted text.
+        lines = [line for line in errors.split("\n") if line.strip()]
         if len(lines) != 1:
             return "unclear", f"{where}: refused with {len(lines)} lines on standard error\n{errors[-2000:]}"
         return "refused", lines[0]
