@@ -102,15 +102,13 @@ void ScreenControl::saveSettings() {
     if (currentScreen.empty() || currentScreen != SettingsContainer) {
         return;
     }
-    // A write that fails leaves the previous file whole; the values stay applied for this run,
-    // and the failure stays in lastSettingsSave for the settings screen to tell.
-    auto& store = scene().environment().store;
-    lastSettingsSave = store.setInt(nightKey, isNightTheme ? 1 : 0);
-    if (lastSettingsSave) {
-        lastSettingsSave = store.setInt(themeKey, SelectedTheme);
-    }
-    if (lastSettingsSave) {
-        lastSettingsSave = store.setInt(patternKey, SelectedPattern);
+    // A failed write leaves the previous file whole and the choice applied for this run only;
+    // the settings screen says so until a later choice is stored, and lastSettingsSave says why.
+    lastSettingsSave = scene().environment().store.setInts({{nightKey, isNightTheme ? 1 : 0},
+                                                            {themeKey, SelectedTheme},
+                                                            {patternKey, SelectedPattern}});
+    if (auto* note = settingsNotSavedNote.get()) {
+        note->setActive(!lastSettingsSave);
     }
 }
 

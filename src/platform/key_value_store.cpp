@@ -357,11 +357,19 @@ std::int32_t KeyValueStore::getInt(std::string_view key) const {
 }
 
 Result<void> KeyValueStore::setInt(std::string_view key, std::int32_t value) {
-    if (!isValidKey(key)) {
-        // Appended piece by piece: GCC 12 at -O3 takes a chain of operator+ for overlapping copies.
-        std::string message = "'";
-        message.append(key).append("' is not a valid settings key");
-        return Error{std::move(message)};
+    return setInts({{key, value}});
+}
+
+Result<void>
+KeyValueStore::setInts(std::initializer_list<std::pair<std::string_view, std::int32_t>> values) {
+    for (const auto& entry : values) {
+        if (!isValidKey(entry.first)) {
+            // Appended piece by piece: GCC 12 at -O3 takes a chain of operator+ for overlapping
+            // copies.
+            std::string message = "'";
+            message.append(entry.first).append("' is not a valid settings key");
+            return Error{std::move(message)};
+        }
     }
     const std::filesystem::path file = followLinks(m_file);
     const std::filesystem::path folder = folderOf(file);
@@ -373,7 +381,7 @@ Result<void> KeyValueStore::setInt(std::string_view key, std::int32_t value) {
                      file.string()};
     }
     const FolderLock lock(folder);
-    // Another instance may have saved since this one read the file: only this key changes.
+    // Another instance may have saved since this one read the file: only these keys change.
     Examined found = examine(file);
     switch (found.state) {
     case Examined::State::Missing:
@@ -387,7 +395,9 @@ Result<void> KeyValueStore::setInt(std::string_view key, std::int32_t value) {
         return Error{"the settings could not be saved: the file " + found.reason, file.string()};
     }
     removeStaleTemporaries(file);
-    found.values[std::string(key)] = value;
+    for (const auto& [key, value] : values) {
+        found.values[std::string(key)] = value;
+    }
     bool replaced = false;
     Result<void> written = writeFileAtomically(file, serialize(found.values), replaced);
     if (replaced)

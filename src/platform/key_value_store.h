@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -48,6 +50,10 @@ public:
     // written; also fails, with the new values kept, when the new file is in place but syncing
     // its folder failed, so it may not survive a crash.
     Result<void> setInt(std::string_view key, std::int32_t value);
+
+    // Stores every pair in one write, so that the file holds all of them or none; fails as setInt
+    // does, writing nothing when any key is invalid.
+    Result<void> setInts(std::initializer_list<std::pair<std::string_view, std::int32_t>> values);
 
     // Whether `key` is a valid key.
     static bool isValidKey(std::string_view key);
