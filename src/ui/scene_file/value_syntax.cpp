@@ -87,7 +87,7 @@ std::optional<std::uint8_t> readByte(std::string_view text) {
 
 std::optional<float> readFloat(std::string_view text) {
     const auto value = readNumber<float>(text);
-    if (!value || !std::isfinite(*value)) {
+    if (!value || !(std::abs(*value) <= maxSceneNumber)) {
         return std::nullopt;
     }
     return value;
