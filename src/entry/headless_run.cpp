@@ -6,6 +6,7 @@
 #include "platform/system_bars.h"
 #include "ui/text_metrics.h"
 
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 
@@ -19,6 +20,12 @@ int runHeadless(const launch::Options& options, launch::PlatformServices& servic
         if (!script) {
             err << "error: cannot read the script " << options.script->string() << '\n';
             return 1;
+        }
+        // libc++ (the web build's) reads a folder as an empty file; libstdc++ fails the read. The
+        // driver then says the script cannot be read either way.
+        std::error_code error;
+        if (std::filesystem::is_directory(*options.script, error)) {
+            script.setstate(std::ios::badbit);
         }
     }
     platform::RecordingSystemBars systemBars;
