@@ -274,11 +274,15 @@ describe('settings and offline', () => {
     await page.close();
   });
 
-  test('the page offers its manifest with the icon', async () => {
+  test('the page offers its manifest with the icon, and Chromium finds it installable', async () => {
     const page = await openApp(session);
     const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
     assert.equal(manifest.name, 'Vitanor');
     assert.ok(manifest.icons.some((icon) => icon.src === 'vitanor.png'));
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await page.createCDPSession();
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
     await page.close();
   });
 });
