@@ -114,7 +114,8 @@ protected:
 TEST_F(SceneBuilderTest, SetsObjectsLayoutAndElements) {
     ASSERT_EQ(build(R"(<scene>
   <object name="Panel" tag="screen" active="false" size="300,200" position="5,-6,1"
-          align-x="stretch" align-y="bottom" margins="1,2,3,4" fit="height" share-y="0.25">
+          align-x="stretch" align-y="bottom" margins="1,2,3,4" fit="height" share-y="0.25"
+          max-width="600">
     <image colour="#10203040" picture="icons/back" mode="sliced" corner-radius="12"/>
     <object name="Caption">
       <label text="Başlıq" font-size="32" bold="true" colour="1,2,3,4" align="center"
@@ -159,6 +160,8 @@ TEST_F(SceneBuilderTest, SetsObjectsLayoutAndElements) {
     EXPECT_TRUE(down.fitContent);
     EXPECT_EQ(down.share, 0.25f);
     EXPECT_FALSE(across.share.has_value());
+    EXPECT_EQ(across.maxExtent, 600.0f);
+    EXPECT_FALSE(down.maxExtent.has_value());
 
     const Image& image = *panel.image();
     EXPECT_EQ(image.color(), (Color{0x10, 0x20, 0x30, 0x40}));

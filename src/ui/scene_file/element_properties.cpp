@@ -75,6 +75,14 @@ const Setters<ObjectDraft>& objectSetters() {
                        const Property& p) { d.anchoring.horizontal.share = r.share(p); }},
         {"share-y", [](const PropertyReader& r, ObjectDraft& d,
                        const Property& p) { d.anchoring.vertical.share = r.share(p); }},
+        {"max-width",
+         [](const PropertyReader& r, ObjectDraft& d, const Property& p) {
+             d.anchoring.horizontal.maxExtent = r.nonNegative(p);
+         }},
+        {"max-height",
+         [](const PropertyReader& r, ObjectDraft& d, const Property& p) {
+             d.anchoring.vertical.maxExtent = r.nonNegative(p);
+         }},
         {"fit",
          [](const PropertyReader& r, ObjectDraft& d, const Property& p) {
              const int axes =
