@@ -4,6 +4,7 @@
 #include "frontend/dropdown_popup.h"
 #include "frontend/scene_mirror.h"
 #include "frontend/visuals.h"
+#include "ui/keyboard_focus.h"
 #include "ui/ref.h"
 
 #include <QAccessible>
@@ -36,8 +37,6 @@ public:
     static constexpr qreal statusStripHeight = 24;
     // The least extent of what a finger can hit, in logical pixels.
     static constexpr qreal touchTarget = 48;
-    // The tag of the object whose button Escape and Alt+Left press: the screen's back button.
-    static constexpr const char* backActionTag = "BackAction";
 
     SceneView(QQmlEngine& engine, QtTextMetrics& metrics, QQuickItem* parent = nullptr);
     ~SceneView() override;
@@ -108,8 +107,7 @@ private:
     void slideTo(ui::SceneObject& slider, QPointF viewPoint);
     // Gives `control` the focus, through the UI layer.
     void giveFocus(ui::SceneObject& control);
-    void moveFocus(bool forwards);
-    void pressBackAction();
+    void moveFocus(ui::FocusStep step);
     bool editKey(ui::SceneObject& field, QKeyEvent& event);
 
     ui::Scene* m_scene = nullptr;

@@ -40,6 +40,7 @@ private:
     };
 
     void execute(const ScriptCommand& command);
+    void pressKey(Key key);
     void wait(double seconds);
     // Replaces the scene if one asked for another; a failed load keeps the current scene and
     // fails the line.

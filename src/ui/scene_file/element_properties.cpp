@@ -49,6 +49,8 @@ const Setters<ObjectDraft>& objectSetters() {
     static const Setters<ObjectDraft> setters = {
         {"tag", [](const PropertyReader&, ObjectDraft& d,
                    const Property& p) { d.object.setTag(p.value); }},
+        {"focus-scope", [](const PropertyReader& r, ObjectDraft& d,
+                           const Property& p) { d.object.setFocusScope(r.flag(p)); }},
         {"active", [](const PropertyReader& r, ObjectDraft& d,
                       const Property& p) { d.object.setActive(r.flag(p)); }},
         {"size", [](const PropertyReader& r, ObjectDraft& d,

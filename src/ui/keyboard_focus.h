@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+class Scene;
+class SceneObject;
+
+// The keyboard rules both backends share: which controls Tab visits and what Escape presses.
+// A shown object marked as a focus scope (SceneObject::focusScope, an open side menu) holds the
+// keyboard: while one is shown, Tab visits only its controls and Escape presses its back action,
+// so that nothing behind it can be reached or sent back.
+
+// The tag of the buttons Escape and Alt+Left press: a screen's back button, a scope's close button.
+inline constexpr std::string_view backActionTag = "BackAction";
+
+// Which way Tab moves.
+enum class FocusStep { Next, Previous };
+
+// The shown focus scope that holds the keyboard: the last in tree order, as it is drawn on top;
+// nullptr when none is shown.
+SceneObject* openFocusScope(const Scene& scene);
+// The controls Tab visits, in tree order: shown, interactable ones under the open focus scope,
+// or in the whole scene when none is open.
+std::vector<SceneObject*> focusChain(const Scene& scene);
+// The control that Tab (Next) or Shift+Tab (Previous) moves the focus to: the one after or before
+// the focused control, going round; the first or the last when the focus is outside the chain.
+// nullptr when the chain is empty. It does not move the focus.
+SceneObject* focusStepTarget(const Scene& scene, FocusStep step);
+// The focused object when keys may act on it: shown and inside the open focus scope, if any.
+SceneObject* keyTarget(const Scene& scene);
+// Presses the back action, as one event: the first shown, interactable button tagged
+// backActionTag under the open focus scope, or anywhere when none is open. False when there is
+// none.
+bool pressBackAction(Scene& scene);
+
+} // namespace ui
