@@ -31,6 +31,7 @@ public:
     ui::RefTo<ui::InputField> Guarded;
     int pressed = 0;
     int backs = 0;
+    int closes = 0;
     std::vector<std::int32_t> chosen;
     std::vector<std::string> finished;
 
@@ -41,6 +42,7 @@ public:
     }
     void Pressed() { ++pressed; }
     void Back() { ++backs; }
+    void Closed() { ++closes; }
     void Chosen(std::int32_t index) { chosen.push_back(index); }
     void Finished(std::string text) { finished.push_back(std::move(text)); }
 
@@ -48,7 +50,8 @@ public:
         static const auto table = ui::ComponentType::of<Probe>(
             "Probe", {ui::field("Guarded", &Probe::Guarded)},
             {ui::operation("Pressed", &Probe::Pressed), ui::operation("Back", &Probe::Back),
-             ui::operation("Chosen", &Probe::Chosen), ui::operation("Finished", &Probe::Finished)});
+             ui::operation("Closed", &Probe::Closed), ui::operation("Chosen", &Probe::Chosen),
+             ui::operation("Finished", &Probe::Finished)});
         return table;
     }
 };
@@ -292,6 +295,22 @@ TEST_F(WindowTest, EscapeAndAltLeftPressTheBackButton) {
     key(Qt::Key_Escape);
     key(Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(probe().backs, 2);
+}
+
+TEST_F(WindowTest, AShownFocusScopeKeepsTabInsideAndEscapeClosesItAlone) {
+    key(Qt::Key_Tab);
+    object("Sheet").setActive(true);
+    frame();
+    key(Qt::Key_Return); // the focused control behind the sheet is out of reach
+    key(Qt::Key_Tab);
+    EXPECT_EQ(scene().focused(), &object("SheetClose"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(scene().focused(), &object("SheetEntry"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(scene().focused(), &object("SheetClose"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(probe().closes, 1);
+    EXPECT_EQ(probe().backs, 0);
 }
 
 TEST_F(WindowTest, AnIdleWindowRunsNoFrames) {
