@@ -398,6 +398,16 @@ TEST_F(WindowTest, ControlsAreNamedForAssistiveTechnology) {
     ASSERT_TRUE(toggles.count(QStringLiteral("Gecə rejimi")));
     click(centre("Switch"));
     EXPECT_TRUE(toggles[QStringLiteral("Gecə rejimi")]->state().checked);
+
+    click(centre("Guarded"));
+    for (const Qt::Key digit : {Qt::Key_4, Qt::Key_2}) {
+        key(digit);
+    }
+    std::map<QString, QAccessibleInterface*> fields;
+    collectAccessible(window, QAccessible::EditableText, fields);
+    ASSERT_TRUE(fields.count(QStringLiteral("Yaş, illə"))) << "a field is named by its caption";
+    EXPECT_EQ(fields[QStringLiteral("Yaş, illə")]->text(QAccessible::Value), QStringLiteral("42"))
+        << "and its value is its text";
 }
 
 TEST_F(WindowTest, TheWindowDrawsWhatTheSceneShows) {
