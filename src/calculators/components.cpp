@@ -10,6 +10,7 @@
 #include "calculators/decimal_point_input.h"
 #include "calculators/energy_consumption_calculator.h"
 #include "calculators/input_validator.h"
+#include "calculators/normal_weight_range.h"
 #include "calculators/number_slider.h"
 #include "calculators/slider_control.h"
 
@@ -26,6 +27,7 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<EnergyConsumptionClcScnMngr>();
     registry.add<InputValidator>();
     registry.add<MifflinStJeorEstimate>();
+    registry.add<NormalWeightRange>();
     registry.add<NumberSlider>();
     registry.add<SliderControl>();
 }

@@ -10,8 +10,8 @@ namespace ui {
 InputField::InputField(const InputField& other)
     : Selectable(other), text_(other.text_), length_(other.length_), caret_(other.caret_),
       anchor_(other.anchor_), readOnly_(other.readOnly_), contentType_(other.contentType_),
-      textComponent_(other.textComponent_), onValueChanged_(other.onValueChanged_),
-      onEndEdit_(other.onEndEdit_) {}
+      textComponent_(other.textComponent_), placeholder_(other.placeholder_),
+      onValueChanged_(other.onValueChanged_), onEndEdit_(other.onEndEdit_) {}
 
 void InputField::setText(std::string text) {
     if (text == text_) {
@@ -43,6 +43,11 @@ void InputField::setContentType(ContentType type) {
 
 void InputField::setTextComponent(Ref object) {
     textComponent_ = object;
+    showText();
+}
+
+void InputField::setPlaceholder(Ref object) {
+    placeholder_ = object;
     showText();
 }
 
@@ -125,6 +130,7 @@ void InputField::endEdit() {
 
 void InputField::remap(const CloneMap& map) {
     textComponent_ = map.remap(textComponent_);
+    placeholder_ = map.remap(placeholder_);
     onValueChanged_.remap(map);
     onEndEdit_.remap(map);
 }
@@ -145,6 +151,9 @@ void InputField::store(std::string text) {
 }
 
 void InputField::showText() const {
+    if (SceneObject* hint = placeholder_.get()) {
+        hint->setActive(text_.empty());
+    }
     SceneObject* shown = textComponent_.get();
     if (shown == nullptr) {
         return;

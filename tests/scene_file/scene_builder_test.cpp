@@ -126,8 +126,10 @@ TEST_F(SceneBuilderTest, SetsObjectsLayoutAndElements) {
       <dropdown value="1"><option text="Kişi"/><option text="Qadın"/></dropdown>
     </object>
     <object name="Height">
-      <input text="170" content-type="decimal" read-only="true" text-label="HeightText"/>
+      <input text="170" content-type="decimal" read-only="true" text-label="HeightText"
+             placeholder="HeightHint"/>
       <object name="HeightText"><label/></object>
+      <object name="HeightHint"><label text="məsələn, 170"/></object>
     </object>
     <object name="Volume"><slider value="7" whole-numbers="true" min="2" max="10"/></object>
     <object name="List">
@@ -191,6 +193,8 @@ TEST_F(SceneBuilderTest, SetsObjectsLayoutAndElements) {
     EXPECT_EQ(height.contentType(), ContentType::Decimal);
     EXPECT_TRUE(height.readOnly());
     EXPECT_EQ(height.textComponent().get(), &object("HeightText"));
+    EXPECT_EQ(height.placeholder().get(), &object("HeightHint"));
+    EXPECT_FALSE(object("HeightHint").activeSelf()) << "the field holds a text";
 
     const Slider& volume = *object("Volume").slider();
     EXPECT_EQ(volume.value(), 7) << "the range applies before the value, whatever the order";

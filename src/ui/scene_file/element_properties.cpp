@@ -230,8 +230,10 @@ const Setters<InputField>& inputSetters() {
          }},
         {"read-only", [](const PropertyReader& r, InputField& f,
                          const Property& p) { f.setReadOnly(r.flag(p)); }},
-        // The label's object may be declared after the field: the builder links it at the end.
+        // The label's and the placeholder's objects may be declared after the field: the builder
+        // links them at the end.
         {"text-label", [](const PropertyReader&, InputField&, const Property&) {}},
+        {"placeholder", [](const PropertyReader&, InputField&, const Property&) {}},
     });
     return setters;
 }
