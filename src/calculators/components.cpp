@@ -9,9 +9,14 @@
 #include "calculators/daily_calorie_needs_comparison.h"
 #include "calculators/decimal_point_input.h"
 #include "calculators/energy_consumption_calculator.h"
+#include "calculators/energy_share_bar.h"
+#include "calculators/food_nutritional_value_calculator.h"
 #include "calculators/input_validator.h"
+#include "calculators/meal_nutritional_value_calculator.h"
+#include "calculators/name_search_list.h"
 #include "calculators/normal_weight_range.h"
 #include "calculators/number_slider.h"
+#include "calculators/portion_list.h"
 #include "calculators/slider_control.h"
 
 namespace calculators {
@@ -25,10 +30,15 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<DailyCalorieNeedsClcScnMngr>();
     registry.add<DecimalPointInput>();
     registry.add<EnergyConsumptionClcScnMngr>();
+    registry.add<EnergyShareBar>();
+    registry.add<FoodNutritionalValueClcScnMngr>();
     registry.add<InputValidator>();
+    registry.add<MealNutritionalValueClcScnMngr>();
     registry.add<MifflinStJeorEstimate>();
+    registry.add<NameSearchList>();
     registry.add<NormalWeightRange>();
     registry.add<NumberSlider>();
+    registry.add<PortionList>();
     registry.add<SliderControl>();
 }
 

@@ -1,90 +1,16 @@
-#include "app/components.h"
+// The shipped main scene: launch, navigation, settings.
 #include "app/scene_openers.h"
-#include "app/screen_control.h"
-#include "articles/articles.h"
-#include "calculators/components.h"
-#include "platform/key_value_store.h"
-#include "platform/numbers.h"
-#include "platform/resources.h"
+#include "main_scene.h"
 #include "platform/system_bars.h"
-#include "ui/input_actions.h"
-#include "ui/registry.h"
-#include "ui/scene.h"
-#include "ui/scene_file/scene_loader.h"
-#include "ui/text_metrics.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// Records the scenes asked for, and knows only the main one.
-class RecordingSceneHost final : public ui::SceneHost {
-public:
-    bool loadScene(std::string_view name) override {
-        requests.emplace_back(name);
-        return name == "Main";
-    }
-    std::vector<std::string> requests;
-};
-
-// The shipped main scene, loaded and started on a fresh settings store.
-class MainScene : public ::testing::Test {
-protected:
-    MainScene()
-        : storeFile_(std::filesystem::temp_directory_path() /
-                     ("vitanor-main-scene-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          store_(storeFile_), environment_{format_, resources_, store_, bars_, metrics_, host_},
-          scene_(environment_) {
-        app::registerComponents(registry_);
-        calculators::registerComponents(registry_);
-        articles::registerComponents(registry_);
-    }
-    void SetUp() override { launch(); }
-    void launch() {
-        const auto loaded = ui::scene_file::loadSceneFile("Main", registry_, scene_);
-        ASSERT_TRUE(loaded.ok()) << loaded.error().describe();
-        scene_.startShownComponents();
-        scene_.advance(0);
-    }
-    ~MainScene() override { std::filesystem::remove(storeFile_); }
-
-    app::ScreenControl& controller() {
-        ui::SceneObject* manager = scene_.findWithTag("SceneManager");
-        return present(manager != nullptr ? manager->component<app::ScreenControl>() : nullptr);
-    }
-    ui::SceneObject& object(std::string_view name) {
-        return present(scene_.root().findDescendant(name));
-    }
-    template <class T>
-    static T& present(T* pointer) {
-        if (pointer == nullptr) {
-            throw std::logic_error("the main scene lacks a part the test needs");
-        }
-        return *pointer;
-    }
-    void click(std::string_view name) { ASSERT_TRUE(ui::click(object(name))); }
-    // Runs an operation of the controller as a binding would, when no shown control offers it.
-    void call(void (app::ScreenControl::*operation)()) {
-        scene_.runEvent([&] { (controller().*operation)(); });
-    }
-
-    std::filesystem::path storeFile_;
-    platform::NumberFormat format_ = platform::NumberFormat::invariant();
-    platform::Resources resources_{VITANOR_RESOURCE_DIR};
-    platform::KeyValueStore store_;
-    platform::RecordingSystemBars bars_;
-    ui::ApproximateTextMetrics metrics_;
-    RecordingSceneHost host_;
-    ui::Environment environment_;
-    ui::ComponentRegistry registry_;
-    ui::Scene scene_;
-};
+using app_test::MainScene;
 
 TEST_F(MainScene, AsksForGreenSystemBarsAtStart) {
     std::vector<std::string> requests;
