@@ -143,6 +143,8 @@ TEST_F(WindowTest, APressThatEndsOutsideTheButtonDoesNotClick) {
 }
 
 TEST_F(WindowTest, TypingGoesThroughTheFieldsValidators) {
+    const auto hintShown = [this] { return main->view().centreOf(object("GuardedHint")); };
+    EXPECT_TRUE(hintShown()) << "the placeholder is drawn while the field is empty";
     click(centre("Guarded"));
     ASSERT_EQ(scene().focused(), &object("Guarded"));
     for (const char c : {'4', 'a', '2'}) {
@@ -151,8 +153,11 @@ TEST_F(WindowTest, TypingGoesThroughTheFieldsValidators) {
     frame();
     EXPECT_EQ(object("Guarded").input()->text(), "42");
     EXPECT_EQ(object("GuardedText").text()->text(), "42");
+    EXPECT_FALSE(hintShown());
     key(Qt::Key_Backspace);
     EXPECT_EQ(object("Guarded").input()->text(), "4");
+    key(Qt::Key_Backspace);
+    EXPECT_TRUE(hintShown()) << "and again once it is erased";
 }
 
 TEST_F(WindowTest, EnterOrTappingAnotherControlFinishesTheFieldsEditing) {
