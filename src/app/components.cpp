@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "app/anim_handler.h"
+#include "app/choice_marks.h"
 #include "app/current_screen_mark.h"
 #include "app/nav_bar.h"
 #include "app/scene_openers.h"
@@ -17,6 +18,7 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<CalculatorSceneManager>();
     registry.add<NavBar>();
     registry.add<ThemeInterface>();
+    registry.add<ChoiceMarks>();
 }
 
 } // namespace app
