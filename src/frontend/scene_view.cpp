@@ -101,6 +101,7 @@ void SceneView::setScene(ui::Scene* scene) {
     m_popup.close();
     m_press.reset();
     m_mirror.clear();
+    m_focusFollower = {};
     m_scene = scene;
     updateViewport();
     requestFrame();
@@ -135,6 +136,7 @@ void SceneView::runFrame(double seconds) {
     if (m_scene == nullptr) {
         return; // the frame replaced the scene
     }
+    m_focusFollower.follow(*m_scene);
     updateStrip();
     m_popup.layout();
     m_mirror.sync(*m_scene);

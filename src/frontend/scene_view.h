@@ -121,6 +121,7 @@ private:
     SceneMirror m_mirror;
     DropdownPopup m_popup;
     std::optional<Press> m_press;
+    ui::FocusScopeFollower m_focusFollower;
     QElapsedTimer m_clock;
     qint64 m_lastFrame = -1; // ms of m_clock at the last frame, -1 when frames had stopped
     std::function<void()> m_frameListener;

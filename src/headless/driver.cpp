@@ -114,6 +114,7 @@ bool Driver::runLine(std::string_view line, int lineNumber) {
     try {
         execute(*command);
         switchScenes();
+        followFocus();
     } catch (const Failure& failure) {
         m_out << "error: line " << lineNumber << ": " << failure.message << '\n';
         return false;
@@ -135,7 +136,16 @@ void Driver::wait(double seconds) {
         scene().advance(step);
         left -= step;
         switchScenes();
+        followFocus();
     } while (left > 1e-9);
+}
+
+void Driver::followFocus() {
+    if (&scene() != m_followedScene) {
+        m_focusFollower = {};
+        m_followedScene = &scene();
+    }
+    m_focusFollower.follow(scene());
 }
 
 ui::SceneObject& Driver::target(const TargetPath& path) const {
@@ -314,6 +324,7 @@ void Driver::execute(const ScriptCommand& command) {
                 m_out << c.key << " = " << m_scenes.store().getInt(c.key) << '\n';
             },
             [&](const RestartCommand&) {
+                m_followedScene = nullptr;
                 if (const auto restarted = m_scenes.restart(); !restarted) {
                     throw Failure{restarted.error().message};
                 }

@@ -83,6 +83,34 @@ SceneObject* keyTarget(const Scene& scene) {
     return focused;
 }
 
+void FocusScopeFollower::follow(Scene& scene) {
+    SceneObject* open = openFocusScope(scene);
+    SceneObject* before = scope_.get();
+    if (open == before) {
+        return;
+    }
+    SceneObject* focused = scene.focused();
+    if (open != nullptr) {
+        if (before == nullptr) {
+            opener_ = focused != nullptr ? focused->ref() : Ref();
+        }
+        scope_ = open->ref();
+        const std::vector<SceneObject*> chain = focusChain(scene);
+        if (!chain.empty() && (focused == nullptr || !within(*focused, open))) {
+            focus(*chain.front());
+        }
+        return;
+    }
+    scope_ = Ref();
+    SceneObject* opener = opener_.get();
+    opener_ = Ref();
+    const bool leftBehind = focused == nullptr || !focused->activeInHierarchy() ||
+                            (before != nullptr && within(*focused, before));
+    if (opener != nullptr && opener->activeInHierarchy() && leftBehind) {
+        focus(*opener);
+    }
+}
+
 bool pressBackAction(Scene& scene) {
     const SceneObject* scope = openFocusScope(scene);
     for (SceneObject* object : scene.findAllWithTag(backActionTag)) {

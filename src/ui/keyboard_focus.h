@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ref.h"
+
 #include <string_view>
 #include <vector>
 
@@ -35,5 +37,19 @@ SceneObject* keyTarget(const Scene& scene);
 // backActionTag under the open focus scope, or anywhere when none is open. False when there is
 // none.
 bool pressBackAction(Scene& scene);
+
+// Follows the open focus scope from one moment to the next, as a dialog does: when a scope opens,
+// the focus moves to its first control unless it is already inside; when it closes, the control
+// that had the focus before it opened gets it back, if that is still shown and the focus was left
+// in the closed scope or nowhere. A backend calls follow() after every event or frame, and starts
+// a new follower with a new scene.
+class FocusScopeFollower {
+public:
+    void follow(Scene& scene);
+
+private:
+    Ref scope_;
+    Ref opener_;
+};
 
 } // namespace ui

@@ -302,13 +302,12 @@ TEST_F(WindowTest, EscapeAndAltLeftPressTheBackButton) {
     EXPECT_EQ(probe().backs, 2);
 }
 
-TEST_F(WindowTest, AShownFocusScopeKeepsTabInsideAndEscapeClosesItAlone) {
+TEST_F(WindowTest, AShownFocusScopeHoldsTheFocusAndEscapePressesOnlyItsCloseButton) {
     key(Qt::Key_Tab);
+    ASSERT_EQ(scene().focused(), &object("Back"));
     object("Sheet").setActive(true);
     frame();
-    key(Qt::Key_Return); // the focused control behind the sheet is out of reach
-    key(Qt::Key_Tab);
-    EXPECT_EQ(scene().focused(), &object("SheetClose"));
+    EXPECT_EQ(scene().focused(), &object("SheetClose")) << "the focus moves into the sheet";
     key(Qt::Key_Tab);
     EXPECT_EQ(scene().focused(), &object("SheetEntry"));
     key(Qt::Key_Tab);
@@ -316,6 +315,9 @@ TEST_F(WindowTest, AShownFocusScopeKeepsTabInsideAndEscapeClosesItAlone) {
     key(Qt::Key_Escape);
     EXPECT_EQ(probe().closes, 1);
     EXPECT_EQ(probe().backs, 0);
+    object("Sheet").setActive(false);
+    frame();
+    EXPECT_EQ(scene().focused(), &object("Back")) << "and back where it was once it closes";
 }
 
 TEST_F(WindowTest, AnIdleWindowRunsNoFrames) {

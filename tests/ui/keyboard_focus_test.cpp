@@ -93,5 +93,31 @@ TEST_F(KeyboardFocus, KeysActOnlyOnAFocusedControlInsideTheOpenScope) {
     EXPECT_EQ(keyTarget(scene), nullptr); // hidden with the menu
 }
 
+TEST_F(KeyboardFocus, TheFollowerTakesTheFocusIntoAnOpeningScopeAndBackOutOfIt) {
+    FocusScopeFollower follower;
+    focus(pageButton);
+    follower.follow(scene);
+    EXPECT_EQ(scene.focused(), &pageButton) << "no scope: the focus stays";
+
+    menu.setActive(true);
+    follower.follow(scene);
+    EXPECT_EQ(scene.focused(), &closeButton);
+    focus(entry);
+    follower.follow(scene);
+    EXPECT_EQ(scene.focused(), &entry) << "moving inside the open scope is left alone";
+
+    menu.setActive(false);
+    follower.follow(scene);
+    EXPECT_EQ(scene.focused(), &pageButton);
+
+    // Closed after the focus was put elsewhere outside it: the focus stays there.
+    menu.setActive(true);
+    follower.follow(scene);
+    focus(field);
+    menu.setActive(false);
+    follower.follow(scene);
+    EXPECT_EQ(scene.focused(), &field);
+}
+
 } // namespace
 } // namespace ui::test
