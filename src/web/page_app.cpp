@@ -10,8 +10,6 @@ namespace web {
 
 namespace {
 
-constexpr const char* backActionTag = "BackAction";
-
 void report(const std::string& message) {
     std::cerr << "vitanor: " << message << '\n';
 }
@@ -62,6 +60,7 @@ void PageApp::show(ui::Scene* scene) {
     m_scene = scene;
     m_scroller = {};
     m_dragging = false;
+    m_focusFollower = {};
     if (scene != nullptr) {
         ++m_sceneNumber;
         scene->setViewportSize(m_viewport);
@@ -101,12 +100,14 @@ ui::SceneObject* PageApp::object(std::uint64_t id) const {
 }
 
 void PageApp::afterAction() {
-    if (!m_switchPending) {
-        return;
+    if (m_switchPending) {
+        m_switchPending = false;
+        if (const auto switched = m_scenes.switchScenes(); !switched) {
+            report(switched.error().message);
+        }
     }
-    m_switchPending = false;
-    if (const auto switched = m_scenes.switchScenes(); !switched) {
-        report(switched.error().message);
+    if (m_scene != nullptr) {
+        m_focusFollower.follow(*m_scene);
     }
 }
 
@@ -206,16 +207,20 @@ void PageApp::wheel(std::uint64_t id, float dx, float dy) {
     }
 }
 
+void PageApp::stepFocus(ui::FocusStep step) {
+    if (m_scene == nullptr) {
+        return;
+    }
+    if (ui::SceneObject* target = ui::focusStepTarget(*m_scene, step)) {
+        ui::focus(*target);
+    }
+}
+
 void PageApp::back() {
     if (m_scene == nullptr) {
         return;
     }
-    for (ui::SceneObject* candidate : m_scene->findAllWithTag(backActionTag)) {
-        if (candidate->button() != nullptr && operable(*candidate)) {
-            ui::click(*candidate);
-            break;
-        }
-    }
+    ui::pressBackAction(*m_scene);
     afterAction();
 }
 

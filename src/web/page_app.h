@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/scene_runner.h"
+#include "ui/keyboard_focus.h"
 #include "ui/ref.h"
 #include "web/page_system_bars.h"
 #include "web/page_text_metrics.h"
@@ -57,7 +58,10 @@ public:
     bool drag(float dx, float dy);
     void release();
     void wheel(std::uint64_t id, float dx, float dy);
-    // The back action: the first operable button tagged "BackAction", as Escape does in the window.
+    // Tab or Shift+Tab: the focus moves along the controls the keyboard may reach (those of an
+    // open focus scope only, such as the side menu), as in the window.
+    void stepFocus(ui::FocusStep step);
+    // The back action, as Escape and Alt+Left press it in the window.
     void back();
 
 private:
@@ -66,7 +70,8 @@ private:
     void switchRequested() override { m_switchPending = true; }
 
     ui::SceneObject* object(std::uint64_t id) const;
-    // Runs what a user action asked for once it is over: the scene switch.
+    // Runs what an action or a frame asked for once it is over: the scene switch, and the focus
+    // following a focus scope that opened or closed.
     void afterAction();
 
     PageSystemBars m_systemBars;
@@ -79,6 +84,7 @@ private:
     bool m_switchPending = false;
     ui::Ref m_scroller;
     bool m_dragging = false;
+    ui::FocusScopeFollower m_focusFollower;
 };
 
 } // namespace web

@@ -103,6 +103,10 @@ EMSCRIPTEN_KEEPALIVE void vitanor_wheel(double id, float dx, float dy) {
     app()->wheel(static_cast<std::uint64_t>(id), dx, dy);
 }
 
+EMSCRIPTEN_KEEPALIVE void vitanor_step_focus(int forward) {
+    app()->stepFocus(forward != 0 ? ui::FocusStep::Next : ui::FocusStep::Previous);
+}
+
 EMSCRIPTEN_KEEPALIVE void vitanor_back() {
     app()->back();
 }

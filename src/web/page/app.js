@@ -85,6 +85,7 @@ function programOf(module) {
     release: () => module._vitanor_release(),
     wheel: (id, dx, dy) => module._vitanor_wheel(id, dx, dy),
     back: () => module._vitanor_back(),
+    stepFocus: (forward) => module._vitanor_step_focus(forward ? 1 : 0),
     memoryBytes: () => module.HEAPU8.length,
   };
 }
@@ -223,8 +224,14 @@ async function start() {
     event.preventDefault();
     changed();
   }, { passive: false });
+  // Tab, Escape and Alt+Left follow the window's rules (an open side menu holds the keyboard);
+  // the page's focus then follows the program's.
   document.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape' || (event.altKey && event.key === 'ArrowLeft')) {
+    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+      event.preventDefault();
+      program.stepFocus(!event.shiftKey);
+      changed();
+    } else if (event.key === 'Escape' || (event.altKey && event.key === 'ArrowLeft')) {
       event.preventDefault();
       program.back();
       changed();

@@ -22,6 +22,7 @@ export class Controls {
     this.elements = new Map();
     this.places = new Map();
     this.updating = false;
+    this.programFocus = 0;
   }
 
   element(node) {
@@ -164,10 +165,12 @@ export class Controls {
       else this.updateText(node, element);
     }
     this.updating = false;
+    // The page's focus follows the program's when that moves (Tab, a side menu opening or
+    // closing), and stays where the page put it otherwise.
     const focused = this.elements.get(focusId);
-    if (focused && document.activeElement !== focused && document.activeElement?.classList.contains('control')) {
-      focused.focus({ preventScroll: true });
-    }
+    const moved = focusId !== this.programFocus;
+    this.programFocus = focusId;
+    if (moved && focused && document.activeElement !== focused) focused.focus({ preventScroll: true });
   }
 
   updateText(node, element) {

@@ -70,6 +70,28 @@ describe('navigation', () => {
     await page.close();
   });
 
+  test('the open side menu holds the keyboard, and Escape gives the focus back', async () => {
+    const page = await openApp(session);
+    await openBodyScreen(page);
+    const focused = () => page.evaluate(() => document.activeElement?.dataset.name);
+    await (await control(page, 'MenuButton')).focus();
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.equal(await focused(), 'SideMenuClose', 'the focus moves into the menu');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await focused(), 'SideSettings', 'Shift+Tab goes round the menu\'s own controls');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'SideMainMenu');
+    await page.keyboard.press('Escape');
+    await settle(page);
+    assert.equal(await shownText(page, 'Title'), 'Kalori və bədən', 'Escape closes the menu and nothing else');
+    assert.equal(await focused(), 'MenuButton', 'the focus is back where it was');
+    await page.close();
+  });
+
   test('a control reached by the keyboard below the screen is scrolled into view', async () => {
     const page = await openApp(session);
     await openBodyScreen(page);
