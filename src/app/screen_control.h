@@ -79,6 +79,8 @@ public:
     ui::RefTo<ui::InputField> inputFieldTheme;
     ui::RefTo<ui::InputField> inputFieldPattern;
     ui::RefTo<ui::InputField> inputFieldNight;
+    // The settings screen's note that the last choice could not be stored; may be empty.
+    ui::Ref settingsNotSavedNote;
     // Raised after every theme change; appliers subscribe at their start.
     ui::Event<> onThemeColors;
 

@@ -11,6 +11,7 @@
 #include "calculators/energy_share_bar.h"
 #include "calculators/food_nutritional_value_calculator.h"
 #include "calculators/input_validator.h"
+#include "calculators/meal_nutritional_value_calculator.h"
 #include "calculators/name_search_list.h"
 #include "calculators/number_input.h"
 #include "calculators/number_slider.h"
@@ -31,6 +32,7 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<EnergyShareBar>();
     registry.add<FoodNutritionalValueClcScnMngr>();
     registry.add<InputValidator>();
+    registry.add<MealNutritionalValueClcScnMngr>();
     registry.add<MifflinStJeorEstimate>();
     registry.add<NameSearchList>();
     registry.add<NumberInput>();

@@ -1,5 +1,6 @@
 #include "calculators/food_nutritional_value_calculator.h"
 
+#include "calculators/added_rows.h"
 #include "data/resource_paths.h"
 #include "data/xml_operations.h"
 #include "platform/numbers.h"
@@ -10,10 +11,6 @@
 
 namespace calculators {
 namespace {
-
-ui::RichTextLabel& richLabelOfChild(const ui::SceneObject& row, std::size_t index) {
-    return ui::require(ui::require(row.child(index)).richText());
-}
 
 // The loaded record; stops the operation when its file has not loaded.
 template <class T>
@@ -109,10 +106,8 @@ void FoodNutritionalValueClcScnMngr::AddNewProduct() {
     if (!mass) {
         return;
     }
-    auto& row = scene().instantiate(ui::require(ScrollViewPanelTemplate),
-                                    ui::require(ScrollViewContent), ui::Placement::First);
-    richLabelOfChild(row, 0).setText(CurrentProduct->Name);
-    richLabelOfChild(row, 1).setText(field.text());
+    addRowOnTop(scene(), ScrollViewPanelTemplate, ScrollViewContent, CurrentProduct->Name,
+                field.text());
     productContainer.AllProducts.emplace_back(CurrentProduct, *mass);
     field.setText("");
 }
@@ -130,10 +125,7 @@ void FoodNutritionalValueClcScnMngr::Calculate() {
 }
 
 void FoodNutritionalValueClcScnMngr::ClearAll() {
-    auto& content = ui::require(ScrollViewContent);
-    for (ui::SceneObject* child : content.children()) {
-        scene().destroy(*child);
-    }
+    removeAllRows(scene(), ScrollViewContent);
     productContainer.AllProducts.clear();
     ZeroAllUIText();
     if (auto* shares = EnergyShares.get()) {

@@ -3,6 +3,7 @@
 
 #include "app/components.h"
 #include "app/screen_control.h"
+#include "app/theme_interface.h"
 #include "articles/articles.h"
 #include "calculators/components.h"
 #include "platform/key_value_store.h"
@@ -15,8 +16,11 @@
 #include "ui/scene_file/scene_loader.h"
 #include "ui/text_metrics.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -37,11 +41,13 @@ public:
 // The shipped main scene, loaded and started on a fresh settings store.
 class MainScene : public ::testing::Test {
 protected:
-    MainScene()
+    // `storedBytes`, when given, is what the settings file holds before the store reads it.
+    explicit MainScene(const char* storedBytes = nullptr)
         : storeFile_(std::filesystem::temp_directory_path() /
                      ("vitanor-main-scene-" + std::to_string(::getpid()) + "-" +
                       ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          store_(storeFile_), environment_{format_, resources_, store_, bars_, metrics_, host_},
+          store_(written(storeFile_, storedBytes)), environment_{format_, resources_, store_,
+                                                                 bars_,   metrics_,   host_},
           scene_(environment_) {
         app::registerComponents(registry_);
         calculators::registerComponents(registry_);
@@ -54,7 +60,57 @@ protected:
         scene_.startShownComponents();
         scene_.advance(0);
     }
-    ~MainScene() override { std::filesystem::remove(storeFile_); }
+    ~MainScene() override {
+        std::filesystem::remove(storeFile_);
+        std::filesystem::remove(corruptFile());
+    }
+    static std::filesystem::path written(const std::filesystem::path& file, const char* bytes) {
+        if (bytes != nullptr) {
+            std::ofstream(file, std::ios::binary) << bytes;
+        }
+        return file;
+    }
+    std::filesystem::path corruptFile() const {
+        auto aside = storeFile_;
+        aside += ".corrupt";
+        return aside;
+    }
+    std::string storedBytes() const {
+        std::ifstream in(storeFile_, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    // The images of every shown applier that do not hold the colour of `theme` in the current
+    // mode (their own colour where the applier gives one), as "object: colour" lines.
+    std::vector<std::string> imagesNotInTheme(std::int32_t theme) {
+        const bool night = controller().isNightTheme;
+        std::vector<std::string> wrong;
+        const auto check = [&](const ui::SceneObject* object, ui::Color expected) {
+            const ui::Image* image = object != nullptr ? object->image() : nullptr;
+            if (image != nullptr && image->enabled() && image->color() != expected) {
+                wrong.push_back(object->name() + ": " + std::to_string(image->color().r) + "," +
+                                std::to_string(image->color().g) + "," +
+                                std::to_string(image->color().b) + "," +
+                                std::to_string(image->color().a));
+            }
+        };
+        for (const auto* applier : scene_.root().findAllInChildren<app::ThemeInterface>()) {
+            const auto alpha = night ? applier->nightAlpha : applier->dayAlpha;
+            const auto themed = app::themeColor(theme, night, alpha);
+            for (const auto& ref : applier->imagesToApply) {
+                check(ref.get(), themed);
+            }
+            if (applier->hasUniqueImage) {
+                const bool own = night ? applier->hasNightUniqueColor : applier->hasDayUniqueColor;
+                auto ownColour = night ? applier->uniqueColorNight : applier->uniqueColorDay;
+                ownColour.a = alpha;
+                check(applier->uniqueImage.ref().get(), own ? ownColour : themed);
+            }
+        }
+        return wrong;
+    }
 
     app::ScreenControl& controller() {
         ui::SceneObject* manager = scene_.findWithTag("SceneManager");
