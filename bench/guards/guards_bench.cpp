@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     const Screen screens[] = {
         {"BodyTile", {"HeightField", "WeightField", "AgeField"}},
         {"FoodTile", {"FoodMassField"}},
+        {"MealTile", {"MealMassField"}},
     };
     std::printf("a paste of %zu characters, then one frame (ms)\n", length);
     std::printf("%-16s %10s %10s %10s\n", "field", "digits", "mixed", "letters");
