@@ -2,6 +2,7 @@
 
 #include "app/anim_handler.h"
 #include "app/choice_marks.h"
+#include "app/current_screen_mark.h"
 #include "app/nav_bar.h"
 #include "app/scene_openers.h"
 #include "app/screen_control.h"
@@ -12,6 +13,7 @@ namespace app {
 void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<ScreenControl>();
     registry.add<AnimHandler>();
+    registry.add<CurrentScreenMark>();
     registry.add<BackMenuButton>();
     registry.add<CalculatorSceneManager>();
     registry.add<NavBar>();

@@ -1,5 +1,6 @@
 #include "calculators/body_mass_index_scale.h"
 
+#include "calculators/body_mass_index.h"
 #include "platform/numbers.h"
 #include "ui/scene.h"
 #include "ui/stop.h"
@@ -37,21 +38,38 @@ void BodyMassIndexScale::Refresh() {
     auto& marker = ui::require(Marker);
     const auto& text = IndexText->text();
     const auto index = platform::parseFloat(text, scene().environment().numberFormat);
-    if (!index || std::isnan(*index)) {
+    const auto band = index ? bodyMassBand(*index) : std::nullopt;
+    if (!band) {
         marker.setActive(false);
+        Chip->object().setActive(false);
         return;
     }
+    dressChip(*band);
     auto anchoring = marker.rectTransform().anchoring;
     anchoring.horizontal.share = scalePosition(*index);
     marker.setAnchoring(anchoring);
     marker.setActive(true);
 }
 
+void BodyMassIndexScale::dressChip(BodyMassBand band) {
+    const auto which = static_cast<std::size_t>(band);
+    const ui::SceneObject* bandObject = which < Bands.size() ? Bands[which].get() : nullptr;
+    if (bandObject != nullptr && bandObject->image() != nullptr) {
+        ui::Color tint = bandObject->image()->color();
+        tint.a = ChipAlpha;
+        Chip->setColor(tint);
+    }
+    BandName->setText(std::string(bodyMassBandName(band)));
+    Chip->object().setActive(true);
+}
+
 const ui::ComponentType& BodyMassIndexScale::type() {
     using C = BodyMassIndexScale;
     static const auto table = ui::ComponentType::of<C>(
         "BodyMassIndexScale",
-        {ui::field("IndexText", &C::IndexText), ui::field("Marker", &C::Marker)},
+        {ui::field("IndexText", &C::IndexText), ui::field("Marker", &C::Marker),
+         ui::field("Bands", &C::Bands), ui::field("Chip", &C::Chip),
+         ui::field("ChipAlpha", &C::ChipAlpha), ui::field("BandName", &C::BandName)},
         {ui::operation("Refresh", &C::Refresh)});
     return table;
 }

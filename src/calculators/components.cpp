@@ -13,6 +13,7 @@
 #include "calculators/input_validator.h"
 #include "calculators/meal_nutritional_value_calculator.h"
 #include "calculators/name_search_list.h"
+#include "calculators/normal_weight_range.h"
 #include "calculators/number_input.h"
 #include "calculators/number_slider.h"
 #include "calculators/portion_list.h"
@@ -35,6 +36,7 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<MealNutritionalValueClcScnMngr>();
     registry.add<MifflinStJeorEstimate>();
     registry.add<NameSearchList>();
+    registry.add<NormalWeightRange>();
     registry.add<NumberInput>();
     registry.add<NumberSlider>();
     registry.add<PortionList>();

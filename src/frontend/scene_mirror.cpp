@@ -106,7 +106,12 @@ QAccessible::Role roleOf(const ui::SceneObject& object) {
 
 // The text a control shows (its first shown label, a dropdown's caption); for a control that
 // shows none, such as an icon button, the description the scene gives it, else its object's name.
+// A field shows its value, so it is named by its description, the caption a reader needs.
 QString accessibleName(const ui::SceneObject& object) {
+    if (const ui::InputField* field = object.input(); field != nullptr) {
+        return QString::fromStdString(field->description().empty() ? object.name()
+                                                                   : field->description());
+    }
     if (const ui::Dropdown* dropdown = object.dropdown()) {
         return QString::fromStdString(dropdown->caption());
     }
@@ -394,6 +399,9 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
         fill(*entry.access, *entry.item);
         entry.access->setProperty("role", int(roleOf(object)));
         entry.access->setProperty("name", accessibleName(object));
+        entry.access->setProperty("text", object.input() != nullptr
+                                              ? QString::fromStdString(object.input()->text())
+                                              : QString());
         entry.access->setProperty("checkable", object.toggle() != nullptr);
         entry.access->setProperty("checked", object.toggle() != nullptr && object.toggle()->isOn());
     }

@@ -3,6 +3,7 @@
 #include "frontend/qt_text_metrics.h"
 #include "frontend/text_geometry.h"
 #include "ui/input_actions.h"
+#include "ui/keyboard_focus.h"
 #include "ui/scene.h"
 
 #include <QClipboard>
@@ -100,6 +101,7 @@ void SceneView::setScene(ui::Scene* scene) {
     m_popup.close();
     m_press.reset();
     m_mirror.clear();
+    m_focusFollower = {};
     m_scene = scene;
     updateViewport();
     requestFrame();
@@ -134,6 +136,7 @@ void SceneView::runFrame(double seconds) {
     if (m_scene == nullptr) {
         return; // the frame replaced the scene
     }
+    m_focusFollower.follow(*m_scene);
     updateStrip();
     m_popup.layout();
     m_mirror.sync(*m_scene);
@@ -439,31 +442,10 @@ void SceneView::giveFocus(ui::SceneObject& control) {
     }
 }
 
-void SceneView::moveFocus(bool forwards) {
-    std::vector<ui::SceneObject*> controls;
-    collectControls(m_scene->root(), controls);
-    if (controls.empty()) {
-        return;
-    }
-    const auto current = std::find(controls.begin(), controls.end(), m_scene->focused());
-    std::size_t index = 0;
-    if (current == controls.end()) {
-        index = forwards ? 0 : controls.size() - 1;
-    } else {
-        const auto at = static_cast<std::size_t>(current - controls.begin());
-        index =
-            forwards ? (at + 1) % controls.size() : (at + controls.size() - 1) % controls.size();
-    }
-    giveFocus(*controls[index]);
-    m_mirror.setFocusRingShown(true);
-}
-
-void SceneView::pressBackAction() {
-    for (ui::SceneObject* object : m_scene->findAllWithTag(backActionTag)) {
-        if (object->button() != nullptr && operable(*object)) {
-            ui::click(*object);
-            return;
-        }
+void SceneView::moveFocus(ui::FocusStep step) {
+    if (ui::SceneObject* target = ui::focusStepTarget(*m_scene, step)) {
+        giveFocus(*target);
+        m_mirror.setFocusRingShown(true);
     }
 }
 
@@ -480,19 +462,19 @@ void SceneView::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier)) {
-        moveFocus(true);
+        moveFocus(ui::FocusStep::Next);
         return;
     }
     if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier))) {
-        moveFocus(false);
+        moveFocus(ui::FocusStep::Previous);
         return;
     }
     if (key == Qt::Key_Escape || (key == Qt::Key_Left && (modifiers & Qt::AltModifier))) {
-        pressBackAction();
+        ui::pressBackAction(*m_scene);
         return;
     }
-    ui::SceneObject* focused = m_scene->focused();
-    if (focused == nullptr || !focused->activeInHierarchy()) {
+    ui::SceneObject* focused = ui::keyTarget(*m_scene);
+    if (focused == nullptr) {
         event->ignore();
         return;
     }

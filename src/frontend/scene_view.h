@@ -4,6 +4,7 @@
 #include "frontend/dropdown_popup.h"
 #include "frontend/scene_mirror.h"
 #include "frontend/visuals.h"
+#include "ui/keyboard_focus.h"
 #include "ui/ref.h"
 
 #include <QAccessible>
@@ -36,8 +37,6 @@ public:
     static constexpr qreal statusStripHeight = 24;
     // The least extent of what a finger can hit, in logical pixels.
     static constexpr qreal touchTarget = 48;
-    // The tag of the object whose button Escape and Alt+Left press: the screen's back button.
-    static constexpr const char* backActionTag = "BackAction";
 
     SceneView(QQmlEngine& engine, QtTextMetrics& metrics, QQuickItem* parent = nullptr);
     ~SceneView() override;
@@ -109,8 +108,7 @@ private:
     void slideTo(ui::SceneObject& slider, QPointF viewPoint);
     // Gives `control` the focus, through the UI layer.
     void giveFocus(ui::SceneObject& control);
-    void moveFocus(bool forwards);
-    void pressBackAction();
+    void moveFocus(ui::FocusStep step);
     bool editKey(ui::SceneObject& field, QKeyEvent& event);
 
     ui::Scene* m_scene = nullptr;
@@ -123,6 +121,7 @@ private:
     SceneMirror m_mirror;
     DropdownPopup m_popup;
     std::optional<Press> m_press;
+    ui::FocusScopeFollower m_focusFollower;
     QElapsedTimer m_clock;
     qint64 m_lastFrame = -1; // ms of m_clock at the last frame, -1 when frames had stopped
     std::function<void()> m_frameListener;

@@ -7,6 +7,7 @@
 #include "platform/key_value_store.h"
 #include "ui/component_type.h"
 #include "ui/input_actions.h"
+#include "ui/keyboard_focus.h"
 #include "ui/scene.h"
 #include "ui/scene_file/indefinite_article.h"
 #include "ui/scene_file/value_syntax.h"
@@ -113,6 +114,7 @@ bool Driver::runLine(std::string_view line, int lineNumber) {
     try {
         execute(*command);
         switchScenes();
+        followFocus();
     } catch (const Failure& failure) {
         m_out << "error: line " << lineNumber << ": " << failure.message << '\n';
         return false;
@@ -134,7 +136,16 @@ void Driver::wait(double seconds) {
         scene().advance(step);
         left -= step;
         switchScenes();
+        followFocus();
     } while (left > 1e-9);
+}
+
+void Driver::followFocus() {
+    if (&scene() != m_followedScene) {
+        m_focusFollower = {};
+        m_followedScene = &scene();
+    }
+    m_focusFollower.follow(scene());
 }
 
 ui::SceneObject& Driver::target(const TargetPath& path) const {
@@ -152,6 +163,31 @@ ui::SceneObject& Driver::shownWith(const TargetPath& path, std::string_view what
         throw Failure{"no shown " + std::string(what) + " at or under " + path.spelling};
     }
     return element->object();
+}
+
+// Keys act as in the window, through the keyboard rules of the UI layer.
+void Driver::pressKey(Key key) {
+    switch (key) {
+    case Key::Tab:
+    case Key::ShiftTab:
+        if (ui::SceneObject* next = ui::focusStepTarget(
+                scene(), key == Key::Tab ? ui::FocusStep::Next : ui::FocusStep::Previous)) {
+            ui::focus(*next);
+        }
+        return;
+    case Key::Escape:
+        ui::pressBackAction(scene());
+        return;
+    case Key::Enter:
+        if (ui::SceneObject* focused = ui::keyTarget(scene())) {
+            if (focused->input() != nullptr) {
+                ui::finishEditing(*focused);
+            } else {
+                ui::click(*focused);
+            }
+        }
+        return;
+    }
 }
 
 void Driver::execute(const ScriptCommand& command) {
@@ -288,9 +324,15 @@ void Driver::execute(const ScriptCommand& command) {
                 m_out << c.key << " = " << m_scenes.store().getInt(c.key) << '\n';
             },
             [&](const RestartCommand&) {
+                m_followedScene = nullptr;
                 if (const auto restarted = m_scenes.restart(); !restarted) {
                     throw Failure{restarted.error().message};
                 }
+            },
+            [&](const KeyCommand& c) { pressKey(c.key); },
+            [&](const FocusedCommand&) {
+                const ui::SceneObject* focused = scene().focused();
+                m_out << "focused = " << (focused != nullptr ? focused->name() : "none") << '\n';
             },
         },
         command);

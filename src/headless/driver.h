@@ -1,6 +1,7 @@
 #pragma once
 
 #include "headless/script_command.h"
+#include "ui/keyboard_focus.h"
 
 #include <iosfwd>
 #include <string>
@@ -40,10 +41,13 @@ private:
     };
 
     void execute(const ScriptCommand& command);
+    void pressKey(Key key);
     void wait(double seconds);
     // Replaces the scene if one asked for another; a failed load keeps the current scene and
     // fails the line.
     void switchScenes();
+    // Lets the focus follow the open focus scope, as the window does at every frame.
+    void followFocus();
 
     ui::SceneObject& target(const TargetPath& path) const;
     // The first shown object at or under `path` that carries an element `E`; `what` names it in
@@ -53,6 +57,8 @@ private:
 
     host::SceneRunner& m_scenes;
     std::ostream& m_out;
+    ui::FocusScopeFollower m_focusFollower;
+    const ui::Scene* m_followedScene = nullptr;
 };
 
 } // namespace headless

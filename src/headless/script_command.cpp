@@ -175,6 +175,21 @@ const std::map<std::string_view, Reader>& readers() {
         {"store",
          [](Arguments& a) { return finished(a, StoreCommand{std::string(a.word("a key"))}); }},
         {"restart", [](Arguments& a) { return finished(a, RestartCommand{}); }},
+        {"key",
+         [](Arguments& a) {
+             static const std::map<std::string_view, Key> keys = {{"Tab", Key::Tab},
+                                                                  {"Shift+Tab", Key::ShiftTab},
+                                                                  {"Escape", Key::Escape},
+                                                                  {"Enter", Key::Enter}};
+             const std::string_view name = a.word("Tab, Shift+Tab, Escape or Enter");
+             const auto key = keys.find(name);
+             if (key == keys.end()) {
+                 throw BadLine{"key needs Tab, Shift+Tab, Escape or Enter, not '" +
+                               std::string(name) + "'"};
+             }
+             return finished(a, KeyCommand{key->second});
+         }},
+        {"focused", [](Arguments& a) { return finished(a, FocusedCommand{}); }},
     };
     return table;
 }

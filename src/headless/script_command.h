@@ -62,11 +62,18 @@ struct StoreCommand {
     std::string key;
 };
 struct RestartCommand {};
+// A key of the keyboard, pressed with the focus where it is.
+enum class Key { Tab, ShiftTab, Escape, Enter };
+struct KeyCommand {
+    Key key = Key::Tab;
+};
+struct FocusedCommand {};
 
 using ScriptCommand =
     std::variant<WaitCommand, ClickCommand, TypeCommand, CommitCommand, EraseCommand,
                  SetTextCommand, ToggleCommand, SelectCommand, SlideCommand, CallCommand,
-                 TextCommand, StateCommand, TreeCommand, StoreCommand, RestartCommand>;
+                 TextCommand, StateCommand, TreeCommand, StoreCommand, RestartCommand, KeyCommand,
+                 FocusedCommand>;
 
 // A line that cannot be carried out, with the reason.
 struct ScriptError {

@@ -11,8 +11,8 @@ InputField::InputField(const InputField& other)
     : Selectable(other), text_(other.text_), length_(other.length_), caret_(other.caret_),
       anchor_(other.anchor_), caretByte_(other.caretByte_), anchorByte_(other.anchorByte_),
       readOnly_(other.readOnly_), contentType_(other.contentType_),
-      textComponent_(other.textComponent_), onValueChanged_(other.onValueChanged_),
-      onEndEdit_(other.onEndEdit_) {}
+      textComponent_(other.textComponent_), placeholder_(other.placeholder_),
+      onValueChanged_(other.onValueChanged_), onEndEdit_(other.onEndEdit_) {}
 
 void InputField::setText(std::string text) {
     if (text == text_) {
@@ -44,6 +44,11 @@ void InputField::setContentType(ContentType type) {
 
 void InputField::setTextComponent(Ref object) {
     textComponent_ = object;
+    showText();
+}
+
+void InputField::setPlaceholder(Ref object) {
+    placeholder_ = object;
     showText();
 }
 
@@ -132,6 +137,7 @@ void InputField::endEdit() {
 
 void InputField::remap(const CloneMap& map) {
     textComponent_ = map.remap(textComponent_);
+    placeholder_ = map.remap(placeholder_);
     onValueChanged_.remap(map);
     onEndEdit_.remap(map);
 }
@@ -185,6 +191,9 @@ std::size_t InputField::byteOffset(std::size_t position) const {
 }
 
 void InputField::showText() const {
+    if (SceneObject* hint = placeholder_.get()) {
+        hint->setActive(text_.empty());
+    }
     SceneObject* shown = textComponent_.get();
     if (shown == nullptr) {
         return;

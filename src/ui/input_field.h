@@ -54,6 +54,9 @@ public:
     // field's text when set here and at every change.
     const Ref& textComponent() const { return textComponent_; }
     void setTextComponent(Ref object);
+    // The object shown while the text is empty and hidden otherwise: a hint of what to type.
+    const Ref& placeholder() const { return placeholder_; }
+    void setPlaceholder(Ref object);
 
     // The caret, between 0 and length().
     std::size_t caret() const { return caret_; }
@@ -95,7 +98,7 @@ public:
     Signal<std::string>& onEndEdit() { return onEndEdit_; }
     const Signal<std::string>& onEndEdit() const { return onEndEdit_; }
 
-    // Retargets textComponent and the scene bindings into a clone.
+    // Retargets textComponent, the placeholder and the scene bindings into a clone.
     void remap(const CloneMap& map);
 
 private:
@@ -116,6 +119,7 @@ private:
     bool readOnly_ = false;
     ContentType contentType_ = ContentType::Standard;
     Ref textComponent_;
+    Ref placeholder_;
     std::vector<CharacterValidator> validators_;
     Signal<std::string> onValueChanged_;
     Signal<std::string> onEndEdit_;

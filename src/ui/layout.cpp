@@ -48,7 +48,9 @@ float offsetFor(Align align, float freeSpace) {
 // Where an anchored object goes along one axis of its parent, and how far it extends.
 std::pair<float, float> anchor(const AxisAnchoring& a, float parentExtent, float ownExtent) {
     if (a.mode == AnchorMode::Stretch) {
-        return {a.marginStart, std::max(0.0f, parentExtent - a.marginStart - a.marginEnd)};
+        const float room = std::max(0.0f, parentExtent - a.marginStart - a.marginEnd);
+        const float extent = a.maxExtent ? std::min(room, *a.maxExtent) : room;
+        return {a.marginStart + (room - extent) / 2, extent};
     }
     if (a.share) {
         return {parentExtent * *a.share - ownExtent / 2, ownExtent};

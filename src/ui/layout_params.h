@@ -24,6 +24,9 @@ struct AxisAnchoring {
     // In Fixed mode, when set: the object's middle stands at this share (0 to 1) of the parent's
     // extent instead of where `align` and the margins put it, so it keeps its place on resizes.
     std::optional<float> share;
+    // In Stretch mode, when set: the extent stops at this many units and the object stands in the
+    // middle of the space between the margins, so content does not run across a wide window.
+    std::optional<float> maxExtent;
     friend bool operator==(const AxisAnchoring&, const AxisAnchoring&) = default;
 };
 

@@ -165,6 +165,7 @@ Scene::cloneTree(const SceneObject& original, CloneMap& map,
     pairs.emplace_back(&original, copy.get());
     copy->tag_ = original.tag_;
     retag(*copy, {}, copy->tag_);
+    copy->focusScope_ = original.focusScope_;
     copy->active_ = original.active_;
     copy->rect_ = original.rect_;
     copy->layoutRect_ = original.layoutRect_;

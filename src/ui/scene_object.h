@@ -48,6 +48,9 @@ public:
     // The tag, empty when the object has none.
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag);
+    // Whether the object holds the keyboard while it is shown (see keyboard_focus.h).
+    bool focusScope() const { return focusScope_; }
+    void setFocusScope(bool scope) { focusScope_ = scope; }
 
     // The own active flag.
     bool activeSelf() const { return active_; }
@@ -219,6 +222,7 @@ private:
     ObjectId id_;
     std::string name_;
     std::string tag_;
+    bool focusScope_ = false;
     bool active_ = true;
     bool beingDestroyed_ = false;
     SceneObject* parent_ = nullptr;

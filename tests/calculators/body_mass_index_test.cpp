@@ -1,10 +1,12 @@
 #include "calculators/body_mass_index.h"
 #include "calculators/body_mass_index_scale.h"
+#include "calculators/normal_weight_range.h"
 #include "platform/numbers.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -48,6 +50,32 @@ TEST(BodyMassIndex, IndexAndVerdict) {
 TEST(BodyMassIndex, ComputedInSinglePrecision) {
     // In double precision 81 / 1.8² gives 24.999999999999996, which falls in the normal band.
     EXPECT_GT(calculators::bodyMassIndex(180, 81), 25.0f);
+}
+
+TEST(NormalWeightRange, TheWeightsAtIndices18Point5And25WithOneDecimal) {
+    const auto invariant = platform::NumberFormat::invariant();
+    const auto azerbaijani = *platform::NumberFormat::forLocale("az-AZ");
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    struct Range {
+        float height;
+        const platform::NumberFormat& format;
+        std::optional<std::string> text;
+    };
+    const Range ranges[] = {
+        {172, azerbaijani, "Boyunuz üçün normal çəki: 54,7–74,0 kq"},
+        {172, invariant, "Boyunuz üçün normal çəki: 54.7–74.0 kq"},
+        // 41.625 and 56.25: the tenths round half away from zero.
+        {150, azerbaijani, "Boyunuz üçün normal çəki: 41,6–56,3 kq"},
+        {200, azerbaijani, "Boyunuz üçün normal çəki: 74,0–100,0 kq"},
+        {0, azerbaijani, std::nullopt},
+        {-170, azerbaijani, std::nullopt},
+        {infinity, azerbaijani, std::nullopt},
+        {std::numeric_limits<float>::quiet_NaN(), azerbaijani, std::nullopt},
+    };
+    for (const Range& r : ranges) {
+        SCOPED_TRACE(std::to_string(r.height) + " cm");
+        EXPECT_EQ(calculators::normalWeightText(r.height, r.format), r.text);
+    }
 }
 
 TEST(BodyMassIndexScale, SevenEqualBandsWithTheEndsHeld) {

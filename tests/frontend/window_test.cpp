@@ -31,6 +31,7 @@ public:
     ui::RefTo<ui::InputField> Guarded;
     int pressed = 0;
     int backs = 0;
+    int closes = 0;
     std::vector<std::int32_t> chosen;
     std::vector<std::string> finished;
 
@@ -41,6 +42,7 @@ public:
     }
     void Pressed() { ++pressed; }
     void Back() { ++backs; }
+    void Closed() { ++closes; }
     void Chosen(std::int32_t index) { chosen.push_back(index); }
     void Finished(std::string text) { finished.push_back(std::move(text)); }
 
@@ -48,7 +50,8 @@ public:
         static const auto table = ui::ComponentType::of<Probe>(
             "Probe", {ui::field("Guarded", &Probe::Guarded)},
             {ui::operation("Pressed", &Probe::Pressed), ui::operation("Back", &Probe::Back),
-             ui::operation("Chosen", &Probe::Chosen), ui::operation("Finished", &Probe::Finished)});
+             ui::operation("Closed", &Probe::Closed), ui::operation("Chosen", &Probe::Chosen),
+             ui::operation("Finished", &Probe::Finished)});
         return table;
     }
 };
@@ -140,6 +143,8 @@ TEST_F(WindowTest, APressThatEndsOutsideTheButtonDoesNotClick) {
 }
 
 TEST_F(WindowTest, TypingGoesThroughTheFieldsValidators) {
+    const auto hintShown = [this] { return main->view().centreOf(object("GuardedHint")); };
+    EXPECT_TRUE(hintShown()) << "the placeholder is drawn while the field is empty";
     click(centre("Guarded"));
     ASSERT_EQ(scene().focused(), &object("Guarded"));
     for (const char c : {'4', 'a', '2'}) {
@@ -148,8 +153,11 @@ TEST_F(WindowTest, TypingGoesThroughTheFieldsValidators) {
     frame();
     EXPECT_EQ(object("Guarded").input()->text(), "42");
     EXPECT_EQ(object("GuardedText").text()->text(), "42");
+    EXPECT_FALSE(hintShown());
     key(Qt::Key_Backspace);
     EXPECT_EQ(object("Guarded").input()->text(), "4");
+    key(Qt::Key_Backspace);
+    EXPECT_TRUE(hintShown()) << "and again once it is erased";
 }
 
 TEST_F(WindowTest, EnterOrTappingAnotherControlFinishesTheFieldsEditing) {
@@ -294,6 +302,24 @@ TEST_F(WindowTest, EscapeAndAltLeftPressTheBackButton) {
     EXPECT_EQ(probe().backs, 2);
 }
 
+TEST_F(WindowTest, AShownFocusScopeHoldsTheFocusAndEscapePressesOnlyItsCloseButton) {
+    key(Qt::Key_Tab);
+    ASSERT_EQ(scene().focused(), &object("Back"));
+    object("Sheet").setActive(true);
+    frame();
+    EXPECT_EQ(scene().focused(), &object("SheetClose")) << "the focus moves into the sheet";
+    key(Qt::Key_Tab);
+    EXPECT_EQ(scene().focused(), &object("SheetEntry"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(scene().focused(), &object("SheetClose"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(probe().closes, 1);
+    EXPECT_EQ(probe().backs, 0);
+    object("Sheet").setActive(false);
+    frame();
+    EXPECT_EQ(scene().focused(), &object("Back")) << "and back where it was once it closes";
+}
+
 TEST_F(WindowTest, AnIdleWindowRunsNoFrames) {
     QTest::qWait(100);
     const std::uint64_t settled = scene().frameCount();
@@ -379,6 +405,16 @@ TEST_F(WindowTest, ControlsAreNamedForAssistiveTechnology) {
     ASSERT_TRUE(toggles.count(QStringLiteral("Gecə rejimi")));
     click(centre("Switch"));
     EXPECT_TRUE(toggles[QStringLiteral("Gecə rejimi")]->state().checked);
+
+    click(centre("Guarded"));
+    for (const Qt::Key digit : {Qt::Key_4, Qt::Key_2}) {
+        key(digit);
+    }
+    std::map<QString, QAccessibleInterface*> fields;
+    collectAccessible(window, QAccessible::EditableText, fields);
+    ASSERT_TRUE(fields.count(QStringLiteral("Yaş, illə"))) << "a field is named by its caption";
+    EXPECT_EQ(fields[QStringLiteral("Yaş, illə")]->text(QAccessible::Value), QStringLiteral("42"))
+        << "and its value is its text";
 }
 
 TEST_F(WindowTest, TheWindowDrawsWhatTheSceneShows) {

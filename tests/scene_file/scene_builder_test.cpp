@@ -114,7 +114,8 @@ protected:
 TEST_F(SceneBuilderTest, SetsObjectsLayoutAndElements) {
     ASSERT_EQ(build(R"(<scene>
   <object name="Panel" tag="screen" active="false" size="300,200" position="5,-6,1"
-          align-x="stretch" align-y="bottom" margins="1,2,3,4" fit="height" share-y="0.25">
+          align-x="stretch" align-y="bottom" margins="1,2,3,4" fit="height" share-y="0.25"
+          max-width="600">
     <image colour="#10203040" picture="icons/back" mode="sliced" corner-radius="12"/>
     <object name="Caption">
       <label text="Başlıq" font-size="32" bold="true" colour="1,2,3,4" align="center"
@@ -125,8 +126,10 @@ TEST_F(SceneBuilderTest, SetsObjectsLayoutAndElements) {
       <dropdown value="1"><option text="Kişi"/><option text="Qadın"/></dropdown>
     </object>
     <object name="Height">
-      <input text="170" content-type="decimal" read-only="true" text-label="HeightText"/>
+      <input text="170" content-type="decimal" read-only="true" text-label="HeightText"
+             placeholder="HeightHint"/>
       <object name="HeightText"><label/></object>
+      <object name="HeightHint"><label text="məsələn, 170"/></object>
     </object>
     <object name="Volume"><slider value="7" whole-numbers="true" min="2" max="10"/></object>
     <object name="List">
@@ -159,6 +162,8 @@ TEST_F(SceneBuilderTest, SetsObjectsLayoutAndElements) {
     EXPECT_TRUE(down.fitContent);
     EXPECT_EQ(down.share, 0.25f);
     EXPECT_FALSE(across.share.has_value());
+    EXPECT_EQ(across.maxExtent, 600.0f);
+    EXPECT_FALSE(down.maxExtent.has_value());
 
     const Image& image = *panel.image();
     EXPECT_EQ(image.color(), (Color{0x10, 0x20, 0x30, 0x40}));
@@ -188,6 +193,8 @@ TEST_F(SceneBuilderTest, SetsObjectsLayoutAndElements) {
     EXPECT_EQ(height.contentType(), ContentType::Decimal);
     EXPECT_TRUE(height.readOnly());
     EXPECT_EQ(height.textComponent().get(), &object("HeightText"));
+    EXPECT_EQ(height.placeholder().get(), &object("HeightHint"));
+    EXPECT_FALSE(object("HeightHint").activeSelf()) << "the field holds a text";
 
     const Slider& volume = *object("Volume").slider();
     EXPECT_EQ(volume.value(), 7) << "the range applies before the value, whatever the order";

@@ -17,6 +17,7 @@ protected:
         auto& field = minutes.addElement<InputField>();
         minutesText.addElement<TextLabel>();
         field.setTextComponent(minutesText.ref());
+        field.setPlaceholder(minutesHint.ref());
         probe.target = sw.ref();
         probe.targets = {minutes.ref(), outside.ref()};
         probe.label = "row";
@@ -38,6 +39,7 @@ protected:
     SceneObject& sw = world.add("switch", &row);
     SceneObject& minutes = world.add("minutes", &row);
     SceneObject& minutesText = world.add("text", &minutes);
+    SceneObject& minutesHint = world.add("hint", &minutes);
 };
 
 TEST_F(Cloning, ClonesGoLastOrFirstWithFreshIdsInDepthFirstOrder) {
@@ -63,6 +65,7 @@ TEST_F(Cloning, ReferencesIntoTheTemplatePointIntoTheClone) {
     EXPECT_EQ(copy->targets[0].get(), clone.child(1));
     EXPECT_EQ(copy->targets[1].get(), &outside); // outside the template: unchanged
     EXPECT_EQ(clone.child(1)->input()->textComponent().get(), clone.child(1)->child(0));
+    EXPECT_EQ(clone.child(1)->input()->placeholder().get(), clone.child(1)->child(1));
     // The template itself is untouched.
     EXPECT_EQ(probe.target.get(), &sw);
 }

@@ -94,6 +94,25 @@ TEST_F(Controls, ASliderClampsRoundsAndNotifiesChanges) {
     EXPECT_EQ(seen, (std::vector<float>{170, 250}));
 }
 
+TEST_F(Controls, APlaceholderIsShownExactlyWhileTheFieldIsEmpty) {
+    auto& object = world.add("field");
+    auto& hint = world.add("hint", &object);
+    auto& field = object.addElement<InputField>();
+    field.setPlaceholder(hint.ref());
+    EXPECT_TRUE(hint.activeSelf()) << "empty from the start";
+
+    typeText(object, "17");
+    EXPECT_FALSE(hint.activeSelf());
+    eraseBackward(object);
+    EXPECT_FALSE(hint.activeSelf());
+    eraseBackward(object);
+    EXPECT_TRUE(hint.activeSelf()) << "erased to empty";
+    field.setText("172");
+    EXPECT_FALSE(hint.activeSelf()) << "set by the program";
+    field.setTextSilently("");
+    EXPECT_TRUE(hint.activeSelf()) << "emptied silently";
+}
+
 TEST_F(Controls, RemovingAButtonsListenersKeepsItsSceneBindings) {
     auto& object = world.add("back");
     auto& probe = object.addComponent<Probe>();

@@ -12,13 +12,13 @@ protected:
         panel.setAnchoring(stretchBoth());
     }
     static Anchoring stretchBoth() {
-        return Anchoring{{AnchorMode::Stretch, Align::Start, 0, 0, false, {}},
-                         {AnchorMode::Stretch, Align::Start, 0, 0, false, {}}};
+        return Anchoring{{AnchorMode::Stretch, Align::Start, 0, 0, false, {}, {}},
+                         {AnchorMode::Stretch, Align::Start, 0, 0, false, {}, {}}};
     }
     // A vertical group filling its width, its height following its rows.
     void makeList(SceneObject& list) {
-        list.setAnchoring(Anchoring{{AnchorMode::Stretch, Align::Start, 0, 0, false, {}},
-                                    {AnchorMode::Fixed, Align::Start, 0, 0, true, {}}});
+        list.setAnchoring(Anchoring{{AnchorMode::Stretch, Align::Start, 0, 0, false, {}, {}},
+                                    {AnchorMode::Fixed, Align::Start, 0, 0, true, {}, {}}});
         auto& group = list.addElement<LayoutGroup>();
         group.setPadding(Padding{10, 10, 5, 5});
         group.setSpacing(4);
@@ -40,27 +40,32 @@ TEST_F(Layout, AnchoringPlacesAnObjectInItsParent) {
     };
     const Case cases[] = {
         {"stretched with margins",
-         {AnchorMode::Stretch, Align::Start, 20, 30, false, {}},
-         {AnchorMode::Stretch, Align::Start, 100, 50, false, {}},
+         {AnchorMode::Stretch, Align::Start, 20, 30, false, {}, {}},
+         {AnchorMode::Stretch, Align::Start, 100, 50, false, {}, {}},
          {},
          {20, 100, 350, 650}},
         {"fixed at the start", {}, {}, {}, {0, 0, 100, 40}},
         {"fixed in the middle",
-         {AnchorMode::Fixed, Align::Center, 0, 0, false, {}},
-         {AnchorMode::Fixed, Align::Center, 0, 0, false, {}},
+         {AnchorMode::Fixed, Align::Center, 0, 0, false, {}, {}},
+         {AnchorMode::Fixed, Align::Center, 0, 0, false, {}, {}},
          {},
          {150, 380, 100, 40}},
         {"fixed at the end with margins",
-         {AnchorMode::Fixed, Align::End, 0, 16, false, {}},
-         {AnchorMode::Fixed, Align::End, 0, 8, false, {}},
+         {AnchorMode::Fixed, Align::End, 0, 16, false, {}, {}},
+         {AnchorMode::Fixed, Align::End, 0, 8, false, {}, {}},
          {},
          {284, 752, 100, 40}},
         {"local position moves it, y upwards", {}, {}, {5, 5000, 0}, {5, -5000, 100, 40}},
         {"its middle at a share of the parent",
-         {AnchorMode::Fixed, Align::End, 0, 16, false, 0.25f},
+         {AnchorMode::Fixed, Align::End, 0, 16, false, 0.25f, {}},
          {},
          {},
          {50, 0, 100, 40}},
+        {"stretched up to a largest width, in the middle between its margins",
+         {AnchorMode::Stretch, Align::Start, 20, 80, false, {}, 200.0f},
+         {AnchorMode::Stretch, Align::Start, 0, 0, false, {}, 1000.0f},
+         {},
+         {70, 0, 200, 800}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +145,7 @@ TEST_F(Layout, AnchoredSizingFillsOnlyTheChildrenThatStretch) {
     group.setSpacing(10);
     group.setChildSizing(ChildSizing::Anchored, ChildSizing::Anchored);
     group.setChildAlignment(Align::Center, Align::Start);
-    const AxisAnchoring stretch{AnchorMode::Stretch, Align::Start, 0, 0, false, {}};
+    const AxisAnchoring stretch{AnchorMode::Stretch, Align::Start, 0, 0, false, {}, {}};
     auto& band = world.add("band", &column);
     band.setSize(Size{0, 50});
     band.setAnchoring(Anchoring{stretch, {}});

@@ -13,10 +13,10 @@ class Scrolling : public ::testing::Test {
 protected:
     Scrolling() {
         scene.setViewportSize(Size{400, 600});
-        view.setAnchoring(Anchoring{{AnchorMode::Stretch, Align::Start, 0, 0, false, {}},
-                                    {AnchorMode::Stretch, Align::Start, 0, 0, false, {}}});
-        content.setAnchoring(Anchoring{{AnchorMode::Stretch, Align::Start, 0, 0, false, {}},
-                                       {AnchorMode::Fixed, Align::Start, 0, 0, true, {}}});
+        view.setAnchoring(Anchoring{{AnchorMode::Stretch, Align::Start, 0, 0, false, {}, {}},
+                                    {AnchorMode::Stretch, Align::Start, 0, 0, false, {}, {}}});
+        content.setAnchoring(Anchoring{{AnchorMode::Stretch, Align::Start, 0, 0, false, {}, {}},
+                                       {AnchorMode::Fixed, Align::Start, 0, 0, true, {}, {}}});
         content.addElement<LayoutGroup>().setChildSizing(ChildSizing::Fill, ChildSizing::Fixed);
         for (int i = 0; i < 10; ++i) {
             world.add("row", &content).setSize(Size{0, 100});

@@ -51,6 +51,8 @@ const Setters<ObjectDraft>& objectSetters() {
     static const Setters<ObjectDraft> setters = {
         {"tag", [](const PropertyReader&, ObjectDraft& d,
                    const Property& p) { d.object.setTag(p.value); }},
+        {"focus-scope", [](const PropertyReader& r, ObjectDraft& d,
+                           const Property& p) { d.object.setFocusScope(r.flag(p)); }},
         {"active", [](const PropertyReader& r, ObjectDraft& d,
                       const Property& p) { d.object.setActive(r.flag(p)); }},
         {"size", [](const PropertyReader& r, ObjectDraft& d,
@@ -77,6 +79,14 @@ const Setters<ObjectDraft>& objectSetters() {
                        const Property& p) { d.anchoring.horizontal.share = r.share(p); }},
         {"share-y", [](const PropertyReader& r, ObjectDraft& d,
                        const Property& p) { d.anchoring.vertical.share = r.share(p); }},
+        {"max-width",
+         [](const PropertyReader& r, ObjectDraft& d, const Property& p) {
+             d.anchoring.horizontal.maxExtent = r.nonNegative(p);
+         }},
+        {"max-height",
+         [](const PropertyReader& r, ObjectDraft& d, const Property& p) {
+             d.anchoring.vertical.maxExtent = r.nonNegative(p);
+         }},
         {"fit",
          [](const PropertyReader& r, ObjectDraft& d, const Property& p) {
              const int axes =
@@ -222,8 +232,10 @@ const Setters<InputField>& inputSetters() {
          }},
         {"read-only", [](const PropertyReader& r, InputField& f,
                          const Property& p) { f.setReadOnly(r.flag(p)); }},
-        // The label's object may be declared after the field: the builder links it at the end.
+        // The label's and the placeholder's objects may be declared after the field: the builder
+        // links them at the end.
         {"text-label", [](const PropertyReader&, InputField&, const Property&) {}},
+        {"placeholder", [](const PropertyReader&, InputField&, const Property&) {}},
     });
     return setters;
 }

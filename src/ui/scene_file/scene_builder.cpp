@@ -196,12 +196,14 @@ private:
         dropdown.refreshShownValue();
     }
 
-    // The label object is often a child declared after the field, so it is linked once every
-    // object carries its elements.
+    // The label and placeholder objects are often children declared after the field, so they are
+    // linked once every object carries its elements.
     void linkTextLabel(const ElementDescription& element, InputField& input) const {
         for (const Property& property : element.properties) {
             if (property.name == "text-label") {
                 input.setTextComponent(textLabelObject(property));
+            } else if (property.name == "placeholder") {
+                input.setPlaceholder(objectNamed(property.value, property.line).ref());
             }
         }
     }

@@ -1,0 +1,124 @@
+#include "ui/keyboard_focus.h"
+
+#include "ui/input_actions.h"
+#include "ui/scene.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+bool operable(const SceneObject& object) {
+    const Selectable* selectable = object.selectable();
+    return selectable != nullptr && selectable->interactable() && selectable->enabled();
+}
+
+bool within(const SceneObject& object, const SceneObject* scope) {
+    for (const SceneObject* at = &object; at != nullptr; at = at->parent()) {
+        if (at == scope) {
+            return true;
+        }
+    }
+    return scope == nullptr;
+}
+
+// Visits `object` and every shown object under it, depth-first, in tree order.
+template <class F>
+void visitShownTree(SceneObject& object, F& visit) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    visit(object);
+    for (SceneObject* child : object.children()) {
+        visitShownTree(*child, visit);
+    }
+}
+
+} // namespace
+
+SceneObject* openFocusScope(const Scene& scene) {
+    SceneObject* scope = nullptr;
+    auto visit = [&](SceneObject& object) {
+        if (object.focusScope()) {
+            scope = &object;
+        }
+    };
+    visitShownTree(scene.root(), visit);
+    return scope;
+}
+
+std::vector<SceneObject*> focusChain(const Scene& scene) {
+    SceneObject* scope = openFocusScope(scene);
+    std::vector<SceneObject*> chain;
+    auto visit = [&](SceneObject& object) {
+        if (operable(object)) {
+            chain.push_back(&object);
+        }
+    };
+    visitShownTree(scope != nullptr ? *scope : scene.root(), visit);
+    return chain;
+}
+
+SceneObject* focusStepTarget(const Scene& scene, FocusStep step) {
+    const std::vector<SceneObject*> chain = focusChain(scene);
+    if (chain.empty()) {
+        return nullptr;
+    }
+    const bool forwards = step == FocusStep::Next;
+    const auto current = std::find(chain.begin(), chain.end(), scene.focused());
+    if (current == chain.end()) {
+        return forwards ? chain.front() : chain.back();
+    }
+    const auto at = static_cast<std::size_t>(current - chain.begin());
+    return chain[forwards ? (at + 1) % chain.size() : (at + chain.size() - 1) % chain.size()];
+}
+
+SceneObject* keyTarget(const Scene& scene) {
+    SceneObject* focused = scene.focused();
+    if (focused == nullptr || !focused->activeInHierarchy() ||
+        !within(*focused, openFocusScope(scene))) {
+        return nullptr;
+    }
+    return focused;
+}
+
+void FocusScopeFollower::follow(Scene& scene) {
+    SceneObject* open = openFocusScope(scene);
+    SceneObject* before = scope_.get();
+    if (open == before) {
+        return;
+    }
+    SceneObject* focused = scene.focused();
+    if (open != nullptr) {
+        if (before == nullptr) {
+            opener_ = focused != nullptr ? focused->ref() : Ref();
+        }
+        scope_ = open->ref();
+        const std::vector<SceneObject*> chain = focusChain(scene);
+        if (!chain.empty() && (focused == nullptr || !within(*focused, open))) {
+            focus(*chain.front());
+        }
+        return;
+    }
+    scope_ = Ref();
+    SceneObject* opener = opener_.get();
+    opener_ = Ref();
+    const bool leftBehind = focused == nullptr || !focused->activeInHierarchy() ||
+                            (before != nullptr && within(*focused, before));
+    if (opener != nullptr && opener->activeInHierarchy() && leftBehind) {
+        focus(*opener);
+    }
+}
+
+bool pressBackAction(Scene& scene) {
+    const SceneObject* scope = openFocusScope(scene);
+    for (SceneObject* object : scene.findAllWithTag(backActionTag)) {
+        if (object->button() != nullptr && within(*object, scope) && click(*object)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace ui
