@@ -7,7 +7,6 @@
 #include "calculators/chosen_option_text.h"
 #include "calculators/daily_calorie_needs_calculator.h"
 #include "calculators/daily_calorie_needs_comparison.h"
-#include "calculators/decimal_point_input.h"
 #include "calculators/energy_consumption_calculator.h"
 #include "calculators/energy_share_bar.h"
 #include "calculators/food_nutritional_value_calculator.h"
@@ -15,8 +14,10 @@
 #include "calculators/meal_nutritional_value_calculator.h"
 #include "calculators/name_search_list.h"
 #include "calculators/normal_weight_range.h"
+#include "calculators/number_input.h"
 #include "calculators/number_slider.h"
 #include "calculators/portion_list.h"
+#include "calculators/refusal_outline.h"
 #include "calculators/slider_control.h"
 
 namespace calculators {
@@ -28,7 +29,6 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<ChoiseObject>();
     registry.add<ChosenOptionText>();
     registry.add<DailyCalorieNeedsClcScnMngr>();
-    registry.add<DecimalPointInput>();
     registry.add<EnergyConsumptionClcScnMngr>();
     registry.add<EnergyShareBar>();
     registry.add<FoodNutritionalValueClcScnMngr>();
@@ -37,8 +37,10 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<MifflinStJeorEstimate>();
     registry.add<NameSearchList>();
     registry.add<NormalWeightRange>();
+    registry.add<NumberInput>();
     registry.add<NumberSlider>();
     registry.add<PortionList>();
+    registry.add<RefusalOutline>();
     registry.add<SliderControl>();
 }
 

@@ -18,6 +18,10 @@ public:
     // Installs the check on the object's input field, after any check already there.
     void start() override;
 
+    // True when MyValidate lets `ch` in: for a later check on the same field, since the field
+    // takes only the last check's answer.
+    bool accepts(char32_t ch) const { return MyValidate(ch) != U'\0'; }
+
     static const ui::ComponentType& type();
 
 private:

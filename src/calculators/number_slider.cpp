@@ -7,6 +7,10 @@
 
 namespace calculators {
 
+void NumberSlider::start() {
+    InputEdited();
+}
+
 void NumberSlider::SliderMoved() {
     if (movingSlider_) {
         return;
@@ -23,23 +27,40 @@ void NumberSlider::InputEdited() {
     if (writingInput_) {
         return;
     }
+    const bool set = followInput();
+    auto* control = ValueControl.get();
+    if (control == nullptr) {
+        return;
+    }
+    if (set) {
+        // Shown here too: a typed number equal to the slider's value does not move it.
+        control->setSliderValue();
+    } else {
+        control->showNotSet();
+    }
+}
+
+bool NumberSlider::followInput() {
     auto& slider = *Slider;
     const auto value = platform::parseInvariantFloat(Input->text());
     if (!value || !std::isfinite(*value) || *value < slider.minValue() ||
         *value > slider.maxValue()) {
-        return;
+        return false;
     }
     movingSlider_ = true;
     slider.setValue(*value);
     movingSlider_ = false;
+    return true;
 }
 
 const ui::ComponentType& NumberSlider::type() {
     using C = NumberSlider;
-    static const auto table = ui::ComponentType::of<C>(
-        "NumberSlider", {ui::field("Slider", &C::Slider), ui::field("Input", &C::Input)},
-        {ui::operation("SliderMoved", &C::SliderMoved),
-         ui::operation("InputEdited", &C::InputEdited)});
+    static const auto table =
+        ui::ComponentType::of<C>("NumberSlider",
+                                 {ui::field("Slider", &C::Slider), ui::field("Input", &C::Input),
+                                  ui::field("ValueControl", &C::ValueControl)},
+                                 {ui::operation("SliderMoved", &C::SliderMoved),
+                                  ui::operation("InputEdited", &C::InputEdited)});
     return table;
 }
 

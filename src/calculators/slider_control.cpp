@@ -30,6 +30,10 @@ void SliderControl::setSliderValue() {
     ValueTxt->setText(platform::formatGeneral(value, scene().environment().numberFormat));
 }
 
+void SliderControl::showNotSet() {
+    ValueTxt->setText("—");
+}
+
 const ui::ComponentType& SliderControl::type() {
     using C = SliderControl;
     static const auto table =

@@ -17,6 +17,8 @@ public:
     void start() override;
     // Writes the slider's value in the general number format of the current locale.
     void setSliderValue();
+    // Writes a dash: no value is chosen yet, wherever the slider stands.
+    void showNotSet();
 
     static const ui::ComponentType& type();
 };

@@ -86,6 +86,7 @@ bool InputField::type(char32_t ch) {
         accepted = validator(text_, static_cast<int>(from), ch);
     }
     if (accepted == U'\0') {
+        onRefused_.notify();
         return false;
     }
     replace(from, to, std::u32string_view(&accepted, 1));

@@ -29,7 +29,8 @@ using CharacterValidator =
 class InputField : public Selectable {
 public:
     InputField() = default;
-    // A copy carries no validators: they are installed at run time by the original's components.
+    // A copy carries no validators and no refusal listeners: they are installed at run time by the
+    // original's components.
     InputField(const InputField& other);
     InputField& operator=(const InputField&) = delete;
 
@@ -86,6 +87,9 @@ public:
     Signal<std::string>& onValueChanged() { return onValueChanged_; }
     const Signal<std::string>& onValueChanged() const { return onValueChanged_; }
 
+    // Called when the validators refused a typed character, so that the scene can show it.
+    Signal<>& onRefused() { return onRefused_; }
+
     // The user finished editing (pressed Enter, or the focus left the field): notifies onEndEdit
     // with the text.
     void endEdit();
@@ -119,6 +123,7 @@ private:
     std::vector<CharacterValidator> validators_;
     Signal<std::string> onValueChanged_;
     Signal<std::string> onEndEdit_;
+    Signal<> onRefused_;
 };
 
 } // namespace ui

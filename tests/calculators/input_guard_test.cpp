@@ -2,9 +2,13 @@
 #include "calculators/button_activator.h"
 #include "calculators/energy_consumption_calculator.h"
 #include "calculators/input_validator.h"
+#include "calculators/number_input.h"
+#include "calculators/number_slider.h"
+#include "calculators/refusal_outline.h"
 #include "calculators/slider_control.h"
 #include "test_world.h"
 #include "ui/button.h"
+#include "ui/image.h"
 #include "ui/input_field.h"
 #include "ui/scene.h"
 #include "ui/slider.h"
@@ -56,6 +60,74 @@ TEST(InputValidator, ALaterCheckOnTheSameFieldDecides) {
     EXPECT_EQ(field.text(), "4");
 }
 
+// A number field as the screens have it: the character class, then the number's own check.
+struct NumberField {
+    ui::test::TestWorld world;
+    ui::SceneObject& object = world.add("Field");
+    ui::InputField& field = object.addElement<ui::InputField>();
+
+    explicit NumberField(const char* pattern) {
+        object.addComponent<calculators::InputValidator>().RegexPattern = pattern;
+        object.addComponent<calculators::NumberInput>();
+        world.scene.startShownComponents();
+    }
+};
+
+TEST(NumberInput, KeepsTheValidatorsRefusalAndLetsASignInOnlyFirst) {
+    struct Case {
+        const char* pattern;
+        const char* before;  // typed with the caret at the end
+        const char* atStart; // then typed with the caret at the start
+        const char* kept;
+    };
+    constexpr Case cases[] = {
+        {"[0-9.,+-]", "1a2,5", "", "12.5"}, // The letter stays refused behind the last check.
+        {"[0-9.,+-]", "-7-5", "", "-75"},   // A sign after the first character is refused.
+        {"[0-9.,+-]", "+-5", "", "+5"},     // So is a second sign at the start,
+        {"[0-9.,+-]", "5", "-", "-5"},      // while a first one goes in front of the digits
+        {"[0-9.,+-]", "-5", "+", "-5"},     // only once.
+        {"[0-9.]", "7,5", "", "75"},        // A comma the class refuses is not turned into a point.
+        {"", "ab,1-", "", "ab.1"},          // An empty class lets all in; the number's rules stay.
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " " + c.before + " then " + c.atStart);
+        NumberField n(c.pattern);
+        n.field.paste(c.before);
+        n.field.moveCaret(0);
+        n.field.paste(c.atStart);
+        EXPECT_EQ(n.field.text(), c.kept);
+    }
+}
+
+TEST(RefusalOutline, WarnsUntilFourTenthsOfASecondAfterTheLastRefusal) {
+    NumberField n("[0-9]");
+    const ui::Color resting{128, 134, 142, 255};
+    const ui::Color warning{211, 47, 47, 255};
+    auto& frame = n.world.add("Frame");
+    frame.addElement<ui::Image>().setColor(resting);
+    auto& outline = n.object.addComponent<calculators::RefusalOutline>();
+    outline.Outline = frame.ref();
+    outline.WarningColour = warning;
+    n.world.scene.startShownComponents();
+    const auto colour = [&] { return frame.image()->color(); };
+
+    n.world.scene.runEvent([&] { n.field.paste("12"); });
+    EXPECT_EQ(colour(), resting);
+    n.world.scene.runEvent([&] { n.field.paste("x"); });
+    EXPECT_EQ(colour(), warning);
+    n.world.scene.advance(0.3);
+    n.world.scene.runEvent([&] { n.field.paste("yz"); }); // Refused again: the end moves on.
+    n.world.scene.advance(0.3);
+    EXPECT_EQ(colour(), warning);
+    n.world.scene.advance(0.15);
+    EXPECT_EQ(colour(), resting);
+
+    // A read-only field refuses every action, not a character: no warning.
+    n.field.setReadOnly(true);
+    n.world.scene.runEvent([&] { n.field.paste("x"); });
+    EXPECT_EQ(colour(), resting);
+}
+
 TEST(SliderControl, ShowsTheValueOfTheNearestSliderAtStartAndOnChange) {
     ui::test::TestWorld world;
     auto& track = world.add("Track");
@@ -72,6 +144,77 @@ TEST(SliderControl, ShowsTheValueOfTheNearestSliderAtStartAndOnChange) {
     slider.setValue(72.5f);
     world.scene.runEvent([&] { knob.component<calculators::SliderControl>()->setSliderValue(); });
     EXPECT_EQ(label.text()->text(), "72.5");
+}
+
+TEST(SliderControl, WritesTheGeneralFormatOfTheCurrentLocale) {
+    struct Case {
+        float value;
+        const char* shown;
+    };
+    constexpr Case cases[] = {
+        {170, "170"}, {72.5f, "72,5"}, {1234567.8f, "1234568"}, {-0.25f, "-0,25"}};
+    for (const Case& c : cases) {
+        ui::test::TestWorld world;
+        world.numberFormat = platform::NumberFormat::forLocale("az-AZ").value();
+        auto& track = world.add("Track");
+        auto& slider = track.addElement<ui::Slider>();
+        slider.setRange(-1e7f, 1e7f);
+        slider.setValue(c.value);
+        auto& label = world.add("Value");
+        label.addElement<ui::TextLabel>();
+        track.addComponent<calculators::SliderControl>().ValueTxt = label.ref();
+        world.scene.startShownComponents();
+        EXPECT_EQ(label.text()->text(), c.shown) << c.value;
+    }
+}
+
+// A whole-number slider from 100 to 220 at 170 beside its field, with its value label.
+struct SliderWithField {
+    ui::test::TestWorld world;
+    ui::SceneObject& input = world.add("Field");
+    ui::InputField& field = input.addElement<ui::InputField>();
+    ui::SceneObject& track = world.add("Track");
+    ui::Slider& slider = track.addElement<ui::Slider>();
+    ui::SceneObject& value = world.add("Value");
+    calculators::NumberSlider* sync = nullptr;
+
+    SliderWithField() {
+        slider.setWholeNumbers(true);
+        slider.setRange(100, 220);
+        slider.setValue(170);
+        value.addElement<ui::TextLabel>();
+        track.addComponent<calculators::SliderControl>().ValueTxt = value.ref();
+        sync = &track.addComponent<calculators::NumberSlider>();
+        sync->Slider = track.ref();
+        sync->Input = input.ref();
+        sync->ValueControl = track.ref();
+        field.onValueChanged().addListener([this](const std::string&) { sync->InputEdited(); });
+        slider.onValueChanged().addListener([this](float) {
+            sync->SliderMoved();
+            track.component<calculators::SliderControl>()->setSliderValue();
+        });
+        world.scene.startShownComponents();
+    }
+    const std::string& shown() const { return value.text()->text(); }
+};
+
+TEST(NumberSlider, ReadsAsNotSetUntilTheFieldHoldsANumberInItsRange) {
+    SliderWithField s;
+    EXPECT_EQ(s.shown(), "—");
+    s.field.paste("17");
+    EXPECT_EQ(s.shown(), "—");
+    s.field.paste("0"); // The slider's own value: it does not move, yet the label shows it.
+    EXPECT_EQ(s.shown(), "170");
+    s.field.paste("0");
+    EXPECT_EQ(s.shown(), "—");
+    EXPECT_EQ(s.slider.value(), 170);
+    s.field.setText("181");
+    EXPECT_EQ(s.shown(), "181");
+    s.field.setText("");
+    EXPECT_EQ(s.shown(), "—");
+    s.slider.setValue(150);
+    EXPECT_EQ(s.field.text(), "150");
+    EXPECT_EQ(s.shown(), "150");
 }
 
 // A button with its guard, started; the button starts enabled so that each check shows.
@@ -139,6 +282,26 @@ TEST(ButtonActivator, ListsAreCountedAHundredthOfASecondLater) {
     EXPECT_TRUE(b.enabled());
 }
 
+TEST(ButtonActivator, EachListCheckSetsTheButtonOnceAndTheLastToFinishDecides) {
+    GuardedButton b;
+    auto& list = b.world.add("List");
+    b.guard.ScrollViewsContents = {list.ref()};
+    b.start();
+    b.button.setInteractable(false);
+    b.world.scene.runEvent([&] { b.guard.SetInteractableScrollViews(); });
+    b.world.scene.advance(0.005);
+    b.world.add("Entry", &list);
+    b.world.scene.runEvent([&] { b.guard.SetInteractableScrollViews(); });
+    b.world.scene.advance(0.006); // The first run counts the list that now has an entry.
+    EXPECT_TRUE(b.enabled());
+    b.button.setInteractable(false);
+    b.world.scene.advance(0.006); // The second run sets the button too.
+    EXPECT_TRUE(b.enabled());
+    b.button.setInteractable(false);
+    b.world.scene.advance(0.05); // And no run is left to set it again.
+    EXPECT_FALSE(b.enabled());
+}
+
 TEST(ButtonActivator, RowCheckEnablesTheButtonForConsistentRows) {
     struct Rows {
         const char* what;
@@ -204,23 +367,28 @@ TEST(ButtonActivator, SeesTheRowsTheEnergyCalculatorHoldsLater) {
 }
 
 TEST(ButtonActivator, KeepsTheScenesRowsWithoutACalculator) {
-    GuardedButton b;
-    auto& info = b.world.add("Info");
-    info.addElement<ui::RichTextLabel>();
-    b.guard.InfoText = info.ref();
-    b.guard.SceneManager = b.world.add("NoCalculator").ref();
-    auto& row = energy_test::addActivityRow(b.world, b.world.scene.root());
-    energy_test::switchOf(row).setIsOnSilently(true);
-    energy_test::minutesOf(row).setTextSilently("15");
-    ASSERT_TRUE(calculators::ButtonActivator::type()
-                    .findField("ChoiseObjects")
-                    ->set(b.guard, ui::FieldValue(std::in_place_type<std::vector<ui::Ref>>,
-                                                  std::vector<ui::Ref>{row.ref()}))
-                    .ok());
-    b.start();
-    b.button.setInteractable(false);
-    b.world.scene.runEvent([&] { b.guard.SetInteractalbeChoiseObjects(); });
-    EXPECT_TRUE(b.enabled());
+    for (const bool withManager : {true, false}) {
+        SCOPED_TRACE(withManager ? "an object without the calculator" : "no object");
+        GuardedButton b;
+        auto& info = b.world.add("Info");
+        info.addElement<ui::RichTextLabel>();
+        b.guard.InfoText = info.ref();
+        if (withManager) {
+            b.guard.SceneManager = b.world.add("NoCalculator").ref();
+        }
+        auto& row = energy_test::addActivityRow(b.world, b.world.scene.root());
+        energy_test::switchOf(row).setIsOnSilently(true);
+        energy_test::minutesOf(row).setTextSilently("15");
+        ASSERT_TRUE(calculators::ButtonActivator::type()
+                        .findField("ChoiseObjects")
+                        ->set(b.guard, ui::FieldValue(std::in_place_type<std::vector<ui::Ref>>,
+                                                      std::vector<ui::Ref>{row.ref()}))
+                        .ok());
+        b.start();
+        b.button.setInteractable(false);
+        b.world.scene.runEvent([&] { b.guard.SetInteractalbeChoiseObjects(); });
+        EXPECT_TRUE(b.enabled());
+    }
 }
 
 } // namespace

@@ -229,6 +229,18 @@ TEST_F(Typing, EachValidatorIsAskedWithTheTextThePositionAndTheTypedCharacter) {
     EXPECT_EQ(asked, (std::vector<std::string>{"|0|a", "|0|a", "a|1|b", "a|1|b"}));
 }
 
+TEST_F(Typing, ACharacterTheValidatorsRefuseIsSignalledOnce) {
+    int refused = 0;
+    input.onRefused().addListener([&] { ++refused; });
+    addValidator([](char32_t ch) { return ch == 'x' ? U'\0' : ch; });
+    typeText(field, "1x2x");
+    EXPECT_EQ(refused, 2);
+    // A read-only field refuses the action, not a character.
+    input.setReadOnly(true);
+    typeText(field, "3");
+    EXPECT_EQ(refused, 2);
+}
+
 TEST_F(Typing, AReadOnlyFieldRefusesTheUserButTakesTextFromTheProgram) {
     input.setText("15");
     input.setReadOnly(true);
