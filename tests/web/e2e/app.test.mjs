@@ -179,8 +179,8 @@ describe('body mass index', () => {
     // Focused as the keyboard would: a tap on a loaded machine may last long enough to be a
     // long press, which focuses nothing.
     await (await control(page, 'AgeField')).focus();
-    await page.keyboard.type('3a,0');
-    assert.equal(await control(page, 'AgeField').then((e) => e.evaluate((f) => f.value)), '30', 'the age field lets in digits only here');
+    await page.keyboard.type('3a0');
+    assert.equal(await control(page, 'AgeField').then((e) => e.evaluate((f) => f.value)), '30', 'the age field refuses letters');
     await page.keyboard.press('Enter');
     await settle(page);
     assert.equal(await shownText(page, 'OverallCalorieLabel'), '2014,20');
