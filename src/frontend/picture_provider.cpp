@@ -1,7 +1,7 @@
 #include "frontend/picture_provider.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "frontend/svg_picture.h"
+
 #include <iostream>
 
 namespace frontend {
@@ -19,8 +19,9 @@ QImage transparentPixel() {
 
 } // namespace
 
-PictureProvider::PictureProvider(Resolve resolve)
-    : QQuickImageProvider(QQuickImageProvider::Image), m_resolve(std::move(resolve)) {}
+PictureProvider::PictureProvider(Resolve resolve, DrawnAhead drawnAhead)
+    : QQuickImageProvider(QQuickImageProvider::Image), m_resolve(std::move(resolve)),
+      m_drawnAhead(drawnAhead) {}
 
 QUrl PictureProvider::url(std::string_view picture, QColor tint) {
     // The tint comes first: picture names may contain "/".
@@ -61,21 +62,17 @@ QImage PictureProvider::load(const std::string& picture, const QSize& requestedS
         reportMissing(picture, "no such picture");
         return {};
     }
-    const QString path = QString::fromStdString(file->string());
     QImage image;
     if (file->extension() == ".svg") {
-        QSvgRenderer svg(path);
-        if (svg.isValid()) {
-            const QSize natural = svg.defaultSize();
-            const QSize target =
-                requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : natural;
-            image = QImage(target.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            svg.render(&painter);
+        if (m_drawnAhead == DrawnAhead::Use && requestedSize.isValid() &&
+            !requestedSize.isEmpty()) {
+            image = readDrawnAhead(drawnAheadFile(*file, requestedSize));
+        }
+        if (image.isNull()) {
+            image = drawSvg(*file, requestedSize);
         }
     } else {
-        image.load(path);
+        image.load(QString::fromStdString(file->string()));
     }
     if (image.isNull()) {
         reportMissing(picture, "cannot read " + file->string());

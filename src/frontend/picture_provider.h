@@ -17,14 +17,18 @@ namespace frontend {
 
 // Serves the scene's pictures (PNG or SVG) to Qt Quick, tinted: the image's colour is multiplied
 // into every pixel, alpha included. SVG is rendered at the size asked for, so it stays crisp at any
-// scale. A picture that is missing or unreadable is reported once on standard error and served as
+// scale; the sizes the first screen asks for are drawn ahead at build time (see svg_picture.h),
+// which saves drawing them at every start. A picture that is missing or unreadable is reported once on standard error and served as
 // one transparent pixel, so that it draws nothing. Safe to call from Qt Quick's loader threads.
 class PictureProvider final : public QQuickImageProvider {
 public:
     // Finds the file of a picture name (the resources' lookup); nullopt when there is none.
     using Resolve = std::function<std::optional<std::filesystem::path>(std::string_view)>;
 
-    explicit PictureProvider(Resolve resolve);
+    // Whether SVG pictures drawn ahead at build time are read instead of drawing them again.
+    enum class DrawnAhead { Use, Ignore };
+
+    explicit PictureProvider(Resolve resolve, DrawnAhead drawnAhead = DrawnAhead::Use);
 
     // The name under which the provider is added to the QML engine.
     static constexpr const char* providerName = "picture";
@@ -39,6 +43,7 @@ private:
     void reportMissing(const std::string& picture, const std::string& why);
 
     Resolve m_resolve;
+    DrawnAhead m_drawnAhead;
     std::mutex m_mutex;               // guards the two members below
     QHash<QString, QImage> m_decoded; // untinted pictures by name and size
     std::set<std::string> m_reported;

@@ -88,7 +88,6 @@ int show(const launch::Options& options, launch::PlatformServices& services,
     if (options.screenshot) {
         return screenshot(appWindow, options, runScript);
     }
-    appWindow.view().setLoadLargePicturesLater(true);
     if (!appWindow.app().open(options.scene)) {
         return 1;
     }

@@ -43,8 +43,6 @@ constexpr qreal controlZ = -1;
 constexpr qreal aboveChildrenZ = 1e6;
 
 constexpr float disabledOpacity = 0.5f;
-// Pictures of at least this many pixels (a background) may load after the first frame.
-constexpr qint64 largePicture = 256 * 256;
 
 QColor toQColor(ui::Color c) {
     return QColor(c.r, c.g, c.b, c.a);
@@ -313,9 +311,6 @@ void SceneMirror::applyImage(const ui::SceneObject& object, Entry& entry) {
             const QSize pixels(std::max(1, int(std::ceil(entry.item->width() * ratio))),
                                std::max(1, int(std::ceil(entry.item->height() * ratio))));
             background->setProperty("sourceSize", pixels);
-            background->setProperty("asynchronous",
-                                    m_loadLargePicturesLater &&
-                                        qint64(pixels.width()) * pixels.height() >= largePicture);
         }
     }
     background->setProperty("source", source);

@@ -53,9 +53,6 @@ public:
     // Whether the controls carry descriptions for assistive technology (made only while it
     // listens, as most runs have none); a change applies to every object at the next sync.
     void setDescribeControls(bool describe);
-    // Whether large pictures load on a worker thread and appear when ready, so that the first
-    // frame does not wait for them; off by default, so that every frame is complete.
-    void setLoadLargePicturesLater(bool later) { m_loadLargePicturesLater = later; }
 
 private:
     struct Entry;
@@ -84,7 +81,6 @@ private:
     ui::ObjectId m_pressed = ui::ObjectId::None;
     ui::ObjectId m_openDropdown = ui::ObjectId::None;
     bool m_focusRingShown = false;
-    bool m_loadLargePicturesLater = false;
     bool m_describeControls = false;
     QPointer<QQuickItem> m_focusRing;
     QPointer<QQuickItem> m_pressedShade;

@@ -63,8 +63,6 @@ public:
     void requestFrame();
     // Runs one frame now with `seconds` of scene time, without waiting for the window.
     void runFrame(double seconds);
-    // See SceneMirror::setLoadLargePicturesLater.
-    void setLoadLargePicturesLater(bool later) { m_mirror.setLoadLargePicturesLater(later); }
     // Called after every frame; the screenshot mode waits on it.
     void setFrameListener(std::function<void()> listener) { m_frameListener = std::move(listener); }
 
