@@ -18,8 +18,9 @@ namespace frontend {
 // Serves the scene's pictures (PNG or SVG) to Qt Quick, tinted: the image's colour is multiplied
 // into every pixel, alpha included. SVG is rendered at the size asked for, so it stays crisp at any
 // scale; the sizes the first screen asks for are drawn ahead at build time (see svg_picture.h),
-// which saves drawing them at every start. A picture that is missing or unreadable is reported once on standard error and served as
-// one transparent pixel, so that it draws nothing. Safe to call from Qt Quick's loader threads.
+// which saves drawing them at every start. A picture that is missing or unreadable is reported once
+// on standard error and served as one transparent pixel, so that it draws nothing. Safe to call
+// from Qt Quick's loader threads.
 class PictureProvider final : public QQuickImageProvider {
 public:
     // Finds the file of a picture name (the resources' lookup); nullopt when there is none.

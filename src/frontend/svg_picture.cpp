@@ -50,8 +50,8 @@ bool writeDrawnAhead(const QImage& image, const std::filesystem::path& file) {
     bool written = out.write(header.data(), headerSize) == headerSize;
     const qint64 rowBytes = qint64(pixels.width()) * 4;
     for (int y = 0; written && y < pixels.height(); ++y) {
-        written = out.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes) ==
-                  rowBytes;
+        written =
+            out.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes) == rowBytes;
     }
     return written && out.flush();
 }
