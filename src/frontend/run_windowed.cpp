@@ -102,6 +102,7 @@ int show(const launch::Options& options, launch::PlatformServices& services,
 int runWindowed(const launch::Options& options, launch::PlatformServices& services,
                 const ui::ComponentRegistry& registry, const host::ScriptRunner& runScript) {
     prepareQt(options);
+    useOwnFontConfiguration(services.resources().root() / "fonts");
     int argc = 1;
     char name[] = "vitanor";
     char* argv[] = {name, nullptr};
