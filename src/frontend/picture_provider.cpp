@@ -40,7 +40,7 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
     const std::string picture =
         QUrl::fromPercentEncoding(id.mid(slash + 1).toLatin1()).toStdString();
     QImage image = slash > 0 && colorRead ? load(picture, requestedSize) : QImage();
-    image = image.isNull() ? transparentPixel() : tinted(image, QColor::fromRgba(tint));
+    image = image.isNull() ? transparentPixel() : tinted(std::move(image), QColor::fromRgba(tint));
     if (size != nullptr) {
         *size = image.size();
     }
@@ -68,9 +68,10 @@ QImage PictureProvider::load(const std::string& picture, const QSize& requestedS
             !requestedSize.isEmpty()) {
             image = readDrawnAhead(drawnAheadFile(*file, requestedSize));
         }
-        if (image.isNull()) {
-            image = drawSvg(*file, requestedSize);
+        if (!image.isNull()) {
+            return image; // not kept: reading it again costs no more than keeping a copy
         }
+        image = drawSvg(*file, requestedSize);
     } else {
         image.load(QString::fromStdString(file->string()));
     }
@@ -93,8 +94,9 @@ void PictureProvider::reportMissing(const std::string& picture, const std::strin
     }
 }
 
-QImage tinted(const QImage& image, QColor tint) {
-    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage tinted(QImage image, QColor tint) {
+    // Converted and tinted in place when the caller hands its only copy over.
+    QImage result = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (tint.rgba() == 0xFFFFFFFFu) {
         return result;
     }

@@ -51,6 +51,6 @@ private:
 };
 
 // Multiplies `tint` into every pixel of `image` (converted to premultiplied ARGB).
-QImage tinted(const QImage& image, QColor tint);
+QImage tinted(QImage image, QColor tint);
 
 } // namespace frontend
