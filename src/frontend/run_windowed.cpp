@@ -8,6 +8,8 @@
 #include "launch/command_line.h"
 #include "launch/platform_services.h"
 #include "launch/screen_size.h"
+#include "ui/input_actions.h"
+#include "ui/scene.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -91,7 +93,15 @@ int show(const launch::Options& options, launch::PlatformServices& services,
     if (!appWindow.app().open(options.scene)) {
         return 1;
     }
-    installFirstFrameProbe(appWindow.window());
+    installFirstFrameProbe(appWindow.window(), [&appWindow](const char* name) {
+        ui::Scene* scene = appWindow.app().scene();
+        ui::SceneObject* object = scene != nullptr ? scene->root().findDescendant(name) : nullptr;
+        if (object == nullptr || !ui::click(*object)) {
+            return false;
+        }
+        appWindow.view().requestFrame();
+        return true;
+    });
     appWindow.window().show();
     appWindow.view().forceActiveFocus();
     return QGuiApplication::exec();
