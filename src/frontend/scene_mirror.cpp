@@ -311,6 +311,10 @@ void SceneMirror::applyImage(const ui::SceneObject& object, Entry& entry) {
             const QSize pixels(std::max(1, int(std::ceil(entry.item->width() * ratio))),
                                std::max(1, int(std::ceil(entry.item->height() * ratio))));
             background->setProperty("sourceSize", pixels);
+            // Drawn pixel for pixel, unscaled, a picture needs no filtering; without it the
+            // software renderer copies the picture instead of filling its rectangle span by span
+            // on a pool of threads. Scaled by the screen's density, filtering still shows.
+            background->setProperty("smooth", ratio != 1.0 || QSizeF(pixels) != entry.item->size());
         }
     }
     background->setProperty("source", source);
