@@ -37,14 +37,19 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
     const qsizetype slash = id.indexOf(u'/');
     bool colorRead = false;
     const QRgb tint = id.left(slash).toUInt(&colorRead, 16);
-    const std::string picture =
-        QUrl::fromPercentEncoding(id.mid(slash + 1).toLatin1()).toStdString();
-    QImage image = slash > 0 && colorRead ? load(picture, requestedSize) : QImage();
-    image = image.isNull() ? transparentPixel() : tinted(std::move(image), QColor::fromRgba(tint));
+    const std::string name = QUrl::fromPercentEncoding(id.mid(slash + 1).toLatin1()).toStdString();
+    const QImage image = slash > 0 && colorRead
+                             ? picture(name, QColor::fromRgba(tint), requestedSize)
+                             : transparentPixel();
     if (size != nullptr) {
         *size = image.size();
     }
     return image;
+}
+
+QImage PictureProvider::picture(const std::string& name, QColor tint, QSize size) {
+    QImage image = load(name, size);
+    return image.isNull() ? transparentPixel() : tinted(std::move(image), tint);
 }
 
 QImage PictureProvider::load(const std::string& picture, const QSize& requestedSize) {

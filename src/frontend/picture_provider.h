@@ -38,6 +38,9 @@ public:
     static QUrl url(std::string_view picture, QColor tint);
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+    // The picture `name` tinted with `tint`, at `size` when it is SVG (its own size when `size` is
+    // empty): what requestImage serves for its URL, for the front end's own items.
+    QImage picture(const std::string& name, QColor tint, QSize size);
 
 private:
     QImage load(const std::string& picture, const QSize& requestedSize);

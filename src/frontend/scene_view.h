@@ -22,6 +22,7 @@ class SceneObject;
 
 namespace frontend {
 
+class PictureProvider;
 class QtTextMetrics;
 
 // The window's content: the status strip on top, the scene below it, the open dropdown list
@@ -39,7 +40,9 @@ public:
     // The tag of the object whose button Escape and Alt+Left press: the screen's back button.
     static constexpr const char* backActionTag = "BackAction";
 
-    SceneView(QQmlEngine& engine, QtTextMetrics& metrics, QQuickItem* parent = nullptr);
+    // `pictures` serves the scene's pictures (it is the engine's picture provider too).
+    SceneView(QQmlEngine& engine, PictureProvider& pictures, QtTextMetrics& metrics,
+              QQuickItem* parent = nullptr);
     ~SceneView() override;
 
     // Shows `scene` (nullptr for none); the view does not own it.

@@ -5,6 +5,7 @@
 #include "articles/articles.h"
 #include "calculators/components.h"
 #include "frontend/app_window.h"
+#include "frontend/picture_item.h"
 #include "frontend/scene_view.h"
 #include "frontend/svg_picture.h"
 #include "frontend/windowed_app.h"
@@ -45,7 +46,10 @@ void countPictures(const QQuickItem& item, PictureCount& count) {
     if (!item.isVisible()) {
         return;
     }
-    if (const QVariant status = item.property("status"); status.isValid()) {
+    if (const auto* picture = dynamic_cast<const frontend::PictureItem*>(&item)) {
+        ++count.shown;
+        count.notReady += picture->picture().isNull() ? 1 : 0;
+    } else if (const QVariant status = item.property("status"); status.isValid()) {
         ++count.shown;
         count.notReady += status.toInt() != 1 ? 1 : 0; // 1: Image.Ready
     }
