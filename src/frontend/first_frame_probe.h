@@ -27,7 +27,7 @@ inline void installFirstFrameProbe(QQuickWindow& window,
             std::fputs("first-frame\n", stdout);
             std::fflush(stdout);
             const char* object = std::getenv("VITANOR_OPEN_SCREEN_PROBE");
-            if (object == nullptr) {
+            if (object == nullptr || *object == '\0') {
                 QCoreApplication::exit(0);
                 return;
             }
