@@ -2,6 +2,9 @@
 
 #include "frontend/svg_picture.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 
 namespace frontend {
@@ -113,14 +116,23 @@ QImage tinted(QImage image, QColor tint) {
     const int blue = tint.blue() * alpha / 255;
     const int width = result.width();
     const int height = result.height();
+    constexpr int run = 4; // pixels skipped at once while they are all transparent
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = line[x];
-            if (p != 0) {
-                line[x] = qRgba(qRed(p) * red / 255, qGreen(p) * green / 255, qBlue(p) * blue / 255,
-                                qAlpha(p) * alpha / 255);
+        int x = 0;
+        while (x < width) {
+            // Most pixels of a background pattern are transparent and stay so.
+            if (std::array<std::uint64_t, 2> pixels{}; x + run <= width) {
+                std::memcpy(pixels.data(), line + x, sizeof(pixels));
+                if ((pixels[0] | pixels[1]) == 0) {
+                    x += run;
+                    continue;
+                }
             }
+            const QRgb p = line[x];
+            line[x] = qRgba(qRed(p) * red / 255, qGreen(p) * green / 255, qBlue(p) * blue / 255,
+                            qAlpha(p) * alpha / 255);
+            ++x;
         }
     }
     return result;

@@ -73,10 +73,11 @@ QImage readDrawnAhead(const std::filesystem::path& file) {
         return {};
     }
     QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height(); ++y) {
-        if (in.read(reinterpret_cast<char*>(image.scanLine(y)), rowBytes) != rowBytes) {
-            return {};
-        }
+    // Rows of 32-bit pixels are packed without padding: the pixels are read in one go.
+    const qint64 bytes = rowBytes * height;
+    if (image.isNull() || image.sizeInBytes() != bytes ||
+        in.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) {
+        return {};
     }
     return image;
 }
