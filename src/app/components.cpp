@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "app/anim_handler.h"
+#include "app/choice_marks.h"
 #include "app/nav_bar.h"
 #include "app/scene_openers.h"
 #include "app/screen_control.h"
@@ -15,6 +16,7 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<CalculatorSceneManager>();
     registry.add<NavBar>();
     registry.add<ThemeInterface>();
+    registry.add<ChoiceMarks>();
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace app {
 
@@ -82,12 +83,15 @@ void ScreenControl::show(Screen screen) {
 }
 
 void ScreenControl::bindBackButton(void (ScreenControl::*handler)()) {
-    auto& back = *backBtn;
-    back.removeAllListeners();
+    bindButton(*backBtn, [handler](ScreenControl& control) { (control.*handler)(); });
+}
+
+void ScreenControl::bindButton(ui::Button& button, std::function<void(ScreenControl&)> action) {
+    button.removeAllListeners();
     // The handler finds the controller again at each click: the button may outlive it.
-    back.addListener([owner = ui::Ref(object()), handler] {
+    button.addListener([owner = ui::Ref(object()), action = std::move(action)] {
         if (auto* object = owner.get()) {
-            (ui::require(object->component<ScreenControl>()).*handler)();
+            action(ui::require(object->component<ScreenControl>()));
         }
     });
 }
@@ -207,6 +211,7 @@ const ui::ComponentType& ScreenControl::type() {
          ui::field("articleButtonsPanel", &C::articleButtonsPanel),
          ui::field("artBackBtn", &C::artBackBtn),
          ui::field("artNextBtn", &C::artNextBtn),
+         ui::field("artPageNumberText", &C::artPageNumberText),
          ui::field("SelectedTheme", &C::SelectedTheme),
          ui::field("SelectedPattern", &C::SelectedPattern),
          ui::field("isNightTheme", &C::isNightTheme),
@@ -222,7 +227,8 @@ const ui::ComponentType& ScreenControl::type() {
          ui::field("BGColor", &C::BGColor),
          ui::field("inputFieldTheme", &C::inputFieldTheme),
          ui::field("inputFieldPattern", &C::inputFieldPattern),
-         ui::field("inputFieldNight", &C::inputFieldNight)},
+         ui::field("inputFieldNight", &C::inputFieldNight),
+         ui::field("settingsNotSavedNote", &C::settingsNotSavedNote)},
         {ui::operation("ShowBodyCalc", &C::ShowBodyCalc),
          ui::operation("ShowEnergyCalc", &C::ShowEnergyCalc),
          ui::operation("ShowFoodCalc", &C::ShowFoodCalc),

@@ -60,6 +60,8 @@ public:
     ui::Ref articleButtonsPanel;
     ui::RefTo<ui::Button> artBackBtn;
     ui::RefTo<ui::Button> artNextBtn;
+    // Between the page buttons: the page shown and the article's page count, "2 / 7".
+    ui::RefTo<ui::TextLabel> artPageNumberText;
     std::int32_t SelectedTheme = 0;
     std::int32_t SelectedPattern = 0;
     bool isNightTheme = false;
@@ -77,6 +79,8 @@ public:
     ui::RefTo<ui::InputField> inputFieldTheme;
     ui::RefTo<ui::InputField> inputFieldPattern;
     ui::RefTo<ui::InputField> inputFieldNight;
+    // The settings screen's note that the last choice could not be stored; may be empty.
+    ui::Ref settingsNotSavedNote;
     // Raised after every theme change; appliers subscribe at their start.
     ui::Event<> onThemeColors;
 
@@ -124,8 +128,9 @@ public:
     void unhideChoiseObj();
     void hideChoiseObj();
 
-    // The article reader.
+    // The article reader. Shows the article list: one title button per article of the document.
     void openArticlesTitles();
+    // Removes the clones of the page shown, then resets the scroll.
     void removePageElements();
 
     static const ui::ComponentType& type();
@@ -136,7 +141,42 @@ private:
     // Replaces the back button's run-time click handlers by one that runs `handler`.
     void bindBackButton(void (ScreenControl::*handler)());
     void returnToMainMenu();
+    // Replaces the run-time click handlers of `button` by one that runs `action` on this
+    // controller, found again at each click.
+    void bindButton(ui::Button& button, std::function<void(ScreenControl&)> action);
     void parseArticleDocument();
+
+    // The article reader's steps. Each stops at its first failing step (ui::Stop), keeping what
+    // it did; the clones already added stay.
+    // The article view at page 1 of `article`: its name in the band, the back button to the list.
+    void openArticle(pugi::xml_node article);
+    // Draws page `pageNum` of article `artNum` with `catalogue`'s templates after setting the page
+    // buttons and number, then applies the theme again and raises the theme event once more.
+    void articlesXMLFile(const articles::Articles& catalogue, std::int32_t artNum,
+                         std::int32_t pageNum);
+    // Shows or hides each page button after its neighbour page.
+    void pageButtonsControl(std::int32_t artNum, std::int32_t pageNum);
+    // "pageNum / page count" between the page buttons.
+    void showPageNumber(std::int32_t artNum, std::int32_t pageNum);
+    using PageTurn = void (ScreenControl::*)(std::int32_t artNum, std::int32_t pageNum);
+    // Shows `button` with a handler that turns to page `neighbour`, or hides it, as that page
+    // exists and has content.
+    void neighbourPageButton(const ui::RefTo<ui::Button>& button, std::int32_t artNum,
+                             std::int32_t neighbour, PageTurn turn);
+    // The page buttons' handlers; both turn to `pageNum` the same way.
+    void artNextPage(std::int32_t artNum, std::int32_t pageNum);
+    void artBackPage(std::int32_t artNum, std::int32_t pageNum);
+    // Removes the page shown and draws page `pageNum`.
+    void turnToPage(std::int32_t artNum, std::int32_t pageNum);
+    // Draws one child element of a page: a clone of its kind's template, filled in.
+    void drawPageElement(const articles::Articles& catalogue, pugi::xml_node element);
+    // Removes the title buttons, then resets the scroll.
+    void removeArticleTitleButtons();
+    // Lays the content out now and pushes it far below its resting place, so that the scroll
+    // view springs back to its top.
+    void moveArticlesContent();
+    // A clone of `original` as the last child of articlesContent.
+    ui::SceneObject& cloneIntoContent(const ui::Ref& original);
 };
 
 } // namespace app

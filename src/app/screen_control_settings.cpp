@@ -102,11 +102,14 @@ void ScreenControl::saveSettings() {
     if (currentScreen.empty() || currentScreen != SettingsContainer) {
         return;
     }
-    // A write that fails leaves the previous file whole; the values stay applied for this run.
-    auto& store = scene().environment().store;
-    (void)store.setInt(nightKey, isNightTheme ? 1 : 0);
-    (void)store.setInt(themeKey, SelectedTheme);
-    (void)store.setInt(patternKey, SelectedPattern);
+    // A failed write leaves the previous file whole and the choice applied for this run only;
+    // the settings screen says so until a later choice is stored.
+    const bool stored = scene().environment().store.setInts({{nightKey, isNightTheme ? 1 : 0},
+                                                             {themeKey, SelectedTheme},
+                                                             {patternKey, SelectedPattern}});
+    if (auto* note = settingsNotSavedNote.get()) {
+        note->setActive(!stored);
+    }
 }
 
 void ScreenControl::inputThemeChanged() {

@@ -50,6 +50,10 @@ ui::Color themeColor(std::int32_t theme, bool night, std::uint8_t alpha) {
     return withAlpha(night ? colors.night : colors.day, alpha);
 }
 
+ui::Color textColor(bool night) {
+    return night ? nightText : dayText;
+}
+
 void ThemeInterface::start() {
     auto* manager = scene().findWithTag("SceneManager");
     auto* controller = manager != nullptr ? manager->component<ScreenControl>() : nullptr;

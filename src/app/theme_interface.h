@@ -59,4 +59,7 @@ public:
 // The colour of theme `theme` by day or by night, with `alpha`; theme 0's for numbers outside 0..7.
 ui::Color themeColor(std::int32_t theme, bool night, std::uint8_t alpha);
 
+// The text colour by day or by night.
+ui::Color textColor(bool night);
+
 } // namespace app

@@ -45,12 +45,14 @@ struct Queries {
     pugi::xpath_variable_set numbers;
     pugi::xpath_query allArticles{"Articles/Article"};
     pugi::xpath_query page;
+    pugi::xpath_query articlePages;
 
     Queries() {
         numbers.add(articleNumber, pugi::xpath_type_number);
         numbers.add(pageNumber, pugi::xpath_type_number);
         page = pugi::xpath_query("Articles/Article[@artNum = $artNum]/Page[@pageNum = $pageNum]",
                                  &numbers);
+        articlePages = pugi::xpath_query("Articles/Article[@artNum = $artNum]/Page", &numbers);
     }
 };
 
@@ -92,6 +94,15 @@ std::optional<std::vector<pugi::xml_node>> selectPages(const pugi::xml_document&
     compiled.numbers.set(articleNumber, static_cast<double>(artNum));
     compiled.numbers.set(pageNumber, static_cast<double>(pageNum));
     return namedInNoNamespace(compiled.page.evaluate_node_set(document), 2);
+}
+
+std::optional<std::size_t> countPages(const pugi::xml_document& document, std::int32_t artNum) {
+    if (!holdsTree(document)) {
+        return std::nullopt;
+    }
+    auto& compiled = queries();
+    compiled.numbers.set(articleNumber, static_cast<double>(artNum));
+    return namedInNoNamespace(compiled.articlePages.evaluate_node_set(document), 2).size();
 }
 
 } // namespace articles

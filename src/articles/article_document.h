@@ -26,4 +26,8 @@ std::optional<std::vector<pugi::xml_node>> selectArticles(const pugi::xml_docume
 std::optional<std::vector<pugi::xml_node>> selectPages(const pugi::xml_document& document,
                                                        std::int32_t artNum, std::int32_t pageNum);
 
+// The number of "Page" elements that Articles/Article[@artNum = <artNum>]/Page selects; nullopt
+// when `document` holds no tree.
+std::optional<std::size_t> countPages(const pugi::xml_document& document, std::int32_t artNum);
+
 } // namespace articles

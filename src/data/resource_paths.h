@@ -15,6 +15,7 @@ inline constexpr std::string_view foodNutritionalValuePath =
 inline constexpr std::string_view mealNutritionalValuePath =
     "XMLFiles/Calculators/MealNutritionalValue";
 inline constexpr std::string_view categoryFolderPath = "XMLFiles/Calculators/FNVCategories/";
+inline constexpr std::string_view portionsPath = "XMLFiles/Calculators/Portions";
 
 // The food file of a category: the folder followed by FileName exactly as read, nothing added,
 // removed or trimmed; without a FileName it is the folder itself, under which no file loads.

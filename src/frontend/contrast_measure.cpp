@@ -192,6 +192,17 @@ ContrastFinding measureControl(const MeasuredControl& measured, const QImage& dr
                            at->foreground, at->background};
 }
 
+// WCAG sets no contrast for the text of a control that cannot be used at the moment (a button
+// waiting for its fields), which the window draws dimmed on purpose.
+bool insideInactiveControl(const ui::SceneObject& object) {
+    for (const ui::SceneObject* at = &object; at != nullptr; at = at->parent()) {
+        if (const ui::Selectable* control = at->selectable()) {
+            return !control->interactable();
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 double relativeLuminance(QRgb colour) {
@@ -233,7 +244,8 @@ std::vector<ContrastFinding> measureContrast(QQuickWindow& window, SceneView& vi
     };
     const auto addLabel = [&](ui::Label* label) {
         const QQuickItem* item = itemOf(label->object());
-        if (!label->enabled() || label->text().empty() || item == nullptr) {
+        if (!label->enabled() || label->text().empty() || item == nullptr ||
+            insideInactiveControl(label->object())) {
             return;
         }
         if (const auto box = drawnRect(*item, shown)) {

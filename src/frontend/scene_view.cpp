@@ -500,6 +500,10 @@ void SceneView::keyPressEvent(QKeyEvent* event) {
     if (focused->input() != nullptr && editKey(*focused, *event)) {
         return;
     }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focused->input() != nullptr) {
+        ui::finishEditing(*focused);
+        return;
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
         m_mirror.setFocusRingShown(true);
         activate(*focused, std::nullopt);

@@ -148,6 +148,11 @@ void Driver::execute(const ScriptCommand& command) {
                 ui::stepCaret(field, ui::CaretStep::End);
                 ui::typeText(field, c.text);
             },
+            [&](const CommitCommand& c) {
+                ui::SceneObject& field = shownWith<ui::InputField>(c.target, "input field");
+                ui::focus(field);
+                ui::finishEditing(field);
+            },
             [&](const EraseCommand& c) {
                 ui::SceneObject& field = shownWith<ui::InputField>(c.target, "input field");
                 ui::focus(field);

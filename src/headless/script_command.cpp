@@ -133,6 +133,7 @@ const std::map<std::string_view, Reader>& readers() {
              auto target = a.target();
              return TypeCommand{std::move(target), a.text("a text")};
          }},
+        {"commit", [](Arguments& a) { return finished(a, CommitCommand{a.target()}); }},
         {"erase",
          [](Arguments& a) {
              auto target = a.target();

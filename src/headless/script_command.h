@@ -21,6 +21,9 @@ struct TypeCommand {
     TargetPath target;
     std::string text;
 };
+struct CommitCommand {
+    TargetPath target;
+};
 struct EraseCommand {
     TargetPath target;
     int count = 0;
@@ -61,9 +64,9 @@ struct StoreCommand {
 struct RestartCommand {};
 
 using ScriptCommand =
-    std::variant<WaitCommand, ClickCommand, TypeCommand, EraseCommand, SetTextCommand,
-                 ToggleCommand, SelectCommand, SlideCommand, CallCommand, TextCommand, StateCommand,
-                 TreeCommand, StoreCommand, RestartCommand>;
+    std::variant<WaitCommand, ClickCommand, TypeCommand, CommitCommand, EraseCommand,
+                 SetTextCommand, ToggleCommand, SelectCommand, SlideCommand, CallCommand,
+                 TextCommand, StateCommand, TreeCommand, StoreCommand, RestartCommand>;
 
 // A line that cannot be carried out, with the reason.
 struct ScriptError {

@@ -280,10 +280,17 @@ std::int32_t KeyValueStore::getInt(std::string_view key) const {
 }
 
 bool KeyValueStore::setInt(std::string_view key, std::int32_t value) {
-    if (!isValidKey(key))
-        return false;
+    return setInts({{key, value}});
+}
+
+bool KeyValueStore::setInts(
+    std::initializer_list<std::pair<std::string_view, std::int32_t>> values) {
     Values changed = m_values;
-    changed[std::string(key)] = value;
+    for (const auto& [key, value] : values) {
+        if (!isValidKey(key))
+            return false;
+        changed[std::string(key)] = value;
+    }
     const WriteResult result = writeFileAtomically(m_file, serialize(changed));
     if (result == WriteResult::Failed)
         return false;

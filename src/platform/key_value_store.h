@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -40,6 +42,11 @@ public:
     // the old file, when the key is invalid or the file could not be written; also false when
     // the new file is in place but syncing its folder failed, so it may not survive a crash.
     [[nodiscard]] bool setInt(std::string_view key, std::int32_t value);
+
+    // Stores every pair in one write, so that the file holds all of them or none. Returns false,
+    // keeping the old values and the old file, as setInt does.
+    [[nodiscard]] bool
+    setInts(std::initializer_list<std::pair<std::string_view, std::int32_t>> values);
 
     // Whether `key` is a valid key.
     static bool isValidKey(std::string_view key);

@@ -84,6 +84,13 @@ bool typeText(SceneObject& object, std::string_view text) {
     return act<InputField>(object, [text](InputField& field) { return field.paste(text); });
 }
 
+bool finishEditing(SceneObject& object) {
+    return act<InputField>(object, [](InputField& field) {
+        field.endEdit();
+        return true;
+    });
+}
+
 bool eraseBackward(SceneObject& object) {
     return act<InputField>(object, [](InputField& field) { return field.deleteBackward(); });
 }

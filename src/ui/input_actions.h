@@ -25,6 +25,8 @@ bool moveSlider(SceneObject& object, float value);
 bool focus(SceneObject& object);
 // Types `text` (UTF-8) into the object's input field at the caret, character by character.
 bool typeText(SceneObject& object, std::string_view text);
+// Presses Enter in the object's input field: its editing is finished.
+bool finishEditing(SceneObject& object);
 // Erases the selection or the character before the caret of the object's input field.
 bool eraseBackward(SceneObject& object);
 // Erases the selection or the character after the caret of the object's input field.

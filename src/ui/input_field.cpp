@@ -10,7 +10,8 @@ namespace ui {
 InputField::InputField(const InputField& other)
     : Selectable(other), text_(other.text_), length_(other.length_), caret_(other.caret_),
       anchor_(other.anchor_), readOnly_(other.readOnly_), contentType_(other.contentType_),
-      textComponent_(other.textComponent_), onValueChanged_(other.onValueChanged_) {}
+      textComponent_(other.textComponent_), onValueChanged_(other.onValueChanged_),
+      onEndEdit_(other.onEndEdit_) {}
 
 void InputField::setText(std::string text) {
     if (text == text_) {
@@ -118,9 +119,14 @@ bool InputField::deleteForward() {
     return true;
 }
 
+void InputField::endEdit() {
+    onEndEdit_.notify(text_);
+}
+
 void InputField::remap(const CloneMap& map) {
     textComponent_ = map.remap(textComponent_);
     onValueChanged_.remap(map);
+    onEndEdit_.remap(map);
 }
 
 void InputField::replace(std::size_t from, std::size_t to, std::u32string_view insert) {

@@ -81,6 +81,14 @@ public:
     Signal<std::string>& onValueChanged() { return onValueChanged_; }
     const Signal<std::string>& onValueChanged() const { return onValueChanged_; }
 
+    // The user finished editing (pressed Enter, or the focus left the field): notifies onEndEdit
+    // with the text.
+    void endEdit();
+    // Called with the text when the user finishes editing, so that work that needs the whole
+    // number need not run on every character.
+    Signal<std::string>& onEndEdit() { return onEndEdit_; }
+    const Signal<std::string>& onEndEdit() const { return onEndEdit_; }
+
     // Retargets textComponent and the scene bindings into a clone.
     void remap(const CloneMap& map);
 
@@ -100,6 +108,7 @@ private:
     Ref textComponent_;
     std::vector<CharacterValidator> validators_;
     Signal<std::string> onValueChanged_;
+    Signal<std::string> onEndEdit_;
 };
 
 } // namespace ui

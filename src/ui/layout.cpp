@@ -73,32 +73,54 @@ Rect offsetBy(Rect rect, const Vec3& localPosition) {
 
 // The extent of each child along a group's main axis: fixed and fitting children take their own
 // or content size, filling ones share what is left of `innerExtent` (or, when measuring without
-// one, take their content size).
+// one, take their content size). With anchored sizing, the children that `stretches` share what
+// the others leave.
 std::vector<float> mainExtents(ChildSizing sizing, std::optional<float> innerExtent, float spacing,
                                std::size_t count, const std::function<float(std::size_t)>& content,
-                               const std::function<float(std::size_t)>& own) {
+                               const std::function<float(std::size_t)>& own,
+                               const std::function<bool(std::size_t)>& stretches) {
     std::vector<float> extents(count, 0.0f);
     if (count == 0) {
         return extents;
     }
-    if (sizing == ChildSizing::Fill && innerExtent) {
-        const float free = *innerExtent - spacing * static_cast<float>(count - 1);
-        std::fill(extents.begin(), extents.end(), std::max(0.0f, free / static_cast<float>(count)));
-        return extents;
-    }
+    const auto fills = [&](std::size_t i) {
+        return sizing == ChildSizing::Fill || (sizing == ChildSizing::Anchored && stretches(i));
+    };
+    float free = innerExtent.value_or(0.0f) - spacing * static_cast<float>(count - 1);
+    std::size_t filling = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        extents[i] = sizing == ChildSizing::Fixed ? own(i) : content(i);
+        if (fills(i) && innerExtent) {
+            ++filling;
+        } else {
+            extents[i] =
+                sizing == ChildSizing::Fixed || (sizing == ChildSizing::Anchored && !fills(i))
+                    ? own(i)
+                    : content(i);
+            free -= extents[i];
+        }
+    }
+    if (filling > 0) {
+        const float share = std::max(0.0f, free / static_cast<float>(filling));
+        for (std::size_t i = 0; i < count; ++i) {
+            if (fills(i)) {
+                extents[i] = share;
+            }
+        }
     }
     return extents;
 }
 
 // The extent of a child across a group's main axis.
 float crossExtent(ChildSizing sizing, std::optional<float> innerExtent,
-                  const std::function<float()>& content, const std::function<float()>& own) {
-    if (sizing == ChildSizing::Fill && innerExtent) {
+                  const std::function<float()>& content, const std::function<float()>& own,
+                  bool stretches) {
+    const bool fills =
+        sizing == ChildSizing::Fill || (sizing == ChildSizing::Anchored && stretches);
+    if (fills && innerExtent) {
         return *innerExtent;
     }
-    return sizing == ChildSizing::Fixed ? own() : content();
+    return sizing == ChildSizing::Fixed || (sizing == ChildSizing::Anchored && !fills) ? own()
+                                                                                       : content();
 }
 
 float total(const std::vector<float>& extents, float spacing) {
@@ -126,17 +148,25 @@ LayoutEngine::ChildSizes LayoutEngine::measureChildren(const SceneObject& object
     const auto& kids = sizes.children;
     const std::size_t n = kids.size();
     const bool vertical = group.direction() == Direction::Vertical;
+    const auto stretchesAcross = [&](const SceneObject& child) {
+        const auto& anchoring = child.rectTransform().anchoring;
+        return (vertical ? anchoring.horizontal : anchoring.vertical).mode == AnchorMode::Stretch;
+    };
+    const auto stretchesAlong = [&](std::size_t i) {
+        const auto& anchoring = kids[i]->rectTransform().anchoring;
+        return (vertical ? anchoring.vertical : anchoring.horizontal).mode == AnchorMode::Stretch;
+    };
     if (vertical) {
         for (const SceneObject* child : kids) {
             sizes.widths.push_back(crossExtent(
                 group.childWidth(), innerWidth, [&] { return preferredWidth(*child); },
-                [&] { return ownWidth(*child); }));
+                [&] { return ownWidth(*child); }, stretchesAcross(*child)));
         }
     } else {
         sizes.widths = mainExtents(
             group.childWidth(), innerWidth, group.spacing(), n,
             [&](std::size_t i) { return preferredWidth(*kids[i]); },
-            [&](std::size_t i) { return ownWidth(*kids[i]); });
+            [&](std::size_t i) { return ownWidth(*kids[i]); }, stretchesAlong);
     }
     if (!withHeights) {
         return sizes;
@@ -145,13 +175,13 @@ LayoutEngine::ChildSizes LayoutEngine::measureChildren(const SceneObject& object
         sizes.heights = mainExtents(
             group.childHeight(), innerHeight, group.spacing(), n,
             [&](std::size_t i) { return preferredHeight(*kids[i], sizes.widths[i]); },
-            [&](std::size_t i) { return ownHeight(*kids[i], sizes.widths[i]); });
+            [&](std::size_t i) { return ownHeight(*kids[i], sizes.widths[i]); }, stretchesAlong);
     } else {
         for (std::size_t i = 0; i < n; ++i) {
             sizes.heights.push_back(crossExtent(
                 group.childHeight(), innerHeight,
                 [&] { return preferredHeight(*kids[i], sizes.widths[i]); },
-                [&] { return ownHeight(*kids[i], sizes.widths[i]); }));
+                [&] { return ownHeight(*kids[i], sizes.widths[i]); }, stretchesAcross(*kids[i])));
         }
     }
     return sizes;

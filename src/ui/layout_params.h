@@ -41,7 +41,10 @@ enum class Direction { Vertical, Horizontal };
 enum class ChildSizing {
     Fixed, // the child's own size
     Fill,  // across: the group's inner extent; along: an equal share of the space left
-    Fit    // the child's content size
+    Fit,   // the child's content size
+    // As each child's own anchoring says: a child that stretches on this axis fills (along: an
+    // equal share of the space the others leave), any other keeps its own or fitted size
+    Anchored
 };
 
 } // namespace ui

@@ -444,6 +444,9 @@ void Scene::setFocus(SceneObject* object) {
     focused_ = object ? Ref(*object) : Ref();
     if (previous != nullptr) {
         previous->touch();
+        if (InputField* field = previous->input()) {
+            field->endEdit();
+        }
     }
     if (object != nullptr) {
         object->touch();

@@ -110,7 +110,8 @@ public:
 
     // The object with the input focus, or nullptr.
     SceneObject* focused() const { return focused_.get(); }
-    // Gives `object` the focus (nullptr clears it).
+    // Gives `object` the focus (nullptr clears it); an input field that loses it finishes its
+    // editing.
     void setFocus(SceneObject* object);
 
     // Moves with every change of the tree: creation, destruction, reordering, showing, hiding.

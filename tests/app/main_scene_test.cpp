@@ -1,90 +1,20 @@
-#include "app/components.h"
+// The shipped main scene: launch, navigation, settings.
 #include "app/scene_openers.h"
-#include "app/screen_control.h"
-#include "articles/articles.h"
-#include "calculators/components.h"
-#include "platform/key_value_store.h"
-#include "platform/numbers.h"
-#include "platform/resources.h"
+#include "main_scene.h"
 #include "platform/system_bars.h"
-#include "ui/input_actions.h"
-#include "ui/registry.h"
-#include "ui/scene.h"
-#include "ui/scene_file/scene_loader.h"
-#include "ui/text_metrics.h"
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
-#include <stdexcept>
+#include <sstream>
 #include <string>
-#include <unistd.h>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
 
-// Records the scenes asked for, and knows only the main one.
-class RecordingSceneHost final : public ui::SceneHost {
-public:
-    bool loadScene(std::string_view name) override {
-        requests.emplace_back(name);
-        return name == "Main";
-    }
-    std::vector<std::string> requests;
-};
-
-// The shipped main scene, loaded and started on a fresh settings store.
-class MainScene : public ::testing::Test {
-protected:
-    MainScene()
-        : storeFile_(std::filesystem::temp_directory_path() /
-                     ("vitanor-main-scene-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          store_(storeFile_), environment_{format_, resources_, store_, bars_, metrics_, host_},
-          scene_(environment_) {
-        app::registerComponents(registry_);
-        calculators::registerComponents(registry_);
-        articles::registerComponents(registry_);
-    }
-    void SetUp() override { launch(); }
-    void launch() {
-        const auto loaded = ui::scene_file::loadSceneFile("Main", registry_, scene_);
-        ASSERT_TRUE(loaded.ok()) << loaded.error().describe();
-        scene_.startShownComponents();
-        scene_.advance(0);
-    }
-    ~MainScene() override { std::filesystem::remove(storeFile_); }
-
-    app::ScreenControl& controller() {
-        ui::SceneObject* manager = scene_.findWithTag("SceneManager");
-        return present(manager != nullptr ? manager->component<app::ScreenControl>() : nullptr);
-    }
-    ui::SceneObject& object(std::string_view name) {
-        return present(scene_.root().findDescendant(name));
-    }
-    template <class T>
-    static T& present(T* pointer) {
-        if (pointer == nullptr) {
-            throw std::logic_error("the main scene lacks a part the test needs");
-        }
-        return *pointer;
-    }
-    void click(std::string_view name) { ASSERT_TRUE(ui::click(object(name))); }
-    // Runs an operation of the controller as a binding would, when no shown control offers it.
-    void call(void (app::ScreenControl::*operation)()) {
-        scene_.runEvent([&] { (controller().*operation)(); });
-    }
-
-    std::filesystem::path storeFile_;
-    platform::NumberFormat format_ = platform::NumberFormat::invariant();
-    platform::Resources resources_{VITANOR_RESOURCE_DIR};
-    platform::KeyValueStore store_;
-    platform::RecordingSystemBars bars_;
-    ui::ApproximateTextMetrics metrics_;
-    RecordingSceneHost host_;
-    ui::Environment environment_;
-    ui::ComponentRegistry registry_;
-    ui::Scene scene_;
-};
+using app_test::MainScene;
 
 TEST_F(MainScene, AsksForGreenSystemBarsAtStart) {
     std::vector<std::string> requests;
@@ -104,8 +34,14 @@ TEST_F(MainScene, LaunchStateAndArticleDocument) {
     const auto articles = control.artXD.select_nodes("Articles/Article");
     EXPECT_EQ(articles.size(), 15u);
     // First launch: the day look of theme 0, and nothing written to the store.
+    EXPECT_EQ(object("BGColor").image()->color(), (ui::Color{255, 255, 255, 255}));
     EXPECT_EQ(object("BGGradientObj").image()->picture().name, "gradient_day_0");
-    EXPECT_EQ(object("BgPattern").image()->picture().name, "pattern_0");
+    EXPECT_EQ(object("BGGradientWhiteObj").image()->color(), (ui::Color{255, 255, 255, 240}));
+    const auto& pattern = *object("BgPattern").image();
+    EXPECT_EQ(pattern.picture().name, "pattern_0");
+    EXPECT_EQ(pattern.drawMode(), ui::DrawMode::Stretched);
+    EXPECT_EQ(pattern.color(), (ui::Color{72, 72, 72, 35}));
+    EXPECT_EQ(imagesNotInTheme(0), std::vector<std::string>{});
     EXPECT_FALSE(std::filesystem::exists(storeFile_));
 }
 
@@ -167,6 +103,92 @@ TEST_F(MainScene, OpeningAnUnknownSceneKeepsTheCurrentOne) {
     EXPECT_TRUE(object("MainMenu").activeSelf());
 }
 
+TEST_F(MainScene, AThemeIsStoredFromTheSettingsScreenAndAppliedEverywhere) {
+    click("SettingsTile");
+    click("ThemeSwatch3");
+    EXPECT_EQ(store_.getInt("SelectedTheme"), 3);
+    EXPECT_EQ(imagesNotInTheme(3), std::vector<std::string>{});
+    EXPECT_EQ(object("Header").image()->color(), (ui::Color{156, 39, 176, 120}));
+
+    // From another screen the colours change and the store stays.
+    click("BackButton");
+    click("BodyTile");
+    scene_.runEvent([&] { controller().changeTheme(5); });
+    EXPECT_EQ(imagesNotInTheme(5), std::vector<std::string>{});
+    EXPECT_EQ(store_.getInt("SelectedTheme"), 3);
+}
+
+TEST_F(MainScene, PatternsByDay) {
+    click("SettingsTile");
+    click("PatternTile4");
+    const auto& pattern = *object("BgPattern").image();
+    EXPECT_EQ(pattern.picture().name, "pattern_4");
+    EXPECT_EQ(pattern.drawMode(), ui::DrawMode::Tiled);
+    // Pattern 8 changes the colour only, and is what gets stored.
+    scene_.runEvent([&] { controller().changePattern(8); });
+    EXPECT_EQ(pattern.picture().name, "pattern_4");
+    EXPECT_EQ(pattern.drawMode(), ui::DrawMode::Tiled);
+    EXPECT_EQ(store_.getInt("SelectedPattern"), 8);
+    click("PatternTile0");
+    EXPECT_EQ(pattern.picture().name, "pattern_0");
+    EXPECT_EQ(pattern.drawMode(), ui::DrawMode::Stretched);
+    EXPECT_EQ(pattern.color(), (ui::Color{72, 72, 72, 35}));
+}
+
+TEST_F(MainScene, ASaveThatFailsSaysSoAndKeepsTheOldFile) {
+    click("SettingsTile");
+    click("ThemeSwatch2");
+    const std::string before = storedBytes();
+    ASSERT_FALSE(before.empty());
+    EXPECT_FALSE(object("SettingsNotSaved").activeSelf());
+
+    // A file size limit below the file's size makes every write fail part-way.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{8, limit.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    click("ThemeSwatch6");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(object("SettingsNotSaved").activeSelf());
+    EXPECT_EQ(storedBytes(), before);
+    EXPECT_EQ(store_.getInt("SelectedTheme"), 2);
+    // The choice is applied all the same, and the next stored one clears the note.
+    EXPECT_EQ(object("BGGradientObj").image()->picture().name, "gradient_day_6");
+    click("ThemeSwatch7");
+    EXPECT_FALSE(object("SettingsNotSaved").activeSelf());
+    EXPECT_EQ(store_.getInt("SelectedTheme"), 7);
+}
+
+// The main scene started on a settings file that is not one.
+class MainSceneOnDamagedStore : public MainScene {
+protected:
+    MainSceneOnDamagedStore() : MainScene(damaged) {}
+    void SetUp() override {}
+    static constexpr const char* damaged = "SelectedTheme=3\nisNightTheme=1\n";
+};
+
+TEST_F(MainSceneOnDamagedStore, StartsWithTheDefaultsAndKeepsTheFileAside) {
+    // The store has read the file in the fixture; the launch reports nothing more.
+    ::testing::internal::CaptureStderr();
+    launch();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(controller().isNightTheme);
+    EXPECT_EQ(controller().SelectedTheme, 0);
+    EXPECT_EQ(object("BGGradientObj").image()->picture().name, "gradient_day_0");
+    EXPECT_TRUE(object("MainMenu").activeSelf());
+    std::ifstream aside(corruptFile(), std::ios::binary);
+    std::ostringstream kept;
+    kept << aside.rdbuf();
+    EXPECT_EQ(kept.str(), damaged);
+    // The first choice stored makes a sound file again.
+    click("SettingsTile");
+    click("ThemeSwatch1");
+    EXPECT_EQ(platform::KeyValueStore(storeFile_).getInt("SelectedTheme"), 1);
+}
+
 // The main scene started on a store that an earlier run wrote from the settings screen.
 class MainSceneWithSettings : public MainScene {
 protected:
@@ -182,6 +204,11 @@ TEST_F(MainSceneWithSettings, StoredSettingsAreRestoredAtLaunch) {
     auto& control = controller();
     EXPECT_TRUE(control.isNightTheme);
     EXPECT_EQ(control.SelectedTheme, 3);
+    EXPECT_TRUE(object("DayNightToggle").toggle()->isOn());
+    // Every applier shown at launch has the night look, light text on dark cards.
+    EXPECT_EQ(imagesNotInTheme(3), std::vector<std::string>{});
+    EXPECT_EQ(object("Greeting").text()->color(), (ui::Color{255, 255, 255, 255}));
+    EXPECT_EQ(object("BodyTileLabel").text()->color(), (ui::Color{255, 255, 255, 255}));
     EXPECT_EQ(object("BGColor").image()->color(), (ui::Color{47, 54, 64, 255}));
     EXPECT_EQ(object("BGGradientObj").image()->picture().name, "gradient_night_3");
     EXPECT_EQ(object("BGGradientWhiteObj").image()->color(), (ui::Color{50, 50, 50, 240}));
@@ -189,6 +216,14 @@ TEST_F(MainSceneWithSettings, StoredSettingsAreRestoredAtLaunch) {
     const auto& pattern = *object("BgPattern").image();
     EXPECT_EQ(pattern.color(), (ui::Color{255, 255, 255, 35}));
     EXPECT_EQ(pattern.picture().name, "pattern_0");
+}
+
+TEST_F(MainSceneWithSettings, TheBodyScreenHasTheNightLookFromLaunch) {
+    // Its appliers start before the controller, so the launch's theme events reach them.
+    EXPECT_EQ(object("CalorieNeedsCard").image()->color(), (ui::Color{47, 54, 64, 235}));
+    EXPECT_EQ(object("CalorieNeedsHeading").text()->color(), (ui::Color{255, 255, 255, 255}));
+    EXPECT_EQ(object("CalorieCalculateButton").image()->color(), (ui::Color{31, 7, 35, 255}));
+    EXPECT_EQ(object("CalorieCalculateLabel").text()->color(), (ui::Color{255, 255, 255, 255}));
 }
 
 TEST_F(MainSceneWithSettings, SettingsAreStoredOnlyFromTheSettingsScreen) {

@@ -147,6 +147,15 @@ TEST_F(ContrastMeasure, FlagsTheFaintLabelOnlyAtItsKnownRatio) {
     EXPECT_EQ(faint->background, qRgb(255, 255, 255));
 }
 
+// The text of a control that cannot be used yet has no contrast to meet.
+TEST_F(ContrastMeasure, PassesOverTheTextOfAnInactiveControl) {
+    EXPECT_EQ(findingOf(measure("Inactive"), "WaitingLabel"), nullptr);
+    object("WaitingButton").button()->setInteractable(true);
+    const ContrastFinding* label = findingOf(measure("Inactive"), "WaitingLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->fails());
+}
+
 TEST_F(ContrastMeasure, MeasuresEachControlsBoundaryAgainstWhatLiesBehindIt) {
     const std::vector<ContrastFinding> findings = measure("Controls");
     const ContrastFinding* flat = findingOf(findings, "FlatField");

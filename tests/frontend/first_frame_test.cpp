@@ -1,5 +1,5 @@
 // The app's first frame, as the user sees it at start-up: every picture of the main menu is
-// drawn in it, backgrounds included; and the pictures drawn ahead at build time hold the very
+// drawn in it, backgrounds included, from pictures drawn ahead at build time, which hold the very
 // pixels that drawing their SVG gives.
 #include "app/components.h"
 #include "articles/articles.h"
@@ -11,9 +11,11 @@
 #include "frontend/windowed_app.h"
 #include "launch/platform_services.h"
 #include "ui/registry.h"
+#include "ui/scene.h"
 
 #include <QGuiApplication>
 #include <QTest>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -58,6 +60,29 @@ void countPictures(const QQuickItem& item, PictureCount& count) {
     }
 }
 
+// The SVG pictures of shown objects whose size in the window has no picture drawn ahead.
+void collectNotDrawnAhead(const ui::SceneObject& object, const frontend::SceneMirror& mirror,
+                          const platform::Resources& files, std::string& missing) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    const ui::Image* image = object.image();
+    const QQuickItem* item = mirror.itemOf(object.id());
+    if (image != nullptr && image->enabled() && !image->picture().empty() && item != nullptr &&
+        image->drawMode() != ui::DrawMode::Sliced && image->drawMode() != ui::DrawMode::Tiled) {
+        const auto file = files.picture(image->picture().name);
+        const QSize size(int(std::ceil(item->width())), int(std::ceil(item->height())));
+        if (file && file->extension() == ".svg" &&
+            !std::filesystem::exists(frontend::drawnAheadFile(*file, size))) {
+            missing += image->picture().name + " " + std::to_string(size.width()) + "x" +
+                       std::to_string(size.height()) + "; ";
+        }
+    }
+    for (const ui::SceneObject* child : object.children()) {
+        collectNotDrawnAhead(*child, mirror, files, missing);
+    }
+}
+
 TEST(FirstFrame, DrawsEveryPictureOfTheMainMenuBackgroundsIncluded) {
     ensureApplication();
     const std::filesystem::path store = std::filesystem::temp_directory_path() /
@@ -84,6 +109,10 @@ TEST(FirstFrame, DrawsEveryPictureOfTheMainMenuBackgroundsIncluded) {
     // Gradient, pattern, menu button and six tiles.
     EXPECT_GE(atFirstFrame.shown, 9);
     EXPECT_EQ(atFirstFrame.notReady, 0);
+    std::string missing;
+    collectNotDrawnAhead(main.app().scene()->root(), main.view().mirror(), services.resources(),
+                         missing);
+    EXPECT_EQ(missing, "") << "add these to tools/pictures/drawn_ahead.txt";
     std::filesystem::remove(store);
 }
 

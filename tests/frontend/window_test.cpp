@@ -32,6 +32,7 @@ public:
     int pressed = 0;
     int backs = 0;
     std::vector<std::int32_t> chosen;
+    std::vector<std::string> finished;
 
     void start() override {
         Guarded->addValidator([](const std::string&, int, char32_t ch) {
@@ -41,12 +42,13 @@ public:
     void Pressed() { ++pressed; }
     void Back() { ++backs; }
     void Chosen(std::int32_t index) { chosen.push_back(index); }
+    void Finished(std::string text) { finished.push_back(std::move(text)); }
 
     static const ui::ComponentType& type() {
         static const auto table = ui::ComponentType::of<Probe>(
             "Probe", {ui::field("Guarded", &Probe::Guarded)},
             {ui::operation("Pressed", &Probe::Pressed), ui::operation("Back", &Probe::Back),
-             ui::operation("Chosen", &Probe::Chosen)});
+             ui::operation("Chosen", &Probe::Chosen), ui::operation("Finished", &Probe::Finished)});
         return table;
     }
 };
@@ -148,6 +150,19 @@ TEST_F(WindowTest, TypingGoesThroughTheFieldsValidators) {
     EXPECT_EQ(object("GuardedText").text()->text(), "42");
     key(Qt::Key_Backspace);
     EXPECT_EQ(object("Guarded").input()->text(), "4");
+}
+
+TEST_F(WindowTest, EnterOrTappingAnotherControlFinishesTheFieldsEditing) {
+    click(centre("Guarded"));
+    key(Qt::Key_4);
+    key(Qt::Key_2);
+    EXPECT_TRUE(probe().finished.empty());
+    key(Qt::Key_Return);
+    EXPECT_EQ(probe().finished, std::vector<std::string>{"42"});
+    EXPECT_EQ(probe().pressed, 0) << "Enter in a field presses nothing";
+    key(Qt::Key_1);
+    click(centre("Press"));
+    EXPECT_EQ(probe().finished, (std::vector<std::string>{"42", "421"}));
 }
 
 TEST_F(WindowTest, PastedTextIsTypedCharacterByCharacter) {

@@ -49,6 +49,7 @@ TEST(ScriptLine, ReadsTextAsTheRestOfTheLineOrQuoted) {
 TEST(ScriptLine, ReadsEveryCommand) {
     EXPECT_DOUBLE_EQ(parsedAs<WaitCommand>("wait 0.25").seconds, 0.25);
     EXPECT_EQ(parsedAs<ClickCommand>("click Menu/Buttons[2]").target.spelling, "Menu/Buttons[2]");
+    EXPECT_EQ(parsedAs<CommitCommand>("commit Height").target.spelling, "Height");
     EXPECT_EQ(parsedAs<EraseCommand>("erase Height 3").count, 3);
     EXPECT_EQ(parsedAs<SetTextCommand>("set-text Title Salam").text, "Salam");
     EXPECT_TRUE(parsedAs<ToggleCommand>("toggle Night on").on);
@@ -85,6 +86,7 @@ TEST(ScriptLine, RefusesMalformedLinesWithAReason) {
         {"type Height \"open", "malformed quoted text"},
         {"type Height \"a\" b", "malformed quoted text"},
         {"type Height \"bad \\q\"", "malformed quoted text"},
+        {"commit Height now", "unexpected 'now' after commit"},
         {"erase Height 1.5", "erase needs a whole number"},
         {"toggle Night maybe", "toggle needs on or off, not 'maybe'"},
         {"select Gender -1", "select needs an option index"},

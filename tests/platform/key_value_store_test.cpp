@@ -104,6 +104,16 @@ TEST_F(KeyValueStoreTest, AFailedWriteKeepsTheOldFileAndValue) {
     EXPECT_EQ(left, std::vector<fs::path>{settings()}) << "the temporary file is removed";
 }
 
+TEST_F(KeyValueStoreTest, SeveralValuesAreWrittenTogetherOrNotAtAll) {
+    KeyValueStore store(settings());
+    ASSERT_TRUE(store.setInts({{"isNightTheme", 1}, {"SelectedTheme", 3}}));
+    EXPECT_EQ(KeyValueStore(settings()).getInt("SelectedTheme"), 3);
+    const std::string old = readFile(settings());
+    EXPECT_FALSE(store.setInts({{"SelectedTheme", 5}, {"not valid", 1}}));
+    EXPECT_EQ(store.getInt("SelectedTheme"), 3);
+    EXPECT_EQ(readFile(settings()), old);
+}
+
 TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeFailsTheWrite) {
     m_folder.write("config", "a file where the folder should be");
     KeyValueStore store(settings());

@@ -269,7 +269,12 @@ TEST_F(SceneBuilderTest, BindsControlEventsAndClipEndsToOperations) {
       <on-change call="Probe@Calc.TakeString" arg="picked"/>
     </dropdown>
   </object>
-  <object name="Mass"><input><on-change call="Probe@Calc.TakeString" pass-value="true"/></input></object>
+  <object name="Mass">
+    <input>
+      <on-change call="Probe@Calc.TakeString" pass-value="true"/>
+      <on-end-edit call="Probe@Calc.TakeString" arg="done"/>
+    </input>
+  </object>
   <object name="Level"><slider max="10"><on-change call="Probe@Calc.TakeFloat" pass-value="true"/></slider></object>
   <object name="Fader">
     <animator>
@@ -290,10 +295,12 @@ TEST_F(SceneBuilderTest, BindsControlEventsAndClipEndsToOperations) {
     ASSERT_TRUE(click(object("Night")));
     ASSERT_TRUE(chooseOption(object("Pick"), 1));
     ASSERT_TRUE(typeText(object("Mass"), "7"));
+    ASSERT_TRUE(finishEditing(object("Mass")));
     ASSERT_TRUE(moveSlider(object("Level"), 4));
-    EXPECT_EQ(probe("Calc").calls, (std::vector<std::string>{
-                                       "Ping", "TakeInt 3", "TakeBool true", "TakeInt 1",
-                                       "TakeString picked", "TakeString 7", "TakeFloat 4.000000"}));
+    EXPECT_EQ(probe("Calc").calls,
+              (std::vector<std::string>{"Ping", "TakeInt 3", "TakeBool true", "TakeInt 1",
+                                        "TakeString picked", "TakeString 7", "TakeString done",
+                                        "TakeFloat 4.000000"}));
 
     const AnimationClip& clip = object("Fader").animator()->clips().at(0);
     EXPECT_EQ(clip.name, "fade");

@@ -183,6 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "<scene><object name=\"A\"><toggle>\n<on-click call=\"C@A.Go\"/></toggle>"
                  "</object></scene>",
                  2, "<toggle> holds <on-change>"},
+        BadScene{"end-edit binding on a dropdown",
+                 "<scene><object name=\"A\"><dropdown>\n<on-end-edit call=\"C@A.Go\"/>"
+                 "</dropdown></object></scene>",
+                 2, "<dropdown> holds <on-change> and <option>"},
         BadScene{"call without object",
                  "<scene><object name=\"A\"><button><on-click call=\"C.Go\"/></button></object>"
                  "</scene>",

@@ -155,6 +155,21 @@ TEST_F(Typing, EveryTypedOrErasedCharacterNotifiesAndTheLabelFollows) {
     EXPECT_EQ(label.text(), "30");
 }
 
+TEST_F(Typing, EditingFinishesOnEnterAndWhenTheFocusLeavesNotWhileTyping) {
+    std::vector<std::string> finished;
+    input.onEndEdit().addListener([&](std::string t) { finished.push_back(t); });
+    SceneObject& elsewhere = world.add("elsewhere");
+    ASSERT_TRUE(focus(field));
+    ASSERT_TRUE(typeText(field, "18"));
+    EXPECT_TRUE(finished.empty());
+    ASSERT_TRUE(finishEditing(field));
+    ASSERT_TRUE(typeText(field, "0"));
+    ASSERT_TRUE(focus(field));
+    EXPECT_EQ(finished, std::vector<std::string>{"18"});
+    ASSERT_TRUE(focus(elsewhere));
+    EXPECT_EQ(finished, (std::vector<std::string>{"18", "180"}));
+}
+
 TEST_F(Typing, ValidatorsAreChainedAndTheLastAnswerCounts) {
     struct Case {
         const char* name;

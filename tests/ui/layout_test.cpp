@@ -130,6 +130,36 @@ TEST_F(Layout, AHorizontalGroupSharesItsWidthAndAlignsAcross) {
     EXPECT_EQ(next.layoutRect(), (Rect{205, 0, 195, 60}));
 }
 
+TEST_F(Layout, AnchoredSizingFillsOnlyTheChildrenThatStretch) {
+    // A column of a header band, a text that fills the width, a picture that keeps its own size
+    // and a body that takes the height the others leave.
+    auto& column = world.add("column", &panel);
+    column.setAnchoring(stretchBoth());
+    auto& group = column.addElement<LayoutGroup>();
+    group.setPadding(Padding{10, 10, 0, 0});
+    group.setSpacing(10);
+    group.setChildSizing(ChildSizing::Anchored, ChildSizing::Anchored);
+    group.setChildAlignment(Align::Center, Align::Start);
+    const AxisAnchoring stretch{AnchorMode::Stretch, Align::Start, 0, 0, false, {}};
+    auto& band = world.add("band", &column);
+    band.setSize(Size{0, 50});
+    band.setAnchoring(Anchoring{stretch, {}});
+    auto& picture = world.add("picture", &column);
+    picture.setSize(Size{160, 120});
+    auto& body = world.add("body", &column);
+    body.setSize(Size{10, 10});
+    body.setAnchoring(Anchoring{stretch, stretch});
+    scene.advance(0);
+
+    EXPECT_EQ(band.layoutRect(), (Rect{10, 0, 380, 50}));
+    EXPECT_EQ(picture.layoutRect(), (Rect{120, 60, 160, 120}));
+    EXPECT_EQ(body.layoutRect(), (Rect{10, 190, 380, 800 - 190}));
+
+    band.setActive(false); // the body takes the freed height
+    scene.advance(0);
+    EXPECT_EQ(body.layoutRect(), (Rect{10, 130, 380, 800 - 130}));
+}
+
 TEST_F(Layout, LayoutNowUpdatesAContainerWithinTheEvent) {
     auto& content = world.add("content", &panel);
     makeList(content);

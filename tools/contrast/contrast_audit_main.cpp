@@ -46,7 +46,8 @@ struct Screen {
 struct Options {
     std::vector<int> themes;
     std::vector<bool> nights;
-    std::string screen;
+    // The screens to audit, by name; all of them when empty.
+    std::set<std::string> namedScreens;
     std::filesystem::path report;
     std::filesystem::path screens = VITANOR_CONTRAST_SCREENS;
     std::filesystem::path resources = VITANOR_RESOURCE_DIR;
@@ -104,7 +105,9 @@ bool parseOptions(int argc, char** argv, Options& options) {
                 options.nights.push_back(part == "night");
             }
         } else if (option == "--screen") {
-            options.screen = value;
+            for (const std::string& name : split(value, ',')) {
+                options.namedScreens.insert(name);
+            }
         } else if (option == "--report") {
             options.report = value;
         } else if (option == "--screens") {
@@ -113,7 +116,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.resources = value;
         } else {
             std::cerr << "usage: vitanor_contrast_audit [--themes 0,3,5] [--modes day,night] "
-                         "[--screen NAME] [--report FILE] [--screens FILE] [--resources DIR]\n";
+                         "[--screen NAME,...] [--report FILE] [--screens FILE] [--resources DIR]\n";
             return false;
         }
     }
@@ -205,8 +208,17 @@ bool auditScreen(frontend::AppWindow& appWindow, const Screen& screen,
 
 int audit(const Options& options) {
     std::vector<Screen> screens = readScreens(options.screens);
-    if (!options.screen.empty()) {
-        std::erase_if(screens, [&](const Screen& s) { return s.name != options.screen; });
+    for (const std::string& name : options.namedScreens) {
+        if (std::none_of(screens.begin(), screens.end(),
+                         [&](const Screen& s) { return s.name == name; })) {
+            std::cerr << "vitanor_contrast_audit: no screen " << name << " in "
+                      << options.screens.string() << '\n';
+            return 2;
+        }
+    }
+    if (!options.namedScreens.empty()) {
+        std::erase_if(screens,
+                      [&](const Screen& s) { return !options.namedScreens.count(s.name); });
     }
     if (screens.empty()) {
         std::cerr << "vitanor_contrast_audit: no screen to audit in " << options.screens.string()

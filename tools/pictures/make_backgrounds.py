@@ -7,8 +7,12 @@
   stretched over the whole screen.
 - pattern_0: a faint full-screen texture of specks, drawn stretched.
 - pattern_1..7: seamless tiles (dots, diagonal lines, grid, waves, small crosses, leaves, hexagons).
-The patterns are light grey on transparent so that the app can tint them. Every picture is plain SVG:
-paths and one linear gradient at most, no filters, no text, no external references.
+- mode_day, mode_night: the sun and the moon of the day/night switch, which the switch's colour
+  applier exchanges with the mode.
+- choice_check: the tick that marks the chosen theme and pattern.
+The patterns are light grey and the signs white, on transparent, so that the app can tint them. Every
+picture is plain SVG: paths and one linear gradient at most, no filters, no text, no external
+references.
 """
 
 import math
@@ -128,6 +132,34 @@ def patterns():
     }
 
 
+WHITE = "#FFFFFF"
+
+
+def sun():
+    """A disc with eight short rays, 48 × 48."""
+    rays = []
+    for k in range(8):
+        a = math.radians(45 * k)
+        inner, outer = 15.5, 21.0
+        rays.append(f"M{number(24 + inner * math.cos(a))} {number(24 + inner * math.sin(a))}"
+                    f"L{number(24 + outer * math.cos(a))} {number(24 + outer * math.sin(a))}")
+    return svg(48, 48, f'<path fill="{WHITE}" d="{circle(24, 24, 10)}"/>'
+                       f'<path fill="none" stroke="{WHITE}" stroke-width="3.5" stroke-linecap="round" '
+                       f'd="{"".join(rays)}"/>')
+
+
+def moon():
+    """A crescent, 48 × 48: a disc of radius 17 less a disc shifted up and right."""
+    return svg(48, 48, f'<path fill="{WHITE}" fill-rule="evenodd" '
+                       f'd="M30.5 7.8A17 17 0 1 0 40.2 30.5A13 13 0 0 1 30.5 7.8Z"/>')
+
+
+def check():
+    """A tick, 24 × 24."""
+    return svg(24, 24, f'<path fill="none" stroke="{WHITE}" stroke-width="3.2" stroke-linecap="round" '
+                       f'stroke-linejoin="round" d="M6 12.5L10.2 16.6L18 8"/>')
+
+
 def main():
     made = {}
     for i, colour in enumerate(DAY):
@@ -135,6 +167,9 @@ def main():
     for i, colour in enumerate(NIGHT):
         made[f"gradient_night_{i}"] = (gradient(colour, 0.08, 0.45), f"night gradient around {colour}")
     made.update(patterns())
+    made["mode_day"] = (sun(), "sun of the day/night switch, 48 × 48, white to be tinted")
+    made["mode_night"] = (moon(), "crescent moon of the day/night switch, 48 × 48, white to be tinted")
+    made["choice_check"] = (check(), "tick marking the chosen theme and pattern, 24 × 24, white")
     for name, (text, _) in made.items():
         (OUT / f"{name}.svg").write_text(text, encoding="utf-8")
     rows = [f"| `{name}.svg` | {what} | CC0 1.0 |" for name, (_, what) in made.items()]

@@ -27,8 +27,10 @@ const std::vector<Choice<Align>> horizontalAligns = {
     {"left", Align::Start}, {"center", Align::Center}, {"right", Align::End}};
 const std::vector<Choice<Align>> verticalAligns = {
     {"top", Align::Start}, {"middle", Align::Center}, {"bottom", Align::End}};
-const std::vector<Choice<ChildSizing>> childSizings = {
-    {"fixed", ChildSizing::Fixed}, {"fill", ChildSizing::Fill}, {"fit", ChildSizing::Fit}};
+const std::vector<Choice<ChildSizing>> childSizings = {{"fixed", ChildSizing::Fixed},
+                                                       {"fill", ChildSizing::Fill},
+                                                       {"fit", ChildSizing::Fit},
+                                                       {"anchored", ChildSizing::Anchored}};
 
 // An axis is either stretched or placed at one of the three alignments.
 void setAxis(const PropertyReader& reader, AxisAnchoring& axis, const Property& property,

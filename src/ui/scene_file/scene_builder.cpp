@@ -246,25 +246,30 @@ private:
         }
     }
 
+    // Adds the element's bindings written in <event> to `signal`.
     template <class... Args>
-    void bindAll(const ElementDescription& element, Signal<Args...>& signal) {
+    void bindAll(const ElementDescription& element, std::string_view event,
+                 Signal<Args...>& signal) {
         for (const BindingDescription& binding : element.bindings) {
-            signal.addBinding(makeBinding(binding, Signal<Args...>::eventKind()));
+            if (binding.event == event) {
+                signal.addBinding(makeBinding(binding, Signal<Args...>::eventKind()));
+            }
         }
     }
 
     void bindElement(const ElementDescription& element, SceneObject& object) {
         if (element.kind == "button") {
-            bindAll(element, object.button()->onClick());
+            bindAll(element, "on-click", object.button()->onClick());
         } else if (element.kind == "toggle") {
-            bindAll(element, object.toggle()->onValueChanged());
+            bindAll(element, "on-change", object.toggle()->onValueChanged());
         } else if (element.kind == "dropdown") {
-            bindAll(element, object.dropdown()->onValueChanged());
+            bindAll(element, "on-change", object.dropdown()->onValueChanged());
         } else if (element.kind == "input") {
             linkTextLabel(element, *object.input());
-            bindAll(element, object.input()->onValueChanged());
+            bindAll(element, "on-change", object.input()->onValueChanged());
+            bindAll(element, "on-end-edit", object.input()->onEndEdit());
         } else if (element.kind == "slider") {
-            bindAll(element, object.slider()->onValueChanged());
+            bindAll(element, "on-change", object.slider()->onValueChanged());
         }
     }
 

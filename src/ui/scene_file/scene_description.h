@@ -24,6 +24,8 @@ struct Property {
 struct BindingDescription {
     enum class Argument { None, Constant, EventValue };
 
+    // The event element it is written in ("on-click", "on-change", "on-end-edit").
+    std::string event;
     std::string component;
     std::string object;
     std::string operation;
@@ -33,7 +35,7 @@ struct BindingDescription {
 };
 
 // An element an object carries (image, label, button, ...): its attributes, the dropdown options
-// written inside it, and the bindings of its change or click event.
+// written inside it, and the bindings of its events.
 struct ElementDescription {
     std::string kind;
     std::vector<Property> properties;

@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 #include <set>
 #include <unordered_set>
+#include <vector>
 
 namespace ui::scene_file {
 
@@ -27,15 +28,33 @@ bool isIdentifier(std::string_view name) {
            !(name.front() >= '0' && name.front() <= '9');
 }
 
-// The binding event each control element accepts inside it.
-const std::map<std::string_view, std::string_view>& elementKinds() {
-    static const std::map<std::string_view, std::string_view> kinds = {
-        {"image", ""},          {"label", ""},           {"rich-label", ""},
-        {"button", "on-click"}, {"toggle", "on-change"}, {"dropdown", "on-change"},
-        {"input", "on-change"}, {"slider", "on-change"}, {"scroll-view", ""},
-        {"layout", ""},
+// The binding events each control element accepts inside it.
+const std::map<std::string_view, std::vector<std::string_view>>& elementKinds() {
+    static const std::map<std::string_view, std::vector<std::string_view>> kinds = {
+        {"image", {}},
+        {"label", {}},
+        {"rich-label", {}},
+        {"button", {"on-click"}},
+        {"toggle", {"on-change"}},
+        {"dropdown", {"on-change"}},
+        {"input", {"on-change", "on-end-edit"}},
+        {"slider", {"on-change"}},
+        {"scroll-view", {}},
+        {"layout", {}},
     };
     return kinds;
+}
+
+// "<a>", "<a> and <b>", "<a>, <b> and <c>".
+std::string listOfElements(const std::vector<std::string_view>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            list += i + 1 == names.size() ? " and " : ", ";
+        }
+        list += "<" + std::string(names[i]) + ">";
+    }
+    return list;
 }
 
 // Why PATH cannot be included: absolute, not ending in .xml, leaving the scene folder through
@@ -372,20 +391,23 @@ private:
         for (const pugi::xml_attribute attribute : node.attributes()) {
             element.properties.push_back(property(attribute, node));
         }
-        const std::string_view event = elementKinds().at(element.kind);
+        const auto& events = elementKinds().at(element.kind);
         for (const pugi::xml_node child : node.children()) {
             const std::string_view name = child.name();
-            if (!event.empty() && name == event) {
+            if (std::find(events.begin(), events.end(), name) != events.end()) {
                 element.bindings.push_back(readBinding(child));
             } else if (element.kind == "dropdown" && name == "option") {
                 allowAttributes(child, {"text"});
                 element.options.push_back(Property{"text", child.attribute("text").value(),
                                                    lineOf(child.attribute("text"), child)});
-            } else if (event.empty()) {
+            } else if (events.empty()) {
                 unexpected(child, "<" + element.kind + "> holds nothing");
             } else {
-                unexpected(child, "<" + element.kind + "> holds <" + std::string(event) + ">" +
-                                      (element.kind == "dropdown" ? " and <option>" : ""));
+                auto held = events;
+                if (element.kind == "dropdown") {
+                    held.push_back("option");
+                }
+                unexpected(child, "<" + element.kind + "> holds " + listOfElements(held));
             }
         }
         return element;
@@ -394,6 +416,7 @@ private:
     BindingDescription readBinding(const pugi::xml_node node) const {
         allowAttributes(node, {"call", "arg", "pass-value"});
         BindingDescription binding;
+        binding.event = node.name();
         binding.line = lineOf(node);
         const std::string call = required(node, "call");
         const auto at = call.find('@');
