@@ -8,7 +8,8 @@ is set) and its peak resident memory. It prints the medians and their ratios to 
 
 Then the same for opening each screen for the first time: vitanor starts, presses the screen's
 button once the first frame is on screen (VITANOR_OPEN_SCREEN_PROBE), and ends at the next frame
-("screen-frame"). The figures count from the start of the process, with their ratios to the empty
+("screen-frame"): the one that makes, lays out and draws the screen's items, as its fade-in starts.
+The figures count from the start of the process, with their ratios to the empty
 window; "open" is the time from the first frame to the screen's frame within each run, and "open
 CPU" the processor time the run used beyond a plain start (difference of the medians).
 
