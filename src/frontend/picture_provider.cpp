@@ -22,9 +22,8 @@ QImage transparentPixel() {
 
 } // namespace
 
-PictureProvider::PictureProvider(Resolve resolve, DrawnAhead drawnAhead)
-    : QQuickImageProvider(QQuickImageProvider::Image), m_resolve(std::move(resolve)),
-      m_drawnAhead(drawnAhead) {}
+PictureProvider::PictureProvider(Resolve resolve)
+    : QQuickImageProvider(QQuickImageProvider::Image), m_resolve(std::move(resolve)) {}
 
 QUrl PictureProvider::url(std::string_view picture, QColor tint) {
     // The tint comes first: picture names may contain "/".
@@ -72,8 +71,7 @@ QImage PictureProvider::load(const std::string& picture, const QSize& requestedS
     }
     QImage image;
     if (file->extension() == ".svg") {
-        if (m_drawnAhead == DrawnAhead::Use && requestedSize.isValid() &&
-            !requestedSize.isEmpty()) {
+        if (requestedSize.isValid() && !requestedSize.isEmpty()) {
             image = readDrawnAhead(drawnAheadFile(*file, requestedSize));
         }
         if (!image.isNull()) {

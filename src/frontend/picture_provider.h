@@ -26,10 +26,7 @@ public:
     // Finds the file of a picture name (the resources' lookup); nullopt when there is none.
     using Resolve = std::function<std::optional<std::filesystem::path>(std::string_view)>;
 
-    // Whether SVG pictures drawn ahead at build time are read instead of drawing them again.
-    enum class DrawnAhead { Use, Ignore };
-
-    explicit PictureProvider(Resolve resolve, DrawnAhead drawnAhead = DrawnAhead::Use);
+    explicit PictureProvider(Resolve resolve);
 
     // The name under which the provider is added to the QML engine.
     static constexpr const char* providerName = "picture";
@@ -47,7 +44,6 @@ private:
     void reportMissing(const std::string& picture, const std::string& why);
 
     Resolve m_resolve;
-    DrawnAhead m_drawnAhead;
     std::mutex m_mutex;               // guards the two members below
     QHash<QString, QImage> m_decoded; // untinted pictures by name and size
     std::set<std::string> m_reported;
