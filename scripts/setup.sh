@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git python3
-  clang-format
+  clang clang-format
   libgtest-dev libgmock-dev
   libicu-dev libpcre2-dev libpugixml-dev
   qt6-base-dev qt6-declarative-dev qt6-svg-dev libfontconfig-dev

@@ -2,6 +2,7 @@
 
 #include "articles/articles.h"
 #include "calculators/choise_object.h"
+#include "platform/result.h"
 #include "ui/animator.h"
 #include "ui/button.h"
 #include "ui/component.h"
@@ -75,6 +76,9 @@ public:
     ui::RefTo<ui::Image> BgPattern;
     std::vector<ui::Picture> patternSprites;
     bool settingsLoaded = false;
+    // The outcome of the last save of the appearance settings: a failure means that the choice on
+    // the screen was not kept, and says why.
+    platform::Result<void> lastSettingsSave;
     ui::RefTo<ui::Image> BGColor;
     ui::RefTo<ui::InputField> inputFieldTheme;
     ui::RefTo<ui::InputField> inputFieldPattern;

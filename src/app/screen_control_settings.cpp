@@ -103,12 +103,12 @@ void ScreenControl::saveSettings() {
         return;
     }
     // A failed write leaves the previous file whole and the choice applied for this run only;
-    // the settings screen says so until a later choice is stored.
-    const bool stored = scene().environment().store.setInts({{nightKey, isNightTheme ? 1 : 0},
-                                                             {themeKey, SelectedTheme},
-                                                             {patternKey, SelectedPattern}});
+    // the settings screen says so until a later choice is stored, and lastSettingsSave says why.
+    lastSettingsSave = scene().environment().store.setInts({{nightKey, isNightTheme ? 1 : 0},
+                                                            {themeKey, SelectedTheme},
+                                                            {patternKey, SelectedPattern}});
     if (auto* note = settingsNotSavedNote.get()) {
-        note->setActive(!stored);
+        note->setActive(!lastSettingsSave);
     }
 }
 

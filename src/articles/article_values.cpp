@@ -24,16 +24,6 @@ std::string_view localName(pugi::xml_node element) {
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
-void appendText(pugi::xml_node node, std::string& text) {
-    for (auto child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            text += child.value();
-        } else if (child.type() == pugi::node_element) {
-            appendText(child, text);
-        }
-    }
-}
-
 } // namespace
 
 std::optional<ElementKind> elementKind(pugi::xml_node element) {
@@ -50,8 +40,22 @@ std::optional<ElementKind> elementKind(pugi::xml_node element) {
 }
 
 std::string elementText(pugi::xml_node element) {
+    // The character data of every element below, in document order; walked without recursion,
+    // so that no depth of nesting can exhaust the stack.
     std::string text;
-    appendText(element, text);
+    for (auto node = element.first_child(); node;) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+            text += node.value();
+        }
+        if (node.type() == pugi::node_element && node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != element && !node.next_sibling()) {
+            node = node.parent();
+        }
+        node = node == element ? pugi::xml_node() : node.next_sibling();
+    }
     return text;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
@@ -114,29 +115,55 @@ std::string_view prefixOf(const char* name) {
     return view.substr(0, view.find(':'));
 }
 
-bool isDeclared(pugi::xml_node element, std::string_view prefix) {
-    if (prefix == "xml" || prefix == "xmlns") {
-        return true;
-    }
-    const std::string attribute = "xmlns:" + std::string(prefix);
-    for (auto node = element; node.type() == pugi::node_element; node = node.parent()) {
-        if (node.attribute(attribute.c_str())) {
-            return true;
+// The namespace prefixes declared on the open elements of a walk through a document, counted
+// so that a lookup costs the same however deep the element is.
+class PrefixScopes {
+public:
+    // Opens `element`, adding the prefixes it declares.
+    void enter(pugi::xml_node element) {
+        m_openedAt.push_back(m_declared.size());
+        for (auto attribute : element.attributes()) {
+            const std::string_view name = attribute.name();
+            if (name.starts_with("xmlns:")) {
+                m_declared.push_back(name.substr(6));
+                ++m_counts[m_declared.back()];
+            }
         }
     }
-    return false;
-}
+    // Closes the innermost open element, removing what it declared.
+    void leave() {
+        for (std::size_t i = m_openedAt.back(); i < m_declared.size(); ++i) {
+            --m_counts[m_declared[i]];
+        }
+        m_declared.resize(m_openedAt.back());
+        m_openedAt.pop_back();
+    }
+    bool declares(std::string_view prefix) const {
+        if (prefix == "xml" || prefix == "xmlns") {
+            return true;
+        }
+        const auto found = m_counts.find(prefix);
+        return found != m_counts.end() && found->second > 0;
+    }
+
+private:
+    std::vector<std::string_view> m_declared; // Views into the document's attribute names.
+    std::vector<std::size_t> m_openedAt;      // The size of m_declared as each element opened.
+    std::map<std::string_view, int, std::less<>> m_counts;
+};
 
 // Namespace well-formedness: every prefix of an element or attribute name is declared. Walks
 // the tree without recursion, so that no depth of nesting can exhaust the stack.
 std::optional<std::string> undeclaredPrefix(pugi::xml_node root) {
+    PrefixScopes scopes;
     for (auto node = root; node;) {
         if (node.type() == pugi::node_element) {
-            if (hasPrefix(node.name()) && !isDeclared(node, prefixOf(node.name()))) {
+            scopes.enter(node);
+            if (hasPrefix(node.name()) && !scopes.declares(prefixOf(node.name()))) {
                 return std::string(prefixOf(node.name()));
             }
             for (auto attribute : node.attributes()) {
-                if (hasPrefix(attribute.name()) && !isDeclared(node, prefixOf(attribute.name()))) {
+                if (hasPrefix(attribute.name()) && !scopes.declares(prefixOf(attribute.name()))) {
                     return std::string(prefixOf(attribute.name()));
                 }
             }
@@ -145,10 +172,21 @@ std::optional<std::string> undeclaredPrefix(pugi::xml_node root) {
             node = node.first_child();
             continue;
         }
-        while (node != root && !node.next_sibling()) {
+        // Closes the elements that end here, up to the first with a next sibling.
+        while (true) {
+            if (node.type() == pugi::node_element) {
+                scopes.leave();
+            }
+            if (node == root) {
+                node = pugi::xml_node();
+                break;
+            }
+            if (node.next_sibling()) {
+                node = node.next_sibling();
+                break;
+            }
             node = node.parent();
         }
-        node = node == root ? pugi::xml_node() : node.next_sibling();
     }
     return std::nullopt;
 }

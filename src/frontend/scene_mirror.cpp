@@ -14,7 +14,6 @@
 #include <QQuickWindow>
 #include <QUrl>
 #include <cmath>
-#include <ranges>
 #include <vector>
 
 namespace frontend {
@@ -185,7 +184,7 @@ void SceneMirror::setDescribeControls(bool describe) {
         return;
     }
     m_describeControls = describe;
-    for (const auto& entry : m_entries | std::views::values) {
+    for (const auto& [id, entry] : m_entries) {
         entry->revision = 0;
     }
     m_lookChanged = true;
@@ -256,13 +255,14 @@ void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry) {
     QQuickItem& item = *entry.item;
     const ui::Rect& rect = object.layoutRect();
     const ui::AnimationOverlay& overlay = object.overlay();
-    item.setPosition(QPointF(rect.x + overlay.offset.x, rect.y + overlay.offset.y));
-    item.setSize(QSizeF(rect.width, rect.height));
-    item.setScale(overlay.scale);
+    item.setPosition(QPointF(static_cast<qreal>(rect.x + overlay.offset.x),
+                             static_cast<qreal>(rect.y + overlay.offset.y)));
+    item.setSize(QSizeF(static_cast<qreal>(rect.width), static_cast<qreal>(rect.height)));
+    item.setScale(static_cast<qreal>(overlay.scale));
     item.setClip(object.scrollView() != nullptr);
     const ui::Selectable* selectable = object.selectable();
     const bool disabled = selectable != nullptr && !selectable->interactable();
-    item.setOpacity(overlay.opacity * (disabled ? disabledOpacity : 1.0f));
+    item.setOpacity(static_cast<qreal>(overlay.opacity * (disabled ? disabledOpacity : 1.0f)));
 
     applyImage(object, entry);
     if (object.text() != nullptr) {
@@ -450,7 +450,7 @@ QQuickItem* SceneMirror::overlay(QPointer<QQuickItem>& slot, Look look, QQuickIt
 }
 
 void SceneMirror::applyInteraction(const ui::Scene& scene) {
-    for (const auto& entry : m_entries | std::views::values) {
+    for (const auto& [id, entry] : m_entries) {
         if (entry->controlLook == Look::DropdownBox && entry->control != nullptr) {
             entry->control->setProperty("open", entry->id == m_openDropdown);
         }

@@ -104,6 +104,7 @@ private:
     QPointF toLayer(QPointF viewPoint) const;
     ui::SceneObject* controlAt(QPointF viewPoint) const;
     ui::SceneObject* nearestTarget(QPointF viewPoint) const;
+    using QQuickItem::contains;
     bool contains(const ui::SceneObject& object, QPointF viewPoint) const;
     void activate(ui::SceneObject& control, std::optional<QPointF> viewPoint);
     void slideTo(ui::SceneObject& slider, QPointF viewPoint);

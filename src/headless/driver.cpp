@@ -22,6 +22,29 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Spelled out for compilers without C++20's aggregate deduction (clang 14 of the web build).
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
+// Longer script lines are refused unread: a script such as /dev/zero has no end of line.
+constexpr std::size_t maxLineLength = 64 * 1024;
+
+enum class LineRead { Line, End, TooLong };
+
+// The next line of `in`, without its end of line, in `line`.
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    for (auto c = in.get(); c != std::istream::traits_type::eof(); c = in.get()) {
+        if (c == '\n') {
+            return LineRead::Line;
+        }
+        if (line.size() == maxLineLength) {
+            return LineRead::TooLong;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
 
 // The first object at or under `root`, hidden ones included, that shows a text: an input field, a
 // text label or a rich-text label, in that order of preference on one object.
@@ -57,8 +80,22 @@ ui::Scene& Driver::scene() const {
 bool Driver::run(std::istream& script) {
     bool ok = true;
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    for (int number = 1;; ++number) {
+        const LineRead read = readLine(script, line);
+        if (read == LineRead::End) {
+            break;
+        }
+        if (read == LineRead::TooLong) {
+            m_out << "error: line " << number << " is longer than " << maxLineLength
+                  << " bytes; the script stops there\n";
+            return false;
+        }
         ok = runLine(line, number) && ok;
+    }
+    // A folder opens as a stream, and reading it fails.
+    if (script.bad()) {
+        m_out << "error: the script cannot be read\n";
+        return false;
     }
     return ok;
 }

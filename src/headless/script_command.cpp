@@ -1,6 +1,7 @@
 #include "headless/script_command.h"
 
 #include "headless/quoted_text.h"
+#include "platform/char_conv.h"
 
 #include <charconv>
 #include <cmath>
@@ -68,7 +69,8 @@ public:
     Number number(std::string_view what, Number minimum) {
         const std::string_view text = word(what);
         Number value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const auto [end, error] =
+            platform::fromChars(text.data(), text.data() + text.size(), value);
         if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
             value < minimum) {
             throw BadLine{std::string(verb_) + " needs " + std::string(what) + ", not '" +

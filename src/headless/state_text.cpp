@@ -1,6 +1,7 @@
 #include "headless/state_text.h"
 
 #include "headless/quoted_text.h"
+#include "platform/char_conv.h"
 #include "ui/scene_object.h"
 
 #include <array>
@@ -14,8 +15,8 @@ namespace {
 std::string number(float value) {
     std::array<char, 48> buffer{};
     const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(value),
-                      std::chars_format::fixed, 2);
+        platform::toChars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(value),
+                          std::chars_format::fixed, 2);
     std::string text = error == std::errc() ? std::string(buffer.data(), end) : std::string("?");
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') {

@@ -1,5 +1,7 @@
 #include "launch/command_line.h"
 
+#include "platform/char_conv.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -16,7 +18,7 @@ struct Refused {
 std::optional<double> readDecimal(const std::string& text) {
     double value = 0;
     const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
+    const auto [end, error] = platform::fromChars(text.data(), last, value);
     if (error != std::errc() || end != last || !std::isfinite(value)) {
         return std::nullopt;
     }

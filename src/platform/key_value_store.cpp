@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,12 @@ namespace platform {
 namespace {
 
 constexpr std::size_t maxKeyLength = 64;
+
+// Far more than any set of settings takes; a larger file is damaged and is not read whole.
+constexpr std::size_t maxFileSize = 1 << 20;
+
+// Symbolic links followed before a link counts as a loop.
+constexpr int maxLinks = 40;
 
 std::uint32_t crc32(std::string_view bytes) {
     static const std::array<std::uint32_t, 256> table = [] {
@@ -108,29 +115,94 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-Result<std::string> readAll(int fd) {
+// What was found at the path of the settings file.
+struct Examined {
+    enum class State {
+        Missing,
+        Valid,
+        Damaged,  // A regular file that fails its check: it is set aside.
+        Unusable, // Not a regular file, or one that cannot be read: it is left alone.
+    };
+    State state = State::Missing;
+    Values values;
+    std::string reason;      // Why the file is damaged or unusable.
+    struct stat identity {}; // The file that was examined.
+};
+
+Examined examined(Examined::State state, std::string reason) {
+    Examined found;
+    found.state = state;
+    found.reason = std::move(reason);
+    return found;
+}
+
+// Reads the regular file `fd`, up to one byte more than a valid file can hold, and checks it.
+Examined readAndCheck(int fd) {
     std::string contents;
     char buffer[8192];
-    while (true) {
+    while (contents.size() <= maxFileSize) {
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count == 0)
-            return contents;
+        if (count == 0) {
+            auto values = parse(contents);
+            if (!values)
+                return examined(Examined::State::Damaged, values.error().message);
+            Examined found;
+            found.state = Examined::State::Valid;
+            found.values = std::move(values).value();
+            return found;
+        }
         if (count < 0) {
             if (errno == EINTR)
                 continue;
-            return Error{"cannot be read (" + errorText(errno) + ")"};
+            return examined(Examined::State::Unusable, "cannot be read (" + errorText(errno) + ")");
         }
         contents.append(buffer, static_cast<std::size_t>(count));
     }
+    return examined(Examined::State::Damaged, "is larger than a settings file can be (" +
+                                                  std::to_string(maxFileSize) + " bytes)");
 }
 
-// The contents of the open file `fd`, which must be a regular file; `identity` receives what it is.
-Result<std::string> readRegularFile(int fd, struct stat& identity) {
+Examined examine(const std::filesystem::path& file) {
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        // Nothing at the path, or a file where one of its folders should be: nothing to read.
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {};
+        return examined(Examined::State::Unusable, "cannot be opened (" + errorText(errno) + ")");
+    }
+    struct stat identity {};
+    Examined found;
     if (::fstat(fd, &identity) != 0)
-        return Error{"cannot be examined (" + errorText(errno) + ")"};
-    if (!S_ISREG(identity.st_mode))
-        return Error{"is not a regular file"};
-    return readAll(fd);
+        found =
+            examined(Examined::State::Unusable, "cannot be examined (" + errorText(errno) + ")");
+    else if (!S_ISREG(identity.st_mode))
+        found = examined(Examined::State::Unusable, "is not a regular file");
+    else
+        found = readAndCheck(fd);
+    found.identity = identity;
+    ::close(fd);
+    return found;
+}
+
+// The file a path names once the symbolic links at its end are followed: a save replaces the
+// link's target and keeps the link.
+std::filesystem::path followLinks(std::filesystem::path file) {
+    for (int hop = 0; hop < maxLinks; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)))
+            return file;
+        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error)
+            return file;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    return folder.empty() ? "." : folder;
 }
 
 bool syncFolder(const std::filesystem::path& folder) {
@@ -141,29 +213,67 @@ bool syncFolder(const std::filesystem::path& folder) {
     return ::close(fd) == 0 && synced;
 }
 
-enum class WriteResult { Failed, WrittenNotSynced, Written };
+// Holds an exclusive advisory lock on a folder, which every save of a file in it takes, so that
+// two running instances never both merge their change into the same old values. Where the folder
+// cannot be locked (a file system without locks), the save goes on without the lock.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder)
+        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderLock() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
 
-// Replaces `file` by `contents` so that the file always holds either the old or the new bytes.
-WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_view contents) {
-    std::filesystem::path folder = file.parent_path();
-    if (folder.empty())
-        folder = ".";
+private:
+    int m_fd;
+};
+
+// Removes the temporary files of writers killed part-way; called under the lock, when no other
+// save is writing one.
+void removeStaleTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp-";
+    constexpr std::size_t uniquePart = 6; // The XXXXXX that mkostemp fills in.
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
-        return WriteResult::Failed;
+    for (const auto& entry : std::filesystem::directory_iterator(folderOf(file), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + uniquePart && name.starts_with(prefix) &&
+            entry.is_regular_file(error))
+            ::unlink(entry.path().c_str());
+    }
+}
 
+// Why `what` failed, with the system's reason.
+Error failure(const std::filesystem::path& file, const std::string& what) {
+    return Error{what + " (" + errorText(errno) + ")", file.string()};
+}
+
+// Replaces `file` by `contents` so that the file always holds either the old or the new bytes;
+// `replaced` tells whether the new file is in place even when its folder could not be synced.
+Result<void> writeFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                                 bool& replaced) {
+    replaced = false;
     std::string temporary = file.string() + ".tmp-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return WriteResult::Failed;
+        return failure(file, "the settings could not be saved: no file can be made beside it");
     bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
     if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        const Error error = failure(file, "the settings could not be saved");
         ::unlink(temporary.c_str());
-        return WriteResult::Failed;
+        return error;
     }
-    return syncFolder(folder) ? WriteResult::Written : WriteResult::WrittenNotSynced;
+    replaced = true;
+    if (!syncFolder(folderOf(file)))
+        return failure(file, "the settings were saved, but may not survive a crash: the folder "
+                             "could not be synced");
+    return {};
 }
 
 bool stillTheSameFile(const std::filesystem::path& file, const struct stat& examined) {
@@ -179,8 +289,13 @@ Result<std::filesystem::path> moveAside(const std::filesystem::path& file) {
     for (int n = 1; n <= attempts; ++n) {
         std::filesystem::path aside = file;
         aside += n == 1 ? std::string(".corrupt") : ".corrupt-" + std::to_string(n);
+#ifdef RENAME_NOREPLACE
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
             return aside;
+#else
+        // A C library without renameat2 (the web build's) fails as a kernel without it would.
+        errno = ENOSYS;
+#endif
         if (errno == EINVAL || errno == ENOSYS) {
             // The file system cannot rename without replacing: check first instead.
             struct stat existing {};
@@ -194,44 +309,6 @@ Result<std::filesystem::path> moveAside(const std::filesystem::path& file) {
         }
     }
     return Error{"no free name"};
-}
-
-// What was found at the path of the settings file.
-struct Examined {
-    enum class State { Missing, Valid, Damaged };
-    State state = State::Missing;
-    Values values;
-    std::string reason;      // Why the file counts as damaged.
-    struct stat identity {}; // The file that was examined.
-};
-
-Examined examine(const std::filesystem::path& file) {
-    Examined found;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        // Without a file to move aside, an unreachable one counts as missing.
-        if (error == ENOENT || ::stat(file.c_str(), &found.identity) != 0)
-            return found;
-        found.state = Examined::State::Damaged;
-        found.reason = "cannot be opened (" + errorText(error) + ")";
-        return found;
-    }
-    found.state = Examined::State::Damaged;
-    const Result<std::string> contents = readRegularFile(fd, found.identity);
-    ::close(fd);
-    if (!contents) {
-        found.reason = contents.error().message;
-        return found;
-    }
-    auto values = parse(contents.value());
-    if (!values) {
-        found.reason = values.error().message;
-        return found;
-    }
-    found.state = Examined::State::Valid;
-    found.values = std::move(values).value();
-    return found;
 }
 
 // Moves a damaged file aside and says so once on standard error.
@@ -279,32 +356,63 @@ std::int32_t KeyValueStore::getInt(std::string_view key) const {
     return found == m_values.end() ? 0 : found->second;
 }
 
-bool KeyValueStore::setInt(std::string_view key, std::int32_t value) {
+Result<void> KeyValueStore::setInt(std::string_view key, std::int32_t value) {
     return setInts({{key, value}});
 }
 
-bool KeyValueStore::setInts(
-    std::initializer_list<std::pair<std::string_view, std::int32_t>> values) {
-    Values changed = m_values;
-    for (const auto& [key, value] : values) {
-        if (!isValidKey(key))
-            return false;
-        changed[std::string(key)] = value;
+Result<void>
+KeyValueStore::setInts(std::initializer_list<std::pair<std::string_view, std::int32_t>> values) {
+    for (const auto& entry : values) {
+        if (!isValidKey(entry.first)) {
+            // Appended piece by piece: GCC 12 at -O3 takes a chain of operator+ for overlapping
+            // copies.
+            std::string message = "'";
+            message.append(entry.first).append("' is not a valid settings key");
+            return Error{std::move(message)};
+        }
     }
-    const WriteResult result = writeFileAtomically(m_file, serialize(changed));
-    if (result == WriteResult::Failed)
-        return false;
-    m_values = std::move(changed);
-    return result == WriteResult::Written;
+    const std::filesystem::path file = followLinks(m_file);
+    const std::filesystem::path folder = folderOf(file);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        return Error{"the settings could not be saved: the folder " + folder.string() +
+                         " cannot be made (" + error.message() + ")",
+                     file.string()};
+    }
+    const FolderLock lock(folder);
+    // Another instance may have saved since this one read the file: only these keys change.
+    Examined found = examine(file);
+    switch (found.state) {
+    case Examined::State::Missing:
+    case Examined::State::Valid:
+        break;
+    case Examined::State::Damaged:
+        setAside(file, found.reason);
+        found.values.clear();
+        break;
+    case Examined::State::Unusable:
+        return Error{"the settings could not be saved: the file " + found.reason, file.string()};
+    }
+    removeStaleTemporaries(file);
+    for (const auto& [key, value] : values) {
+        found.values[std::string(key)] = value;
+    }
+    bool replaced = false;
+    Result<void> written = writeFileAtomically(file, serialize(found.values), replaced);
+    if (replaced)
+        m_values = std::move(found.values);
+    return written;
 }
 
 void KeyValueStore::load() {
     m_values.clear();
+    const std::filesystem::path file = followLinks(m_file);
     // A writer may replace the file while it is being judged; a damaged file is only moved
     // aside while it is still the one that was examined.
     constexpr int attempts = 3;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        Examined found = examine(m_file);
+        Examined found = examine(file);
         switch (found.state) {
         case Examined::State::Missing:
             return;
@@ -312,9 +420,15 @@ void KeyValueStore::load() {
             m_values = std::move(found.values);
             return;
         case Examined::State::Damaged:
-            if (!stillTheSameFile(m_file, found.identity))
+            if (!stillTheSameFile(file, found.identity))
                 continue;
-            setAside(m_file, found.reason);
+            setAside(file, found.reason);
+            return;
+        case Examined::State::Unusable:
+            std::fprintf(stderr,
+                         "vitanor: the settings file %s %s; the settings start from their "
+                         "defaults and are not saved over it\n",
+                         file.c_str(), found.reason.c_str());
             return;
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -16,11 +18,16 @@ namespace platform {
 //
 // Each write goes to a temporary file NAME.tmp-XXXXXX in the same folder, which is synced and
 // renamed over the old file, and the folder is synced, so the file always holds either the old or
-// the new values. Only a writer killed part-way leaves its temporary file behind.
+// the new values. A write holds an advisory lock on the folder, reads the file again and changes
+// only its own key, so that two running instances do not undo each other's changes; it also
+// removes the temporary files that writers killed part-way left behind. When the path is a
+// symbolic link, the link's target is replaced and the link kept.
 // The file starts with a header carrying a format version, the length and a CRC-32 of the body;
-// a file that cannot be read, is truncated or corrupted reads as holding no keys, is renamed
-// aside to NAME.corrupt (NAME.corrupt-2, -3, ... when that exists; never overwritten) and is
-// reported once on standard error.
+// a regular file that is truncated, corrupted or larger than 1 MiB reads as holding no keys, is
+// renamed aside to NAME.corrupt (NAME.corrupt-2, -3, ... when that exists; never overwritten)
+// and is reported once on standard error. Something at the path that cannot be read or is not a
+// regular file (a folder, a FIFO) is reported the same way but left alone: the values start
+// empty and every write fails.
 class KeyValueStore {
 public:
     // The settings file under the user's configuration folder: $XDG_CONFIG_HOME/vitanor/settings
@@ -38,15 +45,15 @@ public:
     // The value of `key`; 0 when the key is absent or not a valid key.
     std::int32_t getInt(std::string_view key) const;
 
-    // Stores `value` under `key` and writes the file. Returns false, keeping the old value and
-    // the old file, when the key is invalid or the file could not be written; also false when
-    // the new file is in place but syncing its folder failed, so it may not survive a crash.
-    [[nodiscard]] bool setInt(std::string_view key, std::int32_t value);
+    // Stores `value` under `key` and writes the file. Fails with a message that names the file,
+    // keeping the old values and the old file, when the key is invalid or the file could not be
+    // written; also fails, with the new values kept, when the new file is in place but syncing
+    // its folder failed, so it may not survive a crash.
+    Result<void> setInt(std::string_view key, std::int32_t value);
 
-    // Stores every pair in one write, so that the file holds all of them or none. Returns false,
-    // keeping the old values and the old file, as setInt does.
-    [[nodiscard]] bool
-    setInts(std::initializer_list<std::pair<std::string_view, std::int32_t>> values);
+    // Stores every pair in one write, so that the file holds all of them or none; fails as setInt
+    // does, writing nothing when any key is invalid.
+    Result<void> setInts(std::initializer_list<std::pair<std::string_view, std::int32_t>> values);
 
     // Whether `key` is a valid key.
     static bool isValidKey(std::string_view key);

@@ -1,5 +1,7 @@
 #include "platform/number_formatting.h"
 
+#include "platform/char_conv.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -34,8 +36,8 @@ void increment(std::string& digits) {
 Rounded roundToSignificant(float value) {
     constexpr int exactDigits = 120;
     char text[exactDigits + 16];
-    const auto result = std::to_chars(text, text + sizeof text, std::fabs(value),
-                                      std::chars_format::scientific, exactDigits - 1);
+    const auto result = toChars(text, text + sizeof text, static_cast<double>(std::fabs(value)),
+                                std::chars_format::scientific, exactDigits - 1);
     const std::string_view written(text, static_cast<std::size_t>(result.ptr - text));
     const auto e = written.find('e');
     const std::string all =

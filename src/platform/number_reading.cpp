@@ -1,5 +1,7 @@
 #include "platform/number_reading.h"
 
+#include "platform/char_conv.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -137,8 +139,7 @@ std::optional<float> toFloat(const Decimal& number) {
     text += 'e';
     text += std::to_string(magnitude - size);
     float value = 0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    const auto [end, error] = fromChars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
         if (magnitude > 0)
             return std::nullopt;

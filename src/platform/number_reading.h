@@ -20,7 +20,7 @@ namespace platform {
 //   before any digit or after the decimal separator fails. A no-break space in the format also
 //   matches a plain space;
 // - the infinity and not-a-number texts of the format are accepted with white space around,
-//   compared without regard to ASCII case; either sign may precede the positive infinity or the
+//   compared exactly, letter case included; either sign may precede the positive infinity or the
 //   not-a-number text ("+Infinity", "-NaN", "-∞" where the format's minus is another character);
 // - a finite number whose value rounds beyond the largest float fails; tiny values underflow to
 //   zero or a denormal; "-0" reads as negative zero.

@@ -9,7 +9,8 @@ namespace ui {
 
 InputField::InputField(const InputField& other)
     : Selectable(other), text_(other.text_), length_(other.length_), caret_(other.caret_),
-      anchor_(other.anchor_), readOnly_(other.readOnly_), contentType_(other.contentType_),
+      anchor_(other.anchor_), caretByte_(other.caretByte_), anchorByte_(other.anchorByte_),
+      readOnly_(other.readOnly_), contentType_(other.contentType_),
       textComponent_(other.textComponent_), onValueChanged_(other.onValueChanged_),
       onEndEdit_(other.onEndEdit_) {}
 
@@ -23,8 +24,8 @@ void InputField::setText(std::string text) {
 
 void InputField::setTextSilently(std::string text) {
     store(std::move(text));
-    caret_ = std::min(caret_, length_);
-    anchor_ = std::min(anchor_, length_);
+    showText();
+    changed();
 }
 
 void InputField::setReadOnly(bool readOnly) {
@@ -47,16 +48,21 @@ void InputField::setTextComponent(Ref object) {
 }
 
 void InputField::moveCaret(std::size_t position, bool extendSelection) {
-    caret_ = std::min(position, length_);
+    position = std::min(position, length_);
+    caretByte_ = byteOffset(position);
+    caret_ = position;
     if (!extendSelection) {
         anchor_ = caret_;
+        anchorByte_ = caretByte_;
     }
     changed();
 }
 
 void InputField::selectAll() {
     anchor_ = 0;
+    anchorByte_ = 0;
     caret_ = length_;
+    caretByte_ = text_.size();
     changed();
 }
 
@@ -130,18 +136,51 @@ void InputField::remap(const CloneMap& map) {
 }
 
 void InputField::replace(std::size_t from, std::size_t to, std::u32string_view insert) {
-    auto characters = decodeUtf8(text_);
-    characters.replace(from, to - from, insert);
+    const std::size_t fromByte = byteOffset(from);
+    const std::size_t toByte = byteOffset(to);
+    const std::string inserted = encodeUtf8(insert);
+    text_.replace(fromByte, toByte - fromByte, inserted);
+    length_ = length_ - (to - from) + insert.size();
     caret_ = anchor_ = from + insert.size();
-    store(encodeUtf8(characters));
+    caretByte_ = anchorByte_ = fromByte + inserted.size();
+    showText();
+    changed();
     onValueChanged_.notify(text_);
 }
 
 void InputField::store(std::string text) {
-    text_ = std::move(text);
+    // Edits step over whole code points, which a stray byte is not; valid text stays as it is.
+    text_ = encodeUtf8(decodeUtf8(text));
     length_ = countCodePoints(text_);
-    showText();
-    changed();
+    caret_ = std::min(caret_, length_);
+    anchor_ = std::min(anchor_, length_);
+    caretByte_ = anchorByte_ = 0;
+    for (std::size_t position = 0, byte = 0; position <= length_; ++position) {
+        if (position == caret_) {
+            caretByte_ = byte;
+        }
+        if (position == anchor_) {
+            anchorByte_ = byte;
+        }
+        byte = position < length_ ? nextCodePoint(text_, byte) : byte;
+    }
+}
+
+std::size_t InputField::byteOffset(std::size_t position) const {
+    const bool nearAnchor = (position > anchor_ ? position - anchor_ : anchor_ - position) <
+                            (position > caret_ ? position - caret_ : caret_ - position);
+    std::size_t at = nearAnchor ? anchor_ : caret_;
+    std::size_t byte = nearAnchor ? anchorByte_ : caretByte_;
+    for (; at < position; ++at) {
+        byte = nextCodePoint(text_, byte);
+    }
+    // The text is valid UTF-8: a code point starts at every byte that does not continue one.
+    for (; at > position; --at) {
+        do {
+            --byte;
+        } while ((static_cast<unsigned char>(text_[byte]) & 0xC0) == 0x80);
+    }
+    return byte;
 }
 
 void InputField::showText() const {

@@ -23,7 +23,9 @@ using CharacterValidator =
 
 // An editable line of text with a caret and a selection. It shows its text through the label of
 // the object `textComponent`, which it keeps equal to its own text. Positions count characters
-// (Unicode code points), not bytes.
+// (Unicode code points), not bytes. Text that is not valid UTF-8 is stored with U+FFFD for each
+// byte that starts no valid sequence. A typed or erased character edits the text in place at
+// the caret, whose byte offset the field keeps: its cost does not grow with the text.
 class InputField : public Selectable {
 public:
     InputField() = default;
@@ -95,14 +97,18 @@ public:
 private:
     // Replaces characters [from, to) by `insert` and puts the caret after it; then notifies.
     void replace(std::size_t from, std::size_t to, std::u32string_view insert);
-    // Stores the text, the length and the caret, and updates the shown label.
+    // Stores the text, with the length and the byte offsets of the caret and the anchor.
     void store(std::string text);
+    // The byte offset of character `position`, counted from the nearest end of the selection.
+    std::size_t byteOffset(std::size_t position) const;
     void showText() const;
 
     std::string text_;
     std::size_t length_ = 0;
     std::size_t caret_ = 0;
     std::size_t anchor_ = 0;
+    std::size_t caretByte_ = 0;
+    std::size_t anchorByte_ = 0;
     bool readOnly_ = false;
     ContentType contentType_ = ContentType::Standard;
     Ref textComponent_;

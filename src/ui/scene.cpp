@@ -315,7 +315,9 @@ void Scene::startShownComponents() {
         for (const auto& [owner, component] : queue) {
             // A start earlier in the queue may have destroyed this one's object.
             if (owner.get() != nullptr) {
-                runEvent([component] { component->start(); });
+                // A copy, as older compilers cannot capture a structured binding.
+                Component* const starting = component;
+                runEvent([starting] { starting->start(); });
             }
         }
     }

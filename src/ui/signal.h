@@ -56,12 +56,15 @@ public:
     }
 
     // Calls every binding and listener; listeners added or removed meanwhile take effect next time.
-    void notify(Args... args) const {
-        const Argument value{args...};
+    // The value is copied only for bindings, so that a long text costs nothing without them.
+    void notify(const Args&... args) const {
         const auto bindings = bindings_;
         const auto listeners = listeners_;
-        for (const auto& binding : bindings) {
-            binding.invoke(value);
+        if (!bindings.empty()) {
+            const Argument value{args...};
+            for (const auto& binding : bindings) {
+                binding.invoke(value);
+            }
         }
         for (const auto& listener : listeners) {
             listener(args...);

@@ -11,10 +11,16 @@ Size ApproximateTextMetrics::measure(std::string_view text, const TextStyle& sty
                                      std::optional<float> wrapWidth) const {
     const float charWidth = style.fontSize * (style.bold ? 0.55f : 0.5f);
     const float lineHeight = style.fontSize * 1.2f;
-    const std::size_t perLine =
-        wrapWidth && charWidth > 0
-            ? std::max<std::size_t>(1, static_cast<std::size_t>(*wrapWidth / charWidth))
-            : SIZE_MAX;
+    std::size_t perLine = SIZE_MAX;
+    if (wrapWidth && charWidth > 0) {
+        // A tiny font in a wide label fits more characters on a line than a size_t counts.
+        const float fitting = *wrapWidth / charWidth;
+        if (fitting < 1) {
+            perLine = 1;
+        } else if (fitting < static_cast<float>(SIZE_MAX)) {
+            perLine = static_cast<std::size_t>(fitting);
+        }
+    }
 
     std::size_t lines = 0;
     std::size_t widest = 0;

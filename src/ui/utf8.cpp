@@ -84,4 +84,9 @@ std::size_t countCodePoints(std::string_view text) {
     return count;
 }
 
+std::size_t nextCodePoint(std::string_view text, std::size_t offset) {
+    next(text, offset);
+    return offset;
+}
+
 } // namespace ui

@@ -241,6 +241,21 @@ TEST_F(MainSceneWithSettings, SettingsAreStoredOnlyFromTheSettingsScreen) {
     EXPECT_EQ(object("BgPattern").image()->color(), (ui::Color{72, 72, 72, 0}));
 }
 
+TEST_F(MainSceneWithSettings, AChoiceThatCannotBeSavedIsReported) {
+    auto& control = controller();
+    click("SettingsTile");
+    EXPECT_TRUE(control.lastSettingsSave);
+    // Something the store must not replace now stands where the file was.
+    std::filesystem::remove(storeFile_);
+    std::filesystem::create_directory(storeFile_);
+    scene_.runEvent([&] { control.changeTheme(5); });
+    ASSERT_FALSE(control.lastSettingsSave);
+    EXPECT_EQ(control.lastSettingsSave.error().file, storeFile_.string());
+    EXPECT_NE(control.lastSettingsSave.error().message.find("could not be saved"),
+              std::string::npos);
+    EXPECT_EQ(store_.getInt("SelectedTheme"), 3);
+}
+
 // A theme number that no gradient list holds, as a store written by a future version might have.
 class MainSceneWithUnknownTheme : public MainScene {
 protected:

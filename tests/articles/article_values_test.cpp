@@ -29,6 +29,23 @@ TEST(ArticleValues, ElementKindIsTheExactLocalName) {
     EXPECT_EQ(kinds, expected);
 }
 
+// The text of a paragraph was gathered recursively: deep nesting overflowed the stack.
+TEST(ArticleValues, TheTextOfAnElementIsGatheredInDocumentOrderAtAnyDepth) {
+    constexpr int depth = 100'000;
+    std::string nested = "<Paragraph>a<b>b<![CDATA[c]]></b>";
+    for (int i = 0; i < depth; ++i) {
+        nested += "<i>";
+    }
+    nested += "d";
+    for (int i = 0; i < depth; ++i) {
+        nested += "</i>";
+    }
+    nested += "e</Paragraph>";
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(nested.c_str()));
+    EXPECT_EQ(articles::elementText(document.document_element()), "abcde");
+}
+
 TEST(ArticleValues, ReadsWholeNumbers) {
     struct Case {
         const char* text;

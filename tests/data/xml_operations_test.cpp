@@ -172,6 +172,8 @@ TEST_F(XmlOperationsTest, FailuresGiveNoRecord) {
         {"document element with a prefix",
          "<p:ProductionCollection xmlns:p='urn:x'><Products/></p:ProductionCollection>"},
         {"undeclared prefix deep inside", products("<Product><q:Extra/></Product>")},
+        {"prefix declared only on an earlier sibling",
+         products("<Product xmlns:q='urn:x'/><Product><q:Extra/></Product>")},
         {"no container element",
          "<ProductionCollection><Product Name='a'/></ProductionCollection>"},
         {"container in a namespace only",
@@ -199,6 +201,24 @@ TEST_F(XmlOperationsTest, FailuresGiveNoRecord) {
     auto missing = XMLOperations::Deserialize<data::ProductCollection>(resources(), "absent");
     EXPECT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().describe(), "absent: no such text resource");
+}
+
+// Each element once looked through all its ancestors for the declarations: 80,000 nested
+// elements took minutes to judge.
+TEST_F(XmlOperationsTest, DeeplyNestedPrefixedElementsAreJudgedInOneWalk) {
+    constexpr int depth = 80'000;
+    std::string nested;
+    for (int i = 0; i < depth; ++i) {
+        nested += "<p:e xmlns:p='urn:x'>";
+    }
+    nested += "<q:x/>";
+    for (int i = 0; i < depth; ++i) {
+        nested += "</p:e>";
+    }
+    write("f", products("<Product Name='a'>" + nested + "</Product>"));
+    const auto result = XMLOperations::Deserialize<data::ProductCollection>(resources(), "f");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().message, "not well-formed XML: undeclared namespace prefix \"q\"");
 }
 
 TEST_F(XmlOperationsTest, EachKindOfFileReadsItsOwnNames) {

@@ -151,7 +151,9 @@ TEST_F(ContrastMeasure, FlagsTheFaintLabelOnlyAtItsKnownRatio) {
 TEST_F(ContrastMeasure, PassesOverTheTextOfAnInactiveControl) {
     EXPECT_EQ(findingOf(measure("Inactive"), "WaitingLabel"), nullptr);
     object("WaitingButton").button()->setInteractable(true);
-    const ContrastFinding* label = findingOf(measure("Inactive"), "WaitingLabel");
+    // Kept, as the finding points into it.
+    const std::vector<ContrastFinding> findings = measure("Inactive");
+    const ContrastFinding* label = findingOf(findings, "WaitingLabel");
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->fails());
 }

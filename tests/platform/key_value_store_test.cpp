@@ -3,8 +3,11 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -20,6 +23,27 @@ std::string stderrOf(Action action) {
     testing::internal::CaptureStderr();
     action();
     return testing::internal::GetCapturedStderr();
+}
+
+// Runs `check` in a child process as the unprivileged user when the test runs as root (who reads
+// and writes every file whatever its permissions), after opening `folder` to that user; the exit
+// status: 0 when `check` held.
+template <typename Check>
+int asUnprivilegedUser(const fs::path& folder, Check check) {
+    constexpr uid_t nobody = 65534;
+    const bool root = getuid() == 0;
+    if (root)
+        fs::permissions(folder, fs::perms::others_read | fs::perms::others_exec,
+                        fs::perm_options::add);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (root && (setgid(nobody) != 0 || setuid(nobody) != 0))
+            _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::size_t countOf(std::string_view text, std::string_view part) {
@@ -89,7 +113,7 @@ TEST_F(KeyValueStoreTest, AFailedWriteKeepsTheOldFileAndValue) {
         KeyValueStore store(settings());
         const rlimit limit{old.size() + 8, old.size() + 8};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const bool written = store.setInt("SelectedPattern", 1234567);
+        const bool written = store.setInt("SelectedPattern", 1234567).ok();
         _exit(!written && store.getInt("SelectedPattern") == 0 ? 0 : 1);
     }
     int status = 0;
@@ -166,14 +190,137 @@ TEST_F(KeyValueStoreTest, DamagedFilesReadAsEmptyAndAreKeptAside) {
     }
 }
 
-TEST_F(KeyValueStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
-    fs::create_directories(settings() / "inside");
+// What is at the path but cannot be a settings file is reported and left alone, and no save
+// replaces it.
+TEST_F(KeyValueStoreTest, AFolderAFifoOrAnUnreadableFileIsReportedNotMovedAsideNorReplaced) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    } cases[] = {
+        {"folder", [](const fs::path& p) { fs::create_directories(p / "inside"); },
+         "is not a regular file"},
+        // Opening a FIFO for reading would wait for a writer forever.
+        {"fifo",
+         [](const fs::path& p) {
+             ASSERT_EQ(mkfifo(p.c_str(), 0600), 0);
+             fs::permissions(p, fs::perms::all);
+         },
+         "is not a regular file"},
+        {"unreadable file",
+         [](const fs::path& p) {
+             std::ofstream(p) << "kept";
+             fs::permissions(p, fs::perms::none);
+         },
+         "cannot be opened (Permission denied)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(settings().parent_path());
+        fs::create_directories(settings().parent_path());
+        c.make(settings());
+        const auto before = fs::symlink_status(settings()).type();
+        // Root reads every file: the store is tried by an unprivileged user.
+        const int status = asUnprivilegedUser(m_folder.path(), [&] {
+            std::optional<KeyValueStore> store;
+            const std::string report = stderrOf([&] { store.emplace(settings()); });
+            const auto saved = store->setInt("SelectedTheme", 2);
+            return countOf(report, c.reason) == 1 && !saved.ok() &&
+                   saved.error().message.find(c.reason) != std::string::npos;
+        });
+        EXPECT_EQ(status, 0) << "the load did not report it once, or a save did not fail";
+        EXPECT_EQ(fs::symlink_status(settings()).type(), before);
+        EXPECT_FALSE(fs::exists(settings().string() + ".corrupt"));
+    }
+}
+
+TEST_F(KeyValueStoreTest, AHugeFileIsSetAsideWithoutBeingReadWhole) {
+    fs::create_directories(settings().parent_path());
+    std::ofstream(settings()) << "vitanor-settings 1 length=1073741824 crc32=00000000\n";
+    fs::resize_file(settings(), std::uintmax_t{1} << 30); // Sparse: costs no disk.
     std::optional<KeyValueStore> store;
     const std::string report = stderrOf([&] { store.emplace(settings()); });
-    EXPECT_NE(report.find("not a regular file"), std::string::npos) << report;
-    EXPECT_TRUE(fs::is_directory(settings().string() + ".corrupt/inside"));
-    EXPECT_TRUE(store->setInt("SelectedTheme", 2));
-    EXPECT_EQ(KeyValueStore(settings()).getInt("SelectedTheme"), 2);
+    EXPECT_NE(report.find("is larger than a settings file can be"), std::string::npos) << report;
+    EXPECT_EQ(fs::file_size(settings().string() + ".corrupt"), std::uintmax_t{1} << 30);
+}
+
+TEST_F(KeyValueStoreTest, ASaveInAReadOnlyFolderFailsAndKeepsTheOldFile) {
+    const std::string old = writeValidFile();
+    fs::permissions(settings(), fs::perms::others_read, fs::perm_options::add);
+    fs::permissions(settings().parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                  fs::perms::others_read | fs::perms::others_exec);
+    const int status = asUnprivilegedUser(m_folder.path(), [&] {
+        KeyValueStore store(settings());
+        const auto saved = store.setInt("SelectedTheme", 7);
+        return !saved.ok() && saved.error().file == settings().string() &&
+               saved.error().message.find("could not be saved") != std::string::npos &&
+               store.getInt("SelectedTheme") == 3;
+    });
+    EXPECT_EQ(status, 0) << "the failed save was not reported, or changed the value";
+    EXPECT_EQ(readFile(settings()), old);
+}
+
+TEST_F(KeyValueStoreTest, ASaveThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
+    const fs::path target = m_folder.path() / "elsewhere/settings";
+    KeyValueStore(target).setInt("SelectedTheme", 3).ok();
+    fs::create_directories(settings().parent_path());
+    fs::create_symlink("../../elsewhere/settings", settings());
+
+    KeyValueStore store(settings());
+    EXPECT_EQ(store.getInt("SelectedTheme"), 3);
+    ASSERT_TRUE(store.setInt("SelectedTheme", 5));
+    EXPECT_TRUE(fs::is_symlink(settings()));
+    EXPECT_EQ(KeyValueStore(target).getInt("SelectedTheme"), 5);
+}
+
+TEST_F(KeyValueStoreTest, ASaveRemovesTheTemporaryFilesOfKilledWriters) {
+    writeValidFile();
+    const fs::path folder = settings().parent_path();
+    for (const char* name : {"settings.tmp-Ab12Cd", "settings.tmp-longer1", "other.tmp-Ab12Cd"})
+        std::ofstream(folder / name) << "left behind";
+    ASSERT_TRUE(KeyValueStore(settings()).setInt("SelectedTheme", 1));
+    EXPECT_FALSE(fs::exists(folder / "settings.tmp-Ab12Cd"));
+    EXPECT_TRUE(fs::exists(folder / "settings.tmp-longer1")) << "not a name the store makes";
+    EXPECT_TRUE(fs::exists(folder / "other.tmp-Ab12Cd")) << "another file's";
+}
+
+TEST_F(KeyValueStoreTest, TwoInstancesKeepEachOthersChanges) {
+    KeyValueStore first(settings());
+    KeyValueStore second(settings());
+    ASSERT_TRUE(first.setInt("SelectedTheme", 4));
+    ASSERT_TRUE(second.setInt("SelectedPattern", 6));
+    const KeyValueStore reopened(settings());
+    EXPECT_EQ(reopened.getInt("SelectedTheme"), 4);
+    EXPECT_EQ(reopened.getInt("SelectedPattern"), 6);
+}
+
+// Without the lock, two writers that read the same old file each write back a copy without the
+// other's key.
+TEST_F(KeyValueStoreTest, TwoProcessesSavingAtOnceLoseNoChange) {
+    constexpr int keysEach = 100;
+    std::vector<pid_t> writers;
+    for (const char* prefix : {"first.", "second."}) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            KeyValueStore store(settings());
+            for (int i = 0; i < keysEach; ++i) {
+                if (!store.setInt(prefix + std::to_string(i), i + 1))
+                    _exit(1);
+            }
+            _exit(0);
+        }
+        writers.push_back(child);
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const KeyValueStore store(settings());
+    for (const char* prefix : {"first.", "second."})
+        for (int i = 0; i < keysEach; ++i)
+            EXPECT_EQ(store.getInt(prefix + std::to_string(i)), i + 1) << prefix << i;
 }
 
 TEST_F(KeyValueStoreTest, EveryDamagedFileKeepsItsOwnCopy) {
@@ -229,6 +376,57 @@ TEST_F(KeyValueStoreTest, AKilledWriterLeavesTheOldOrTheNewValues) {
                 << key(i) << " after " << completed << " completed writes";
     }
     EXPECT_FALSE(fs::exists(settings().string() + ".corrupt"));
+}
+
+// A save stopped by SIGKILL at each of its system calls in turn, entry and exit: the store then
+// reads the old or the new values, never a mix and never a damaged file, and the next complete
+// save leaves no temporary file behind.
+TEST_F(KeyValueStoreTest, ASaveKilledAtAnyOfItsStepsLeavesTheOldOrTheNewValues) {
+    writeValidFile(); // SelectedTheme=3, isNightTheme=1.
+    std::int32_t theme = 3;
+    for (int stops = 1;; ++stops) {
+        SCOPED_TRACE("killed at system call stop " + std::to_string(stops));
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            KeyValueStore store(settings());
+            ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+            raise(SIGSTOP);
+            _exit(store.setInt("SelectedTheme", 1000 + stops) ? 0 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSTOPPED(status));
+        int stopped = 0;
+        while (stopped < stops) {
+            ASSERT_EQ(ptrace(PTRACE_SYSCALL, child, nullptr, nullptr), 0);
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            if (WIFEXITED(status))
+                break;
+            ++stopped;
+        }
+        const bool finished = WIFEXITED(status);
+        if (!finished) {
+            kill(child, SIGKILL);
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+        }
+
+        std::optional<KeyValueStore> store;
+        ASSERT_EQ(stderrOf([&] { store.emplace(settings()); }), "");
+        const std::int32_t read = store->getInt("SelectedTheme");
+        EXPECT_TRUE(read == theme || read == 1000 + stops) << read;
+        EXPECT_EQ(store->getInt("isNightTheme"), 1);
+        theme = read;
+        if (finished) {
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(read, 1000 + stops);
+            break;
+        }
+    }
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(settings().parent_path()))
+        files.push_back(entry.path());
+    EXPECT_EQ(files, std::vector<fs::path>{settings()}) << "a temporary file is left";
 }
 
 // Sets the configuration variables for one test and restores them afterwards.

@@ -436,7 +436,12 @@ const Fault faults[] = {
     Fault{"malformed number",
           "<object name=\"A\"><component type=\"Probe\"><field name=\"amount\" "
           "value=\"2,5\"/></component></object>",
-          3, "'amount' needs a decimal number, not '2,5'"},
+          3, "'amount' needs a decimal number from -1000000 to 1000000, not '2,5'"},
+    Fault{"font size beyond what a float converts",
+          "<object name=\"A\"><label text=\"x\"\nfont-size=\"3e38\"/></object>", 4,
+          "'font-size' needs a decimal number from -1000000 to 1000000, not '3e38'"},
+    Fault{"size beyond what a float converts", "<object name=\"A\"\nsize=\"1e30,10\"/>", 4,
+          "'size'"},
     Fault{"byte out of range",
           "<object name=\"A\"><component type=\"Probe\"><field name=\"alpha\" "
           "value=\"256\"/></component></object>",

@@ -134,6 +134,26 @@ TEST(SceneParser, CountsLinesOfFilesWrittenWithCarriageReturns) {
     EXPECT_EQ(find(label.properties, "bold")->line, 6);
 }
 
+TEST(SceneParser, RefusesObjectsNestedTooDeepInsteadOfOverflowingTheStack) {
+    const auto nested = [](int depth) {
+        std::string text = "<scene>";
+        for (int i = 0; i < depth; ++i) {
+            text += "<object name=\"O" + std::to_string(i) + "\">";
+        }
+        for (int i = 0; i < depth; ++i) {
+            text += "</object>";
+        }
+        return text + "</scene>";
+    };
+    EXPECT_TRUE(parseSceneText(nested(100), "deep.xml").ok());
+    for (const int depth : {101, 100'000}) {
+        auto result = parseSceneText(nested(depth), "deep.xml");
+        ASSERT_FALSE(result.ok()) << depth;
+        EXPECT_NE(result.error().message.find("nested more than 100 deep"), std::string::npos)
+            << result.error().describe();
+    }
+}
+
 struct BadScene {
     const char* what;
     const char* text;
@@ -216,7 +236,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "</animator></object></scene>",
                  2, "needs the attribute 'to'"},
         BadScene{"second start order", "<scene><start-order/>\n<start-order/></scene>", 2,
-                 "one <start-order>"}),
+                 "one <start-order>"},
+        BadScene{"empty file", "", 1, "the file holds no root element <scene>"},
+        BadScene{"empty CDATA section", "<scene>\n<![CDATA[]]></scene>", 2,
+                 "unexpected empty CDATA section in <scene>"},
+        BadScene{"blank CDATA section",
+                 "<scene><object name=\"A\">\n<![CDATA[ \n ]]></object></scene>", 2,
+                 "unexpected empty CDATA section in <object>"},
+        BadScene{"second root element", "<scene/>\n<scene/>", 2,
+                 "unknown element <scene> outside the root element"},
+        BadScene{"text after the root element", "<scene/>\n trailing", 2,
+                 "unexpected text 'trailing' outside the root element"}),
     [](const testing::TestParamInfo<BadScene>& testInfo) {
         std::string name = testInfo.param.what;
         for (char& c : name) {

@@ -235,6 +235,28 @@ TEST_F(Typing, TypingReplacesTheSelectionAndCountsCharactersNotBytes) {
     EXPECT_EQ(label.text(), "");
 }
 
+// Editing works on bytes at the caret: it must step over whole characters, including the
+// U+FFFD that stands for a stray byte in text the program set.
+TEST_F(Typing, EditsInTheMiddleStepOverWholeCharactersEvenAfterAStrayByte) {
+    input.setText("aş\xFF"
+                  "b");
+    EXPECT_EQ(input.text(), "aş\uFFFDb");
+    EXPECT_EQ(input.length(), 4u);
+    moveCaret(field, 3);
+    eraseBackward(field);
+    EXPECT_EQ(input.text(), "aşb");
+    typeText(field, "əq");
+    moveCaret(field, 1);
+    eraseForward(field);
+    EXPECT_EQ(input.text(), "aəqb");
+    moveCaret(field, 4);
+    moveCaret(field, 2, true);
+    typeText(field, "ü");
+    EXPECT_EQ(input.text(), "aəü");
+    EXPECT_EQ(input.caret(), 3u);
+    EXPECT_EQ(label.text(), "aəü");
+}
+
 TEST_F(Typing, TheZeroCharacterIsNeverInserted) {
     EXPECT_FALSE(input.type(U'\0'));
     EXPECT_TRUE(changes.empty());

@@ -31,5 +31,11 @@ TEST(ApproximateTextMetrics, MeasuresLinesAndWrapsAtWords) {
     EXPECT_EQ(metrics.measure("ab", TextStyle{10, true}, std::nullopt).width, 11);
 }
 
+TEST(ApproximateTextMetrics, ATinyFontInAWideLabelFitsTheWholeTextOnOneLine) {
+    const Size size = ApproximateTextMetrics().measure("ab cd", TextStyle{1e-30f, false}, 100.0f);
+    EXPECT_FLOAT_EQ(size.height, 1.2e-30f);
+    EXPECT_FLOAT_EQ(size.width, 2.5e-30f);
+}
+
 } // namespace
 } // namespace ui

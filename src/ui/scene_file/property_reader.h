@@ -50,7 +50,7 @@ public:
 
     bool flag(const Property& property) const { return read(property, readBool, "true or false"); }
     float number(const Property& property) const {
-        return read(property, readFloat, "a decimal number");
+        return read(property, readFloat, "a decimal number from -1000000 to 1000000");
     }
     float nonNegative(const Property& property) const {
         const float value = number(property);

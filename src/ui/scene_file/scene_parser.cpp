@@ -95,7 +95,12 @@ struct Reading {
     std::vector<ObjectDescription> templates;
     std::vector<PaletteEntry> palette;
     const IncludedFiles& includedFiles;
+    int objectDepth = 0; // Objects open around the one being read, across included files.
 };
+
+// Deeper nesting is refused rather than read: every later step of loading and laying out a
+// scene walks its tree recursively, and no screen needs more than a handful of levels.
+constexpr int maxObjectDepth = 100;
 
 // The objects of a file, or of the files it includes, in file order.
 using Objects = std::vector<ObjectDescription>;
@@ -167,16 +172,30 @@ private:
     // Parses the text and checks its root element, which takes no attributes.
     pugi::xml_node parse(std::string_view rootName) {
         // In-place parsing keeps attribute values inside m_buffer, so their lines can be found.
+        // As a fragment, text outside the root element is kept, so that it can be refused; the
+        // string's terminating zero goes with it, as the parser ends the last text at the
+        // buffer's last character.
         const pugi::xml_parse_result parsed = m_document.load_buffer_inplace(
-            m_buffer.data(), m_buffer.size(), pugi::parse_default, pugi::encoding_utf8);
+            m_buffer.data(), m_buffer.size() + 1, pugi::parse_default | pugi::parse_fragment,
+            pugi::encoding_utf8);
         if (!parsed) {
             fail(lineAt(static_cast<std::size_t>(parsed.offset)),
                  std::string("malformed XML: ") + parsed.description());
         }
         const pugi::xml_node root = m_document.document_element();
+        if (!root) {
+            // Named at the file's first line: a missing root has no line of its own, and line 0
+            // would name the main file.
+            fail(lineAt(0), "the file holds no root element <" + std::string(rootName) + ">");
+        }
         if (root.name() != rootName) {
             fail(lineOf(root), "the root element must be <" + std::string(rootName) + ">, not <" +
                                    std::string(root.name()) + ">");
+        }
+        for (const pugi::xml_node node : m_document.children()) {
+            if (node != root) {
+                unexpected(node, "a scene file holds its root element and nothing else");
+            }
         }
         allowAttributes(root, {});
         return root;
@@ -232,16 +251,23 @@ private:
     }
 
     [[noreturn]] void unexpected(const pugi::xml_node node, std::string_view allowed) const {
+        const std::string where = node.parent().type() == pugi::node_document
+                                      ? "outside the root element"
+                                      : "in <" + std::string(node.parent().name()) + ">";
         if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
             const std::string_view text = node.value();
             const auto first = text.find_first_not_of(" \t\r\n");
+            if (first == std::string_view::npos) {
+                // Only a CDATA section can hold no text or only blanks.
+                fail(lineOf(node), "unexpected empty CDATA section " + where);
+            }
             const auto last = text.find_last_not_of(" \t\r\n");
             fail(lineAt(static_cast<std::size_t>(text.data() + first - m_buffer.data())),
-                 "unexpected text '" + std::string(text.substr(first, last - first + 1)) +
-                     "' in <" + std::string(node.parent().name()) + ">");
+                 "unexpected text '" + std::string(text.substr(first, last - first + 1)) + "' " +
+                     where);
         }
-        fail(lineOf(node), "unknown element <" + std::string(node.name()) + "> in <" +
-                               std::string(node.parent().name()) + ">: " + std::string(allowed));
+        fail(lineOf(node), "unknown element <" + std::string(node.name()) + "> " + where + ": " +
+                               std::string(allowed));
     }
 
     void allowAttributes(const pugi::xml_node node,
@@ -333,6 +359,12 @@ private:
     ObjectDescription readObject(const pugi::xml_node node) {
         ObjectDescription object;
         object.line = lineOf(node);
+        if (m_reading.objectDepth == maxObjectDepth) {
+            fail(object.line,
+                 "objects are nested more than " + std::to_string(maxObjectDepth) + " deep");
+        }
+        ++m_reading.objectDepth;
+        // A fault thrown below ends the whole reading, so the depth needs no unwinding then.
         object.name = required(node, "name");
         if (!isValidObjectName(object.name)) {
             fail(object.line, "object name '" + object.name +
@@ -381,6 +413,7 @@ private:
                            "<dropdown>, <input>, <slider>, <scroll-view>, <layout>");
             }
         }
+        --m_reading.objectDepth;
         return object;
     }
 

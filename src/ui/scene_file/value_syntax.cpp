@@ -1,5 +1,7 @@
 #include "ui/scene_file/value_syntax.h"
 
+#include "platform/char_conv.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -22,7 +24,7 @@ std::optional<Number> readNumber(std::string_view text) {
     text = trimmed(text);
     Number value{};
     const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
+    const auto [end, error] = platform::fromChars(text.data(), last, value);
     if (text.empty() || error != std::errc() || end != last) {
         return std::nullopt;
     }
@@ -85,7 +87,7 @@ std::optional<std::uint8_t> readByte(std::string_view text) {
 
 std::optional<float> readFloat(std::string_view text) {
     const auto value = readNumber<float>(text);
-    if (!value || !std::isfinite(*value)) {
+    if (!value || !(std::abs(*value) <= maxSceneNumber)) {
         return std::nullopt;
     }
     return value;

@@ -22,7 +22,11 @@ std::optional<bool> readBool(std::string_view text);
 std::optional<std::int32_t> readInt32(std::string_view text);
 // A whole number from 0 to 255.
 std::optional<std::uint8_t> readByte(std::string_view text);
-// A finite decimal number with '.' as separator and an optional exponent.
+// The largest magnitude of a number in a scene file: far beyond any size, position or duration a
+// screen uses, and small enough that no product of such numbers leaves the range of a float.
+inline constexpr float maxSceneNumber = 1'000'000;
+// A decimal number from -maxSceneNumber to maxSceneNumber with '.' as separator and an optional
+// exponent.
 std::optional<float> readFloat(std::string_view text);
 // "#RRGGBBAA", "#RRGGBB" (opaque), or "r,g,b,a" with each 0 to 255.
 std::optional<Color> readColor(std::string_view text);
