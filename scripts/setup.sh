@@ -8,7 +8,7 @@ packages=(
   clang clang-format
   libgtest-dev libgmock-dev
   libicu-dev libpcre2-dev libpugixml-dev
-  qt6-base-dev qt6-declarative-dev qt6-svg-dev
+  qt6-base-dev qt6-declarative-dev qt6-svg-dev libfontconfig-dev
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   libgl-dev libvulkan-dev
   # for the tools that rebuild the shipped fonts and pictures

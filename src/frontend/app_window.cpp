@@ -25,12 +25,11 @@ QIcon appIcon(const std::filesystem::path& resources) {
 
 AppWindow::AppWindow(launch::PlatformServices& services, const ui::ComponentRegistry& registry,
                      QSize size, BundledFonts* fonts) {
-    m_engine.addImageProvider(QString::fromLatin1(PictureProvider::providerName),
-                              new PictureProvider([&services](std::string_view picture) {
-                                  return services.resources().picture(picture);
-                              }));
+    auto* pictures = new PictureProvider(
+        [&services](std::string_view picture) { return services.resources().picture(picture); });
+    m_engine.addImageProvider(QString::fromLatin1(PictureProvider::providerName), pictures);
     // Made first, the view starts compiling its looks while the fonts finish loading.
-    m_view = std::make_unique<SceneView>(m_engine, m_metrics);
+    m_view = std::make_unique<SceneView>(m_engine, *pictures, m_metrics);
     if (fonts != nullptr) {
         fonts->use();
     }

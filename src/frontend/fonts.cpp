@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <fontconfig/fontconfig.h>
 #include <iostream>
 
 namespace frontend {
@@ -38,6 +39,25 @@ bool BundledFonts::use() {
     font.setHintingPreference(QFont::PreferNoHinting);
     QGuiApplication::setFont(font);
     return loaded;
+}
+
+void useOwnFontConfiguration(const std::filesystem::path& fontsFolder) {
+    const std::filesystem::path file = fontsFolder / "fonts.conf";
+    std::error_code error;
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") ||
+        qEnvironmentVariableIsSet("FONTCONFIG_PATH") ||
+        !std::filesystem::is_regular_file(file, error)) {
+        return;
+    }
+    // Made current before Qt initialises fontconfig, which then keeps it: naming the file in
+    // FONTCONFIG_FILE instead would still read every file of the system's conf.avail folder.
+    FcConfig* config = FcConfigCreate();
+    const auto* name = reinterpret_cast<const FcChar8*>(file.c_str());
+    if (config != nullptr && FcConfigParseAndLoad(config, name, FcTrue) != FcFalse &&
+        FcConfigBuildFonts(config) != FcFalse) {
+        FcConfigSetCurrent(config);
+    }
+    FcConfigDestroy(config); // the current configuration holds a reference of its own
 }
 
 bool loadBundledFonts(const std::filesystem::path& fontsFolder) {

@@ -1,7 +1,10 @@
 #include "frontend/picture_provider.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "frontend/svg_picture.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 
 namespace frontend {
@@ -36,14 +39,19 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
     const qsizetype slash = id.indexOf(u'/');
     bool colorRead = false;
     const QRgb tint = id.left(slash).toUInt(&colorRead, 16);
-    const std::string picture =
-        QUrl::fromPercentEncoding(id.mid(slash + 1).toLatin1()).toStdString();
-    QImage image = slash > 0 && colorRead ? load(picture, requestedSize) : QImage();
-    image = image.isNull() ? transparentPixel() : tinted(image, QColor::fromRgba(tint));
+    const std::string name = QUrl::fromPercentEncoding(id.mid(slash + 1).toLatin1()).toStdString();
+    const QImage image = slash > 0 && colorRead
+                             ? picture(name, QColor::fromRgba(tint), requestedSize)
+                             : transparentPixel();
     if (size != nullptr) {
         *size = image.size();
     }
     return image;
+}
+
+QImage PictureProvider::picture(const std::string& name, QColor tint, QSize size) {
+    QImage image = load(name, size);
+    return image.isNull() ? transparentPixel() : tinted(std::move(image), tint);
 }
 
 QImage PictureProvider::load(const std::string& picture, const QSize& requestedSize) {
@@ -61,21 +69,17 @@ QImage PictureProvider::load(const std::string& picture, const QSize& requestedS
         reportMissing(picture, "no such picture");
         return {};
     }
-    const QString path = QString::fromStdString(file->string());
     QImage image;
     if (file->extension() == ".svg") {
-        QSvgRenderer svg(path);
-        if (svg.isValid()) {
-            const QSize natural = svg.defaultSize();
-            const QSize target =
-                requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : natural;
-            image = QImage(target.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            svg.render(&painter);
+        if (requestedSize.isValid() && !requestedSize.isEmpty()) {
+            image = readDrawnAhead(drawnAheadFile(*file, requestedSize));
         }
+        if (!image.isNull()) {
+            return image; // not kept: reading it again costs no more than keeping a copy
+        }
+        image = drawSvg(*file, requestedSize);
     } else {
-        image.load(path);
+        image.load(QString::fromStdString(file->string()));
     }
     if (image.isNull()) {
         reportMissing(picture, "cannot read " + file->string());
@@ -96,8 +100,9 @@ void PictureProvider::reportMissing(const std::string& picture, const std::strin
     }
 }
 
-QImage tinted(const QImage& image, QColor tint) {
-    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage tinted(QImage image, QColor tint) {
+    // Converted and tinted in place when the caller hands its only copy over.
+    QImage result = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (tint.rgba() == 0xFFFFFFFFu) {
         return result;
     }
@@ -109,14 +114,23 @@ QImage tinted(const QImage& image, QColor tint) {
     const int blue = tint.blue() * alpha / 255;
     const int width = result.width();
     const int height = result.height();
+    constexpr int run = 4; // pixels skipped at once while they are all transparent
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = line[x];
-            if (p != 0) {
-                line[x] = qRgba(qRed(p) * red / 255, qGreen(p) * green / 255, qBlue(p) * blue / 255,
-                                qAlpha(p) * alpha / 255);
+        int x = 0;
+        while (x < width) {
+            // Most pixels of a background pattern are transparent and stay so.
+            if (std::array<std::uint64_t, 2> pixels{}; x + run <= width) {
+                std::memcpy(pixels.data(), line + x, sizeof(pixels));
+                if ((pixels[0] | pixels[1]) == 0) {
+                    x += run;
+                    continue;
+                }
             }
+            const QRgb p = line[x];
+            line[x] = qRgba(qRed(p) * red / 255, qGreen(p) * green / 255, qBlue(p) * blue / 255,
+                            qAlpha(p) * alpha / 255);
+            ++x;
         }
     }
     return result;

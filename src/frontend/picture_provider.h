@@ -17,8 +17,10 @@ namespace frontend {
 
 // Serves the scene's pictures (PNG or SVG) to Qt Quick, tinted: the image's colour is multiplied
 // into every pixel, alpha included. SVG is rendered at the size asked for, so it stays crisp at any
-// scale. A picture that is missing or unreadable is reported once on standard error and served as
-// one transparent pixel, so that it draws nothing. Safe to call from Qt Quick's loader threads.
+// scale; the sizes the first screen asks for are drawn ahead at build time (see svg_picture.h),
+// which saves drawing them at every start. A picture that is missing or unreadable is reported once
+// on standard error and served as one transparent pixel, so that it draws nothing. Safe to call
+// from Qt Quick's loader threads.
 class PictureProvider final : public QQuickImageProvider {
 public:
     // Finds the file of a picture name (the resources' lookup); nullopt when there is none.
@@ -33,6 +35,9 @@ public:
     static QUrl url(std::string_view picture, QColor tint);
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+    // The picture `name` tinted with `tint`, at `size` when it is SVG (its own size when `size` is
+    // empty): what requestImage serves for its URL, for the front end's own items.
+    QImage picture(const std::string& name, QColor tint, QSize size);
 
 private:
     QImage load(const std::string& picture, const QSize& requestedSize);
@@ -45,6 +50,6 @@ private:
 };
 
 // Multiplies `tint` into every pixel of `image` (converted to premultiplied ARGB).
-QImage tinted(const QImage& image, QColor tint);
+QImage tinted(QImage image, QColor tint);
 
 } // namespace frontend

@@ -8,6 +8,8 @@
 #include "launch/command_line.h"
 #include "launch/platform_services.h"
 #include "launch/screen_size.h"
+#include "ui/input_actions.h"
+#include "ui/scene.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -88,11 +90,18 @@ int show(const launch::Options& options, launch::PlatformServices& services,
     if (options.screenshot) {
         return screenshot(appWindow, options, runScript);
     }
-    appWindow.view().setLoadLargePicturesLater(true);
     if (!appWindow.app().open(options.scene)) {
         return 1;
     }
-    installFirstFrameProbe(appWindow.window());
+    installFirstFrameProbe(appWindow.window(), [&appWindow](const char* name) {
+        ui::Scene* scene = appWindow.app().scene();
+        ui::SceneObject* object = scene != nullptr ? scene->root().findDescendant(name) : nullptr;
+        if (object == nullptr || !ui::click(*object)) {
+            return false;
+        }
+        appWindow.view().requestFrame();
+        return true;
+    });
     appWindow.window().show();
     appWindow.view().forceActiveFocus();
     return QGuiApplication::exec();
@@ -103,6 +112,7 @@ int show(const launch::Options& options, launch::PlatformServices& services,
 int runWindowed(const launch::Options& options, launch::PlatformServices& services,
                 const ui::ComponentRegistry& registry, const host::ScriptRunner& runScript) {
     prepareQt(options);
+    useOwnFontConfiguration(services.resources().root() / "fonts");
     int argc = 1;
     char name[] = "vitanor";
     char* argv[] = {name, nullptr};

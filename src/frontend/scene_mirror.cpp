@@ -1,6 +1,7 @@
 #include "frontend/scene_mirror.h"
 
 #include "frontend/palette_look.h"
+#include "frontend/picture_item.h"
 #include "frontend/picture_provider.h"
 #include "frontend/qt_text_metrics.h"
 #include "frontend/rich_text.h"
@@ -31,7 +32,6 @@ constexpr int textNoWrap = 0;
 constexpr int textWrapAnywhereIfNeeded = 4;
 constexpr int textPlain = 0;
 constexpr int textStyled = 2;
-constexpr int imageStretch = 0;
 constexpr int imageTile = 3;
 
 // Children draw in order from 0 up; an object's own looks lie beneath them, the pressed shade
@@ -42,8 +42,6 @@ constexpr qreal controlZ = -1;
 constexpr qreal aboveChildrenZ = 1e6;
 
 constexpr float disabledOpacity = 0.5f;
-// Pictures of at least this many pixels (a background) may load after the first frame.
-constexpr qint64 largePicture = 256 * 256;
 
 QColor toQColor(ui::Color c) {
     return QColor(c.r, c.g, c.b, c.a);
@@ -148,8 +146,9 @@ struct SceneMirror::Entry {
     ui::ObjectId id;
     QQuickItem* item;           // owns the looks
     std::uint64_t revision = 0; // 0: the look was never applied
-    std::optional<Look> backgroundLook;
+    Background backgroundKind = Background::None;
     QQuickItem* background = nullptr;
+    std::optional<ShownPicture> pictureShown; // what a stretched picture item shows
     QQuickItem* label = nullptr;
     std::optional<Look> controlLook;
     QQuickItem* control = nullptr;
@@ -157,8 +156,8 @@ struct SceneMirror::Entry {
     float cornerRadius = 0;
 };
 
-SceneMirror::SceneMirror(Visuals& visuals, QQuickItem& layer)
-    : m_visuals(visuals), m_layer(&layer) {}
+SceneMirror::SceneMirror(Visuals& visuals, PictureProvider& pictures, QQuickItem& layer)
+    : m_visuals(visuals), m_pictures(pictures), m_layer(&layer) {}
 
 SceneMirror::~SceneMirror() {
     clear();
@@ -281,16 +280,18 @@ void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry) {
 
 void SceneMirror::applyImage(const ui::SceneObject& object, Entry& entry) {
     const ui::Image* image = object.image();
-    std::optional<Look> look;
+    Background kind = Background::None;
     if (image != nullptr && image->enabled()) {
-        look = image->picture().empty()                    ? Look::PlainRect
-               : image->drawMode() == ui::DrawMode::Sliced ? Look::SlicedImage
-                                                           : Look::PictureImage;
+        kind = image->picture().empty()                    ? Background::Colour
+               : image->drawMode() == ui::DrawMode::Sliced ? Background::Sliced
+               : image->drawMode() == ui::DrawMode::Tiled  ? Background::Tiled
+                                                           : Background::Stretched;
     }
-    if (look != entry.backgroundLook) {
+    if (kind != entry.backgroundKind) {
         delete entry.background;
-        entry.background = look ? m_visuals.make(*look, *entry.item) : nullptr;
-        entry.backgroundLook = look;
+        entry.background = makeBackground(kind, *entry.item);
+        entry.backgroundKind = kind;
+        entry.pictureShown.reset();
         if (entry.background != nullptr) {
             entry.background->setZ(backgroundZ);
         }
@@ -301,29 +302,62 @@ void SceneMirror::applyImage(const ui::SceneObject& object, Entry& entry) {
         return;
     }
     fill(*background, *entry.item);
-    if (*look == Look::PlainRect) {
+    switch (kind) {
+    case Background::None:
+        return;
+    case Background::Colour:
         background->setProperty("color", toQColor(image->color()));
         background->setProperty("radius", double(image->cornerRadius()));
         return;
-    }
-    const QUrl source = PictureProvider::url(image->picture().name, toQColor(image->color()));
-    if (*look == Look::PictureImage) {
+    case Background::Sliced:
         background->setProperty(
-            "fillMode", image->drawMode() == ui::DrawMode::Tiled ? imageTile : imageStretch);
-        if (image->drawMode() != ui::DrawMode::Tiled) {
-            // Asked for at the drawn size in device pixels, so that SVG pictures stay crisp.
-            const qreal ratio = entry.item->window() != nullptr
-                                    ? entry.item->window()->effectiveDevicePixelRatio()
-                                    : 1.0;
-            const QSize pixels(std::max(1, int(std::ceil(entry.item->width() * ratio))),
-                               std::max(1, int(std::ceil(entry.item->height() * ratio))));
-            background->setProperty("sourceSize", pixels);
-            background->setProperty("asynchronous",
-                                    m_loadLargePicturesLater &&
-                                        qint64(pixels.width()) * pixels.height() >= largePicture);
-        }
+            "source", PictureProvider::url(image->picture().name, toQColor(image->color())));
+        return;
+    case Background::Tiled:
+        background->setProperty("fillMode", imageTile);
+        background->setProperty(
+            "source", PictureProvider::url(image->picture().name, toQColor(image->color())));
+        return;
+    case Background::Stretched:
+        applyStretchedPicture(*image, entry, static_cast<PictureItem&>(*background));
+        return;
     }
-    background->setProperty("source", source);
+}
+
+void SceneMirror::applyStretchedPicture(const ui::Image& image, Entry& entry, PictureItem& item) {
+    // Asked for at the drawn size in device pixels, so that SVG pictures stay crisp.
+    const qreal ratio =
+        entry.item->window() != nullptr ? entry.item->window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels(std::max(1, int(std::ceil(entry.item->width() * ratio))),
+                       std::max(1, int(std::ceil(entry.item->height() * ratio))));
+    // Drawn pixel for pixel, unscaled, a picture needs no filtering; without it the software
+    // renderer copies the picture instead of filling its rectangle span by span on a pool of
+    // threads. Scaled by the screen's density, filtering still shows.
+    item.setSmooth(ratio != 1.0 || QSizeF(pixels) != entry.item->size());
+    // At a density other than 1 the picture is fetched at that density again and shrunk when
+    // drawn, as the QML Image that drew it before did with such a source size, so that the window
+    // looks as it did; drawing it at its device pixels directly would be cheaper but not the same.
+    ShownPicture shown{image.picture().name, image.color(), ratio == 1.0 ? pixels : pixels * ratio};
+    if (shown != entry.pictureShown) {
+        item.setPicture(m_pictures.picture(shown.name, toQColor(shown.tint), shown.pixels));
+        entry.pictureShown = std::move(shown);
+    }
+}
+
+QQuickItem* SceneMirror::makeBackground(Background kind, QQuickItem& parent) {
+    switch (kind) {
+    case Background::None:
+        return nullptr;
+    case Background::Colour:
+        return m_visuals.make(Look::PlainRect, parent);
+    case Background::Sliced:
+        return m_visuals.make(Look::SlicedImage, parent);
+    case Background::Tiled:
+        return m_visuals.make(Look::PictureImage, parent);
+    case Background::Stretched:
+        return new PictureItem(&parent);
+    }
+    return nullptr;
 }
 
 void SceneMirror::applyLabel(const ui::Label* label, bool rich, Entry& entry) {

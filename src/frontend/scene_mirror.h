@@ -1,15 +1,20 @@
 #pragma once
 
+#include "ui/color.h"
 #include "ui/ref.h"
 
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSize>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 namespace ui {
+class Image;
 class Label;
 class Palette;
 class Scene;
@@ -18,6 +23,8 @@ class SceneObject;
 
 namespace frontend {
 
+class PictureItem;
+class PictureProvider;
 class Visuals;
 enum class Look;
 
@@ -27,8 +34,9 @@ enum class Look;
 // subtrees keep their items, invisible, until they are shown again or destroyed.
 class SceneMirror {
 public:
-    // Items are made under `layer`, with the QML looks of `visuals`.
-    SceneMirror(Visuals& visuals, QQuickItem& layer);
+    // Items are made under `layer`, with the QML looks of `visuals` and the pictures of
+    // `pictures`.
+    SceneMirror(Visuals& visuals, PictureProvider& pictures, QQuickItem& layer);
     ~SceneMirror();
     SceneMirror(const SceneMirror&) = delete;
     SceneMirror& operator=(const SceneMirror&) = delete;
@@ -53,18 +61,27 @@ public:
     // Whether the controls carry descriptions for assistive technology (made only while it
     // listens, as most runs have none); a change applies to every object at the next sync.
     void setDescribeControls(bool describe);
-    // Whether large pictures load on a worker thread and appear when ready, so that the first
-    // frame does not wait for them; off by default, so that every frame is complete.
-    void setLoadLargePicturesLater(bool later) { m_loadLargePicturesLater = later; }
 
 private:
     struct Entry;
+    // How an object's image is drawn.
+    enum class Background { None, Colour, Sliced, Tiled, Stretched };
+    // What a stretched picture item was last given, so that a frame that changes nothing of it
+    // does not fetch it again.
+    struct ShownPicture {
+        std::string name;
+        ui::Color tint;
+        QSize pixels;
+        bool operator==(const ShownPicture&) const = default;
+    };
 
     Entry& entryFor(const ui::SceneObject& object, QQuickItem& parent);
     Entry* entryOf(ui::ObjectId id) const;
     void syncObject(const ui::SceneObject& object, QQuickItem& parent, int order);
     void applyLook(const ui::SceneObject& object, Entry& entry);
     void applyImage(const ui::SceneObject& object, Entry& entry);
+    void applyStretchedPicture(const ui::Image& image, Entry& entry, PictureItem& item);
+    QQuickItem* makeBackground(Background kind, QQuickItem& parent);
     void applyLabel(const ui::Label* label, bool rich, Entry& entry);
     void applyControls(const ui::SceneObject& object, Entry& entry);
     void applyInteraction(const ui::Scene& scene);
@@ -76,6 +93,7 @@ private:
     ui::SceneObject* hit(const ui::SceneObject& object, QPointF point) const;
 
     Visuals& m_visuals;
+    PictureProvider& m_pictures;
     QPointer<QQuickItem> m_layer;
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> m_entries; // by object id
     std::uint64_t m_structureRevision = 0;
@@ -84,7 +102,6 @@ private:
     ui::ObjectId m_pressed = ui::ObjectId::None;
     ui::ObjectId m_openDropdown = ui::ObjectId::None;
     bool m_focusRingShown = false;
-    bool m_loadLargePicturesLater = false;
     bool m_describeControls = false;
     QPointer<QQuickItem> m_focusRing;
     QPointer<QQuickItem> m_pressedShade;

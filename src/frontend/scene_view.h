@@ -23,6 +23,7 @@ class SceneObject;
 
 namespace frontend {
 
+class PictureProvider;
 class QtTextMetrics;
 
 // The window's content: the status strip on top, the scene below it, the open dropdown list
@@ -38,7 +39,9 @@ public:
     // The least extent of what a finger can hit, in logical pixels.
     static constexpr qreal touchTarget = 48;
 
-    SceneView(QQmlEngine& engine, QtTextMetrics& metrics, QQuickItem* parent = nullptr);
+    // `pictures` serves the scene's pictures (it is the engine's picture provider too).
+    SceneView(QQmlEngine& engine, PictureProvider& pictures, QtTextMetrics& metrics,
+              QQuickItem* parent = nullptr);
     ~SceneView() override;
 
     // Shows `scene` (nullptr for none); the view does not own it.
@@ -62,8 +65,6 @@ public:
     void requestFrame();
     // Runs one frame now with `seconds` of scene time, without waiting for the window.
     void runFrame(double seconds);
-    // See SceneMirror::setLoadLargePicturesLater.
-    void setLoadLargePicturesLater(bool later) { m_mirror.setLoadLargePicturesLater(later); }
     // Called after every frame; the screenshot mode waits on it.
     void setFrameListener(std::function<void()> listener) { m_frameListener = std::move(listener); }
 

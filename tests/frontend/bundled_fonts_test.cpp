@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QRawFont>
 #include <QString>
+#include <QTextLayout>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
@@ -22,6 +24,8 @@ void ensureApplication() {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
+        // As the app starts: fontconfig reads the app's own configuration.
+        frontend::useOwnFontConfiguration(resources / "fonts");
         return new QGuiApplication(argc, argv);
     }();
     (void)app;
@@ -55,6 +59,26 @@ TEST(BundledFonts, AreTheFacesTheAppDrawsIn) {
         font.setBold(bold);
         EXPECT_EQ(QFontInfo(font).family(), frontend::fontFamily) << "bold " << bold;
     }
+}
+
+// A Russian number format writes "не число" for not-a-number: characters the faces lack, which
+// the system's fonts must still draw under the app's own font configuration.
+TEST(BundledFonts, LeaveCharactersTheyLackToTheSystemsFonts) {
+    ensureApplication();
+    ASSERT_TRUE(frontend::loadBundledFonts(resources / "fonts"));
+    QTextLayout layout(QStringLiteral("не число"), QGuiApplication::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    bool fellBack = false;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        fellBack = fellBack || run.rawFont().familyName() != frontend::fontFamily;
+        for (const quint32 glyph : run.glyphIndexes()) {
+            EXPECT_NE(glyph, 0u) << "drawn as a missing glyph in "
+                                 << run.rawFont().familyName().toStdString();
+        }
+    }
+    EXPECT_TRUE(fellBack);
 }
 
 TEST(BundledFonts, HoldEveryCharacterTheShippedTextsUse) {

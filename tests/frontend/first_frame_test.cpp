@@ -1,0 +1,152 @@
+// The app's first frame, as the user sees it at start-up: every picture of the main menu is
+// drawn in it, backgrounds included, from pictures drawn ahead at build time, which hold the very
+// pixels that drawing their SVG gives.
+#include "app/components.h"
+#include "articles/articles.h"
+#include "calculators/components.h"
+#include "frontend/app_window.h"
+#include "frontend/picture_item.h"
+#include "frontend/scene_view.h"
+#include "frontend/svg_picture.h"
+#include "frontend/windowed_app.h"
+#include "launch/platform_services.h"
+#include "ui/registry.h"
+#include "ui/scene.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const std::filesystem::path resources{VITANOR_RESOURCE_DIR};
+
+void ensureApplication() {
+    static int argc = 1;
+    static char name[] = "first_frame_test";
+    static char* argv[] = {name, nullptr};
+    static const QGuiApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+// The pictures under `item` that are shown, and how many of them are not ready to be drawn.
+struct PictureCount {
+    int shown = 0;
+    int notReady = 0;
+};
+
+void countPictures(const QQuickItem& item, PictureCount& count) {
+    if (!item.isVisible()) {
+        return;
+    }
+    if (const auto* picture = dynamic_cast<const frontend::PictureItem*>(&item)) {
+        ++count.shown;
+        count.notReady += picture->picture().isNull() ? 1 : 0;
+    } else if (const QVariant status = item.property("status"); status.isValid()) {
+        ++count.shown;
+        count.notReady += status.toInt() != 1 ? 1 : 0; // 1: Image.Ready
+    }
+    for (const QQuickItem* child : item.childItems()) {
+        countPictures(*child, count);
+    }
+}
+
+// The SVG pictures of shown objects whose size in the window has no picture drawn ahead.
+void collectNotDrawnAhead(const ui::SceneObject& object, const frontend::SceneMirror& mirror,
+                          const platform::Resources& files, std::string& missing) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    const ui::Image* image = object.image();
+    const QQuickItem* item = mirror.itemOf(object.id());
+    if (image != nullptr && image->enabled() && !image->picture().empty() && item != nullptr &&
+        image->drawMode() != ui::DrawMode::Sliced && image->drawMode() != ui::DrawMode::Tiled) {
+        const auto file = files.picture(image->picture().name);
+        const QSize size(int(std::ceil(item->width())), int(std::ceil(item->height())));
+        if (file && file->extension() == ".svg" &&
+            !std::filesystem::exists(frontend::drawnAheadFile(*file, size))) {
+            missing += image->picture().name + " " + std::to_string(size.width()) + "x" +
+                       std::to_string(size.height()) + "; ";
+        }
+    }
+    for (const ui::SceneObject* child : object.children()) {
+        collectNotDrawnAhead(*child, mirror, files, missing);
+    }
+}
+
+TEST(FirstFrame, DrawsEveryPictureOfTheMainMenuBackgroundsIncluded) {
+    ensureApplication();
+    const std::filesystem::path store = std::filesystem::temp_directory_path() /
+                                        ("vitanor-first-frame-" + std::to_string(getpid()));
+    launch::PlatformServices services(platform::NumberFormat::invariant(), resources, store);
+    ui::ComponentRegistry registry;
+    app::registerComponents(registry);
+    calculators::registerComponents(registry);
+    articles::registerComponents(registry);
+    frontend::AppWindow main(services, registry, QSize(420, 860));
+    ASSERT_TRUE(main.app().open("Main"));
+
+    PictureCount atFirstFrame;
+    bool swapped = false;
+    QObject::connect(
+        &main.window(), &QQuickWindow::frameSwapped, &main.window(),
+        [&] {
+            countPictures(main.view().sceneLayer(), atFirstFrame);
+            swapped = true;
+        },
+        Qt::SingleShotConnection);
+    main.window().show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swapped; }));
+    // Gradient, pattern, menu button and six tiles.
+    EXPECT_GE(atFirstFrame.shown, 9);
+    EXPECT_EQ(atFirstFrame.notReady, 0);
+    std::string missing;
+    collectNotDrawnAhead(main.app().scene()->root(), main.view().mirror(), services.resources(),
+                         missing);
+    EXPECT_EQ(missing, "") << "add these to tools/pictures/drawn_ahead.txt";
+    std::filesystem::remove(store);
+}
+
+TEST(FirstFrame, PicturesDrawnAheadHoldThePixelsTheirSvgGives) {
+    ensureApplication();
+    int checked = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(resources / "pictures" / "drawn")) {
+        const std::string name = entry.path().stem().string(); // NAME@WxH
+        const auto at = name.rfind('@');
+        const auto times = name.rfind('x');
+        ASSERT_TRUE(at != std::string::npos && times != std::string::npos && times > at) << name;
+        const QSize size(std::stoi(name.substr(at + 1, times - at - 1)),
+                         std::stoi(name.substr(times + 1)));
+        const std::filesystem::path svg = resources / "pictures" / (name.substr(0, at) + ".svg");
+        const QImage drawn = frontend::drawSvg(svg, size);
+        ASSERT_FALSE(drawn.isNull()) << svg;
+        EXPECT_EQ(frontend::readDrawnAhead(entry.path()), drawn) << name;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(FirstFrame, ADamagedPictureDrawnAheadIsNotRead) {
+    ensureApplication();
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("vitanor-drawn-" + std::to_string(getpid()) + ".argb");
+    QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(10, 20, 30, 128));
+    ASSERT_TRUE(frontend::writeDrawnAhead(image, file));
+    EXPECT_EQ(frontend::readDrawnAhead(file), image);
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+    EXPECT_TRUE(frontend::readDrawnAhead(file).isNull());
+    std::filesystem::remove(file);
+}
+
+} // namespace
