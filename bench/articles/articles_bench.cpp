@@ -3,36 +3,21 @@
 // clones, their colours, the theme applied again and the second theme event, the destructions at
 // its end), then the frame after it (layout and the scroll view's step). Microseconds, the median
 // of many turns, against the 16,667 of one frame at 60 Hz.
-#include "app/components.h"
 #include "app/screen_control.h"
 #include "articles/article_document.h"
 #include "articles/article_values.h"
-#include "articles/articles.h"
-#include "calculators/components.h"
-#include "platform/key_value_store.h"
-#include "platform/number_format.h"
-#include "platform/resources.h"
-#include "platform/system_bars.h"
+#include "common/bench_world.h"
+#include "common/main_scene.h"
+#include "common/timing.h"
 #include "ui/input_actions.h"
-#include "ui/registry.h"
 #include "ui/scene.h"
-#include "ui/scene_file/scene_loader.h"
-#include "ui/text_metrics.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
-
-class NoScenes final : public ui::SceneHost {
-public:
-    bool loadScene(std::string_view) override { return false; }
-};
 
 struct Page {
     std::size_t article = 0; // index among the articles, as the list shows them
@@ -65,50 +50,17 @@ void fail(const char* what) {
 }
 
 void click(ui::Scene& scene, std::string_view name) {
-    auto* target = scene.root().findDescendant(name);
-    if (target == nullptr || !ui::click(*target)) {
+    if (!ui::click(bench::named(scene, name))) {
         fail("the main scene's article reader cannot be driven");
     }
-}
-
-// The median duration of `runs` calls of `operation`, in microseconds; `between` runs after each
-// call, untimed.
-double medianMicroseconds(int runs, const std::function<void()>& operation,
-                          const std::function<void()>& between) {
-    std::vector<double> samples;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        operation();
-        samples.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                .count());
-        between();
-    }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
 }
 
 } // namespace
 
 int main() {
-    platform::NumberFormat format = platform::NumberFormat::invariant();
-    platform::Resources resources{VITANOR_RESOURCE_DIR};
-    platform::KeyValueStore store{std::filesystem::temp_directory_path() /
-                                  "vitanor-articles-bench" / "settings"};
-    platform::RecordingSystemBars bars;
-    ui::ApproximateTextMetrics metrics;
-    NoScenes host;
-    ui::Environment environment{format, resources, store, bars, metrics, host};
-    ui::ComponentRegistry registry;
-    app::registerComponents(registry);
-    calculators::registerComponents(registry);
-    articles::registerComponents(registry);
-    ui::Scene scene(environment);
-    scene.setViewportSize({420, 796});
-    if (!ui::scene_file::loadSceneFile("Main", registry, scene)) {
-        fail("the main scene does not load");
-    }
-    scene.startShownComponents();
+    bench::MainScene shipped("articles-bench", platform::NumberFormat::invariant(),
+                             VITANOR_RESOURCE_DIR, ui::Size{420, 796});
+    ui::Scene& scene = shipped.scene();
     scene.advance(0.5);
 
     const auto& control = *scene.findWithTag("SceneManager")->component<app::ScreenControl>();
@@ -129,22 +81,19 @@ int main() {
     const auto content = scene.root().findDescendant("ArticlesContent");
 
     constexpr int runs = 201;
-    const double turn = medianMicroseconds(
-        runs, [&] { click(scene, onto); },
-        [&] {
-            scene.advance(1.0 / 60);
-            click(scene, away);
-            scene.advance(1.0 / 60);
-        });
+    const double turn = bench::medianMicroseconds(runs, [&] { click(scene, onto); }, {.after = [&] {
+                                                      scene.advance(1.0 / 60);
+                                                      click(scene, away);
+                                                      scene.advance(1.0 / 60);
+                                                  }});
     // The frame right after each turn: the layout of the new page and the first spring step.
     click(scene, onto);
-    const double frame = medianMicroseconds(
-        runs, [&] { scene.advance(1.0 / 60); },
-        [&] {
-            click(scene, away);
-            scene.advance(1.0 / 60);
-            click(scene, onto);
-        });
+    const double frame =
+        bench::medianMicroseconds(runs, [&] { scene.advance(1.0 / 60); }, {.after = [&] {
+                                      click(scene, away);
+                                      scene.advance(1.0 / 60);
+                                      click(scene, onto);
+                                  }});
     std::printf("longest page: article %d, page %d, %zu elements, %zu objects in the content\n",
                 longest.artNum, longest.pageNum, longest.elements,
                 content != nullptr ? content->childCount() : 0);

@@ -2,42 +2,15 @@
 // shipped activity-level file, filling the dropdown, and the calculation it ends with) and of one
 // calculation, in microseconds per operation: the median of many runs.
 #include "calculators/daily_calorie_needs_calculator.h"
-#include "platform/key_value_store.h"
-#include "platform/number_format.h"
-#include "platform/resources.h"
-#include "platform/system_bars.h"
+#include "common/bench_world.h"
+#include "common/timing.h"
 #include "ui/dropdown.h"
 #include "ui/scene.h"
 #include "ui/text_label.h"
-#include "ui/text_metrics.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <functional>
-#include <vector>
 
 namespace {
-
-class NoScenes final : public ui::SceneHost {
-public:
-    bool loadScene(std::string_view) override { return false; }
-};
-
-// The median duration of `runs` calls of `operation`, in microseconds.
-double medianMicroseconds(int runs, const std::function<void()>& operation) {
-    std::vector<double> samples;
-    samples.reserve(static_cast<std::size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        operation();
-        const auto end = std::chrono::steady_clock::now();
-        samples.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
 
 ui::SceneObject& labelled(ui::Scene& scene, const char* name, const char* text) {
     ui::SceneObject& object = scene.createObject(name, scene.root());
@@ -48,15 +21,8 @@ ui::SceneObject& labelled(ui::Scene& scene, const char* name, const char* text) 
 } // namespace
 
 int main() {
-    platform::NumberFormat numberFormat = platform::NumberFormat::invariant();
-    platform::Resources resources{VITANOR_RESOURCE_DIR};
-    platform::KeyValueStore store{std::filesystem::temp_directory_path() / "vitanor-calorie-bench" /
-                                  "settings"};
-    platform::RecordingSystemBars systemBars;
-    ui::ApproximateTextMetrics metrics;
-    NoScenes host;
-    ui::Environment environment{numberFormat, resources, store, systemBars, metrics, host};
-    ui::Scene scene(environment);
+    bench::World world("calorie-bench", platform::NumberFormat::invariant(), VITANOR_RESOURCE_DIR);
+    ui::Scene scene(world.environment());
 
     ui::SceneObject& gender = scene.createObject("Gender", scene.root());
     for (const char* option : {"Kişi", "Qadın"}) {
@@ -85,9 +51,9 @@ int main() {
 
     // Running the first activation's step again does all of its work: load, fill, calculate.
     const double activation =
-        medianMicroseconds(201, [&] { scene.runEvent([&] { calculator.start(); }); });
+        bench::medianMicroseconds(201, [&] { scene.runEvent([&] { calculator.start(); }); });
     const double calculation =
-        medianMicroseconds(20001, [&] { scene.runEvent([&] { calculator.Calculate(); }); });
+        bench::medianMicroseconds(20001, [&] { scene.runEvent([&] { calculator.Calculate(); }); });
     std::printf("first activation (load + fill + calculate): %.1f us\n", activation);
     std::printf("one Calculate: %.2f us\n", calculation);
 }

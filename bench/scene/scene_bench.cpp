@@ -1,24 +1,22 @@
 // Prints the cost of loading a scene of about 2,000 objects (reading the XML, building the scene)
 // and of one click whose bound operation looks rows up by tag and clones a template, in
 // microseconds per operation: the median of many runs.
-#include "platform/key_value_store.h"
+#include "common/bench_world.h"
+#include "common/timing.h"
 #include "platform/number_format.h"
-#include "platform/resources.h"
-#include "platform/system_bars.h"
 #include "ui/component_type.h"
 #include "ui/input_actions.h"
 #include "ui/registry.h"
 #include "ui/scene.h"
 #include "ui/scene_file/scene_builder.h"
 #include "ui/scene_file/scene_parser.h"
-#include "ui/text_metrics.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,11 +47,6 @@ public:
             {ui::operation("AddRow", &RowList::AddRow)});
         return t;
     }
-};
-
-class NoScenes final : public ui::SceneHost {
-public:
-    bool loadScene(std::string_view) override { return false; }
 };
 
 constexpr int panels = 38;
@@ -137,31 +130,6 @@ std::size_t countObjects(const ui::SceneObject& object) {
     return count;
 }
 
-// The median duration of `runs` calls of `operation`, in microseconds.
-double medianMicroseconds(int runs, const std::function<void()>& operation) {
-    std::vector<double> samples;
-    samples.reserve(static_cast<std::size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        operation();
-        const auto end = std::chrono::steady_clock::now();
-        samples.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-struct World {
-    platform::NumberFormat numberFormat = platform::NumberFormat::invariant();
-    platform::Resources resources{std::filesystem::temp_directory_path()};
-    platform::KeyValueStore store{std::filesystem::temp_directory_path() / "vitanor-scene-bench" /
-                                  "settings"};
-    platform::RecordingSystemBars systemBars;
-    ui::ApproximateTextMetrics metrics;
-    NoScenes host;
-    ui::Environment environment{numberFormat, resources, store, systemBars, metrics, host};
-};
-
 ui::scene_file::SceneDescription parse(const std::string& text) {
     auto parsed = ui::scene_file::parseSceneText(text, "bench.xml");
     if (!parsed) {
@@ -171,9 +139,10 @@ ui::scene_file::SceneDescription parse(const std::string& text) {
     return std::move(parsed).value();
 }
 
-std::unique_ptr<ui::Scene> build(World& world, const ui::scene_file::SceneDescription& description,
+std::unique_ptr<ui::Scene> build(bench::World& world,
+                                 const ui::scene_file::SceneDescription& description,
                                  const ui::ComponentRegistry& registry) {
-    auto scene = std::make_unique<ui::Scene>(world.environment);
+    auto scene = std::make_unique<ui::Scene>(world.environment());
     if (const auto built = ui::scene_file::buildScene(description, registry, *scene); !built) {
         std::fprintf(stderr, "%s\n", built.error().describe().c_str());
         std::exit(1);
@@ -184,7 +153,8 @@ std::unique_ptr<ui::Scene> build(World& world, const ui::scene_file::SceneDescri
 } // namespace
 
 int main() {
-    World world;
+    bench::World world("scene-bench", platform::NumberFormat::invariant(),
+                       std::filesystem::temp_directory_path());
     ui::ComponentRegistry registry;
     registry.add<RowList>();
     const std::string text = sceneText();
@@ -197,10 +167,10 @@ int main() {
                 countObjects(scene->root()) - 1, countObjects(scene->templates()) - 1, text.size());
 
     constexpr int loadRuns = 41;
-    const double parseTime = medianMicroseconds(loadRuns, [&] { parse(text); });
+    const double parseTime = bench::medianMicroseconds(loadRuns, [&] { parse(text); });
     const double buildTime =
-        medianMicroseconds(loadRuns, [&] { build(world, description, registry); });
-    const double loadTime = medianMicroseconds(loadRuns, [&] {
+        bench::medianMicroseconds(loadRuns, [&] { build(world, description, registry); });
+    const double loadTime = bench::medianMicroseconds(loadRuns, [&] {
         auto loaded = build(world, parse(text), registry);
         loaded->startShownComponents();
     });
@@ -210,10 +180,10 @@ int main() {
 
     ui::SceneObject& add = *scene->root().findDescendant("Add");
     constexpr int eventRuns = 5001;
-    const double clickTime = medianMicroseconds(eventRuns, [&] { ui::click(add); });
-    const double lookupTime = medianMicroseconds(
+    const double clickTime = bench::medianMicroseconds(eventRuns, [&] { ui::click(add); });
+    const double lookupTime = bench::medianMicroseconds(
         eventRuns, [&] { scene->runEvent([&] { scene->findAllWithTag("row"); }); });
-    const double frameTime = medianMicroseconds(401, [&] { scene->advance(1.0 / 60); });
+    const double frameTime = bench::medianMicroseconds(401, [&] { scene->advance(1.0 / 60); });
     std::printf("event: click, rows by tag, clone, destroy %6.2f us\n", clickTime);
     std::printf("event: rows by tag only                   %6.2f us\n", lookupTime);
     std::printf("frame after such events (layout included) %6.1f us\n", frameTime);

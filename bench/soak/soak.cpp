@@ -5,13 +5,12 @@
 // the memory must level off. The count of distinct controls acted on shows that every screen
 // was reached.
 //   vitanor_soak [--steps N] [--seed S] [--resources DIR]
-#include "app/components.h"
-#include "articles/articles.h"
-#include "calculators/components.h"
+#include "common/bench_world.h"
 #include "host/scene_runner.h"
 #include "launch/platform_services.h"
 #include "platform/number_format.h"
 #include "platform/system_bars.h"
+#include "program/all_components.h"
 #include "ui/input_actions.h"
 #include "ui/registry.h"
 #include "ui/scene.h"
@@ -118,12 +117,10 @@ int main(int argc, char** argv) {
         }
     }
     ui::ComponentRegistry registry;
-    app::registerComponents(registry);
-    calculators::registerComponents(registry);
-    articles::registerComponents(registry);
-    const std::filesystem::path store = std::filesystem::temp_directory_path() /
-                                        ("vitanor-soak-" + std::to_string(getpid())) / "settings";
-    launch::PlatformServices services(platform::NumberFormat::invariant(), resources, store);
+    program::registerAllComponents(registry);
+    const bench::SettingsFile settings("soak-" + std::to_string(getpid()));
+    launch::PlatformServices services(platform::NumberFormat::invariant(), resources,
+                                      settings.path());
     NoSystemBars systemBars;
     ui::ApproximateTextMetrics metrics;
     host::SceneRunner scenes(registry, services, systemBars, metrics, [](const std::string&) {});
@@ -167,6 +164,5 @@ int main(int argc, char** argv) {
     }
     std::printf("controls acted on: %zu; never reached:%s\n", used.size(),
                 never.empty() ? " none" : never.c_str());
-    std::filesystem::remove_all(store.parent_path());
     return 0;
 }
