@@ -1,4 +1,5 @@
 #include "frontend/fonts.h"
+#include "test_application.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -15,21 +16,6 @@
 namespace {
 
 const std::filesystem::path resources{VITANOR_RESOURCE_DIR};
-
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "bundled_fonts_test";
-    static char* argv[] = {name, nullptr};
-    static const QGuiApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        // As the app starts: fontconfig reads the app's own configuration.
-        frontend::useOwnFontConfiguration(resources / "fonts");
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
-}
 
 // Every character of the shipped XML files: what a scene, a data file or an article can show.
 std::set<char32_t> shippedCharacters() {
@@ -52,7 +38,7 @@ std::set<char32_t> shippedCharacters() {
 // An installed Noto Sans must not be drawn in place of the shipped faces, which carry a family
 // name of their own.
 TEST(BundledFonts, AreTheFacesTheAppDrawsIn) {
-    ensureApplication();
+    frontend::test::application({.bundledFonts = false});
     ASSERT_TRUE(frontend::loadBundledFonts(resources / "fonts"));
     for (const bool bold : {false, true}) {
         QFont font = QGuiApplication::font();
@@ -64,7 +50,7 @@ TEST(BundledFonts, AreTheFacesTheAppDrawsIn) {
 // A Russian number format writes "не число" for not-a-number: characters the faces lack, which
 // the system's fonts must still draw under the app's own font configuration.
 TEST(BundledFonts, LeaveCharactersTheyLackToTheSystemsFonts) {
-    ensureApplication();
+    frontend::test::application({.bundledFonts = false});
     ASSERT_TRUE(frontend::loadBundledFonts(resources / "fonts"));
     QTextLayout layout(QStringLiteral("не число"), QGuiApplication::font());
     layout.beginLayout();
@@ -82,7 +68,7 @@ TEST(BundledFonts, LeaveCharactersTheyLackToTheSystemsFonts) {
 }
 
 TEST(BundledFonts, HoldEveryCharacterTheShippedTextsUse) {
-    ensureApplication();
+    frontend::test::application({.bundledFonts = false});
     const std::set<char32_t> characters = shippedCharacters();
     ASSERT_GT(characters.size(), 100u);
     for (const char* file : {"VitanorSans-Regular.ttf", "VitanorSans-Bold.ttf"}) {

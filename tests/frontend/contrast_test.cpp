@@ -2,19 +2,17 @@
 // contrast is known.
 #include "frontend/app_window.h"
 #include "frontend/contrast_measure.h"
-#include "frontend/fonts.h"
 #include "frontend/scene_view.h"
 #include "frontend/windowed_app.h"
 #include "launch/platform_services.h"
+#include "test_application.h"
 #include "ui/registry.h"
 #include "ui/scene.h"
 #include "ui/scene_object.h"
 #include "ui/text_label.h"
 #include "ui/toggle.h"
 
-#include <QGuiApplication>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -74,27 +72,10 @@ TEST(ContrastFormula, ThresholdsFollowTheTextSize) {
     EXPECT_EQ(frontend::contrastThreshold(ContrastSubject::Control), 3.0);
 }
 
-QGuiApplication& application() {
-    static int argc = 1;
-    static char name[] = "contrast_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        auto* created = new QGuiApplication(argc, argv);
-        frontend::loadBundledFonts(std::filesystem::path(VITANOR_SOURCE_DIR) / "resources" /
-                                   "fonts");
-        return created;
-    }();
-    return *app;
-}
-
 class ContrastMeasure : public ::testing::Test {
 protected:
     void SetUp() override {
-        application();
+        frontend::test::application({.softwareRenderer = true});
         store = std::filesystem::temp_directory_path() /
                 ("vitanor-contrast-test-" + std::to_string(::getpid()));
         services = std::make_unique<launch::PlatformServices>(

@@ -10,10 +10,10 @@
 #include "frontend/svg_picture.h"
 #include "frontend/windowed_app.h"
 #include "launch/platform_services.h"
+#include "test_application.h"
 #include "ui/registry.h"
 #include "ui/scene.h"
 
-#include <QGuiApplication>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
@@ -24,19 +24,6 @@
 namespace {
 
 const std::filesystem::path resources{VITANOR_RESOURCE_DIR};
-
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "first_frame_test";
-    static char* argv[] = {name, nullptr};
-    static const QGuiApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
-}
 
 // The pictures under `item` that are shown, and how many of them are not ready to be drawn.
 struct PictureCount {
@@ -84,7 +71,7 @@ void collectNotDrawnAhead(const ui::SceneObject& object, const frontend::SceneMi
 }
 
 TEST(FirstFrame, DrawsEveryPictureOfTheMainMenuBackgroundsIncluded) {
-    ensureApplication();
+    frontend::test::application({.bundledFonts = false});
     const std::filesystem::path store = std::filesystem::temp_directory_path() /
                                         ("vitanor-first-frame-" + std::to_string(getpid()));
     launch::PlatformServices services(platform::NumberFormat::invariant(), resources, store);
@@ -117,7 +104,7 @@ TEST(FirstFrame, DrawsEveryPictureOfTheMainMenuBackgroundsIncluded) {
 }
 
 TEST(FirstFrame, PicturesDrawnAheadHoldThePixelsTheirSvgGives) {
-    ensureApplication();
+    frontend::test::application({.bundledFonts = false});
     int checked = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(resources / "pictures" / "drawn")) {
@@ -137,7 +124,7 @@ TEST(FirstFrame, PicturesDrawnAheadHoldThePixelsTheirSvgGives) {
 }
 
 TEST(FirstFrame, ADamagedPictureDrawnAheadIsNotRead) {
-    ensureApplication();
+    frontend::test::application({.bundledFonts = false});
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                        ("vitanor-drawn-" + std::to_string(getpid()) + ".argb");
     QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);

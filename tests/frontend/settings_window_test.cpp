@@ -4,15 +4,14 @@
 #include "articles/articles.h"
 #include "calculators/components.h"
 #include "frontend/app_window.h"
-#include "frontend/fonts.h"
 #include "frontend/scene_view.h"
 #include "frontend/windowed_app.h"
 #include "launch/platform_services.h"
 #include "platform/key_value_store.h"
+#include "test_application.h"
 #include "ui/registry.h"
 #include "ui/scene.h"
 
-#include <QGuiApplication>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -21,25 +20,10 @@
 
 namespace {
 
-QGuiApplication& application() {
-    static int argc = 1;
-    static char name[] = "settings_window_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        auto* created = new QGuiApplication(argc, argv);
-        frontend::loadBundledFonts(std::filesystem::path(VITANOR_RESOURCE_DIR) / "fonts");
-        return created;
-    }();
-    return *app;
-}
-
 class SettingsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        application();
+        frontend::test::application();
         store = std::filesystem::temp_directory_path() /
                 ("vitanor-settings-window-" + std::to_string(::getpid()));
         services = std::make_unique<launch::PlatformServices>(platform::NumberFormat::invariant(),

@@ -2,10 +2,10 @@
 // events at the controls' positions, with the UI layer's state checked after each, and pixels of
 // the grabbed window that prove what is drawn.
 #include "frontend/app_window.h"
-#include "frontend/fonts.h"
 #include "frontend/scene_view.h"
 #include "frontend/windowed_app.h"
 #include "launch/platform_services.h"
+#include "test_application.h"
 #include "ui/component.h"
 #include "ui/component_type.h"
 #include "ui/ref_to.h"
@@ -56,22 +56,7 @@ public:
     }
 };
 
-QGuiApplication& application() {
-    static int argc = 1;
-    static char name[] = "frontend_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        // The tests draw offscreen, with or without a display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        auto* created = new QGuiApplication(argc, argv);
-        frontend::loadBundledFonts(std::filesystem::path(VITANOR_SOURCE_DIR) / "resources" /
-                                   "fonts");
-        return created;
-    }();
-    return *app;
-}
+using frontend::test::application;
 
 class WindowTest : public ::testing::Test {
 protected:
