@@ -1,6 +1,7 @@
 // The screen controller's part of the energy screen: its activity rows exist only while the
 // screen is shown, built when its opening animation ends and destroyed on leaving it.
 #include "app/screen_control.h"
+#include "app/theme_interface.h"
 #include "calculators/activity_row.h"
 #include "calculators/energy_consumption_calculator.h"
 #include "ui/scene.h"
@@ -14,8 +15,6 @@ namespace {
 
 using calculators::EnergyConsumptionClcScnMngr;
 
-constexpr ui::Color dayNameColor{50, 50, 50, 255};
-constexpr ui::Color nightNameColor{255, 255, 255, 255};
 // The font size of the row's second rich-text label once a saved state is put back.
 constexpr float restoredFontSize = 34;
 
@@ -52,7 +51,7 @@ void ScreenControl::unhideChoiseObj() {
     for (std::size_t i = 0; i < calculators::activityRowCount; ++i) {
         auto& row = scene().instantiate(choiseObjTemplate.object(),
                                         ui::require(choiseObjTemplateContainer));
-        calculators::rowNameLabel(row).setColor(isNightTheme ? nightNameColor : dayNameColor);
+        calculators::rowNameLabel(row).setColor(textColor(isNightTheme));
         attachListeners(row, owner);
         if (calculator.hasChanged) {
             if (i >= calculator.toggleValues.size() || i >= calculator.minuteValues.size()) {
