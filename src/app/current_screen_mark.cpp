@@ -13,12 +13,16 @@ void CurrentScreenMark::Refresh() {
     const std::size_t count = std::min(entries.size(), screens.size());
     for (std::size_t i = 0; i < count; ++i) {
         ui::SceneObject* entry = entries[i].get();
-        ui::Image* image = entry != nullptr ? entry->image() : nullptr;
-        if (image == nullptr) {
+        if (entry == nullptr) {
             continue;
         }
         const bool isCurrent = current != nullptr ? screens[i].get() == current : i == 0;
-        image->setColor(isCurrent ? currentColour : otherColour);
+        if (ui::Image* image = entry->image()) {
+            image->setColor(isCurrent ? currentColour : otherColour);
+        }
+        if (ui::Selectable* control = entry->selectable()) {
+            control->setCurrent(isCurrent);
+        }
     }
 }
 

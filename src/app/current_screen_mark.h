@@ -13,7 +13,8 @@ namespace app {
 class ScreenControl;
 
 // Marks the entry of a menu that leads to the controller's current screen: that entry's image
-// takes `currentColour`, the others `otherColour`. Entries and screens pair up in order; before
+// takes `currentColour`, the others `otherColour`, and its control is the current one for
+// assistive technology. Entries and screens pair up in order; before
 // any screen was shown the first entry is the current one, as the app opens on the main menu.
 class CurrentScreenMark : public ui::Component {
 public:

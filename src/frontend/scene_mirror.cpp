@@ -8,6 +8,7 @@
 #include "frontend/text_geometry.h"
 #include "frontend/visuals.h"
 #include "ui/scene.h"
+#include "ui/scroll_view.h"
 
 #include <QAccessible>
 #include <QColor>
@@ -36,6 +37,7 @@ constexpr int imageTile = 3;
 
 // Children draw in order from 0 up; an object's own looks lie beneath them, the pressed shade
 // and the focus ring above.
+constexpr qreal shadowZ = -4;
 constexpr qreal backgroundZ = -3;
 constexpr qreal labelZ = -2;
 constexpr qreal controlZ = -1;
@@ -148,6 +150,8 @@ struct SceneMirror::Entry {
     std::uint64_t revision = 0; // 0: the look was never applied
     Background backgroundKind = Background::None;
     QQuickItem* background = nullptr;
+    QQuickItem* shadow = nullptr;
+    QQuickItem* scrollIndicator = nullptr;
     std::optional<ShownPicture> pictureShown; // what a stretched picture item shows
     QQuickItem* label = nullptr;
     std::optional<Look> controlLook;
@@ -254,6 +258,36 @@ void SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent, 
     for (const ui::SceneObject* child : object.children()) {
         syncObject(*child, item, childOrder++);
     }
+    if (const ui::ScrollView* view = object.scrollView()) {
+        // The content moves without the view's own revision moving: placed at every change.
+        applyScrollIndicator(*view, entry);
+    }
+}
+
+void SceneMirror::applyScrollIndicator(const ui::ScrollView& view, Entry& entry) {
+    const ui::Palette& palette = view.object().scene().palette();
+    const std::optional<ui::Rect> bar =
+        view.enabled()
+            ? view.verticalIndicator(palette.number("scroll-indicator-width").value_or(0),
+                                     palette.number("scroll-indicator-inset").value_or(0),
+                                     palette.number("scroll-indicator-min").value_or(0))
+            : std::nullopt;
+    if (!bar) {
+        delete entry.scrollIndicator;
+        entry.scrollIndicator = nullptr;
+        return;
+    }
+    if (entry.scrollIndicator == nullptr) {
+        entry.scrollIndicator = m_visuals.make(Look::PlainRect, *entry.item);
+        if (entry.scrollIndicator == nullptr) {
+            return;
+        }
+        entry.scrollIndicator->setZ(aboveChildrenZ);
+        entry.scrollIndicator->setProperty("color", paletteColour(palette, "scroll-indicator"));
+        entry.scrollIndicator->setProperty("radius", double(bar->width / 2));
+    }
+    entry.scrollIndicator->setPosition({double(bar->x), double(bar->y)});
+    entry.scrollIndicator->setSize({double(bar->width), double(bar->height)});
 }
 
 void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry) {
@@ -297,6 +331,7 @@ void SceneMirror::applyImage(const ui::SceneObject& object, Entry& entry) {
         }
     }
     entry.cornerRadius = image != nullptr ? image->cornerRadius() : 0;
+    applyShadow(kind != Background::None ? image : nullptr, entry);
     QQuickItem* background = entry.background;
     if (background == nullptr) {
         return;
@@ -308,6 +343,8 @@ void SceneMirror::applyImage(const ui::SceneObject& object, Entry& entry) {
     case Background::Colour:
         background->setProperty("color", toQColor(image->color()));
         background->setProperty("radius", double(image->cornerRadius()));
+        background->setProperty("edgeColour", toQColor(image->edge().colour));
+        background->setProperty("edgeWidth", double(image->edge().width));
         return;
     case Background::Sliced:
         background->setProperty(
@@ -322,6 +359,25 @@ void SceneMirror::applyImage(const ui::SceneObject& object, Entry& entry) {
         applyStretchedPicture(*image, entry, static_cast<PictureItem&>(*background));
         return;
     }
+}
+
+void SceneMirror::applyShadow(const ui::Image* image, Entry& entry) {
+    if (image == nullptr || image->shadow().depth <= 0) {
+        delete entry.shadow;
+        entry.shadow = nullptr;
+        return;
+    }
+    if (entry.shadow == nullptr) {
+        entry.shadow = m_visuals.make(Look::PlainRect, *entry.item);
+        if (entry.shadow == nullptr) {
+            return;
+        }
+        entry.shadow->setZ(shadowZ);
+    }
+    entry.shadow->setPosition({0, double(image->shadow().depth)});
+    entry.shadow->setSize(entry.item->size());
+    entry.shadow->setProperty("color", toQColor(image->shadow().colour));
+    entry.shadow->setProperty("radius", double(image->cornerRadius()));
 }
 
 void SceneMirror::applyStretchedPicture(const ui::Image& image, Entry& entry, PictureItem& item) {
@@ -438,6 +494,7 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
                                               : QString());
         entry.access->setProperty("checkable", object.toggle() != nullptr);
         entry.access->setProperty("checked", object.toggle() != nullptr && object.toggle()->isOn());
+        entry.access->setProperty("current", object.selectable()->current());
     }
 }
 

@@ -19,6 +19,7 @@ class Label;
 class Palette;
 class Scene;
 class SceneObject;
+class ScrollView;
 } // namespace ui
 
 namespace frontend {
@@ -80,6 +81,8 @@ private:
     void syncObject(const ui::SceneObject& object, QQuickItem& parent, int order);
     void applyLook(const ui::SceneObject& object, Entry& entry);
     void applyImage(const ui::SceneObject& object, Entry& entry);
+    void applyShadow(const ui::Image* image, Entry& entry);
+    void applyScrollIndicator(const ui::ScrollView& view, Entry& entry);
     void applyStretchedPicture(const ui::Image& image, Entry& entry, PictureItem& item);
     QQuickItem* makeBackground(Background kind, QQuickItem& parent);
     void applyLabel(const ui::Label* label, bool rich, Entry& entry);

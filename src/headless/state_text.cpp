@@ -44,7 +44,8 @@ std::string_view modeName(ui::DrawMode mode) {
     return "?";
 }
 
-// Element flags are printed only when off, so that ordinary lines stay short.
+// Element flags are printed only when they differ from the default, so that ordinary lines stay
+// short.
 void appendFlags(std::string& line, const ui::Element& element) {
     if (!element.enabled()) {
         line += " enabled=false";
@@ -55,6 +56,9 @@ void appendFlags(std::string& line, const ui::Selectable& element) {
     appendFlags(line, static_cast<const ui::Element&>(element));
     if (!element.interactable()) {
         line += " interactable=false";
+    }
+    if (element.current()) {
+        line += " current";
     }
 }
 
@@ -93,6 +97,13 @@ std::string stateLine(const ui::SceneObject& object) {
                 " mode=" + std::string(modeName(image->drawMode()));
         if (image->cornerRadius() != 0) {
             line += " radius=" + number(image->cornerRadius());
+        }
+        if (image->edge().width != 0) {
+            line += " edge=" + colour(image->edge().colour) + "/" + number(image->edge().width);
+        }
+        if (image->shadow().depth != 0) {
+            line +=
+                " shadow=" + colour(image->shadow().colour) + "/" + number(image->shadow().depth);
         }
         appendFlags(line, *image);
     }

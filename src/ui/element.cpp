@@ -43,4 +43,11 @@ void Selectable::setInteractable(bool interactable) {
     }
 }
 
+void Selectable::setCurrent(bool current) {
+    if (current_ != current) {
+        current_ = current;
+        changed();
+    }
+}
+
 } // namespace ui

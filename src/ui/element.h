@@ -49,9 +49,14 @@ public:
     // button); empty when the scene gives none.
     const std::string& description() const { return description_; }
     void setDescription(std::string description);
+    // True for the control that leads to what is shown now, such as the current screen's menu
+    // entry; assistive technology announces it as the current one.
+    bool current() const { return current_; }
+    void setCurrent(bool current);
 
 private:
     bool interactable_ = true;
+    bool current_ = false;
     std::string description_;
 };
 

@@ -32,4 +32,18 @@ void Image::setCornerRadius(float radius) {
     }
 }
 
+void Image::setEdge(Edge edge) {
+    if (edge_ != edge) {
+        edge_ = edge;
+        changed();
+    }
+}
+
+void Image::setShadow(Shadow shadow) {
+    if (shadow_ != shadow) {
+        shadow_ = shadow;
+        changed();
+    }
+}
+
 } // namespace ui

@@ -95,6 +95,36 @@ Rect ScrollView::range() const {
     return Rect{-spanX, 0, spanX, spanY};
 }
 
+std::optional<ScrollView::Span> ScrollView::verticalShown() const {
+    const SceneObject* content = content_.get();
+    if (!vertical_ || content == nullptr) {
+        return std::nullopt;
+    }
+    const float viewHeight = object().layoutRect().height;
+    const float contentHeight = content->layoutRect().height;
+    if (contentHeight <= viewHeight + snapDistance || contentHeight <= 0) {
+        return std::nullopt;
+    }
+    const float top = std::clamp(position().y / contentHeight, 0.0f, 1.0f);
+    const float bottom = std::clamp((position().y + viewHeight) / contentHeight, 0.0f, 1.0f);
+    return Span{top, bottom - top};
+}
+
+std::optional<Rect> ScrollView::verticalIndicator(float width, float inset, float minLength) const {
+    const std::optional<Span> shown = verticalShown();
+    if (!shown) {
+        return std::nullopt;
+    }
+    const Rect view = object().layoutRect();
+    const float track = std::max(0.0f, view.height - 2 * inset);
+    const float length = std::min(track, std::max(minLength, shown->length * track));
+    // The start runs from 0 to 1 - length as the part in view goes down; pushed beyond the end,
+    // the part shrinks while its start reaches past that.
+    const float travel = std::max(0.0f, 1.0f - shown->length);
+    const float along = travel > 0 ? std::min(1.0f, shown->start / travel) : 0.0f;
+    return Rect{view.width - inset - width, inset + along * (track - length), width, length};
+}
+
 void ScrollView::beginDrag() {
     dragging_ = true;
     dragRaw_ = previous_ = position();

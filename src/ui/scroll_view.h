@@ -5,6 +5,8 @@
 #include "ui/geometry.h"
 #include "ui/ref.h"
 
+#include <optional>
+
 namespace ui {
 
 // A viewport (its object's rectangle) onto a larger content object that the user drags or wheels.
@@ -15,6 +17,13 @@ namespace ui {
 // `elasticity`), however far it was pushed.
 class ScrollView : public Element {
 public:
+    // A part of the content along one axis, as shares of the content's extent from its start.
+    struct Span {
+        float start;
+        float length;
+        bool operator==(const Span&) const = default;
+    };
+
     // The object that moves.
     const Ref& content() const { return content_; }
     void setContent(Ref content);
@@ -40,6 +49,14 @@ public:
     void wheel(float dx, float dy);
     // The range the content position may take when at rest.
     Rect range() const;
+    // The part of the content in view vertically, where a scroll indicator shows it; none when
+    // the view does not scroll vertically or all of the content fits. Content pushed beyond an
+    // edge shortens it, as the part in view shrinks.
+    std::optional<Span> verticalShown() const;
+    // Where a vertical scroll indicator `width` wide lies in the view's own space (y down): along
+    // the right edge, `inset` from it and from the top and bottom, at least `minLength` long, as
+    // far down the track as the part in view is down the content. None with verticalShown().
+    std::optional<Rect> verticalIndicator(float width, float inset, float minLength) const;
     // One frame of `dt` seconds: glide, spring back.
     void step(float dt);
 

@@ -2,6 +2,7 @@
 
 #include "platform/resources.h"
 #include "ui/scene.h"
+#include "ui/scroll_view.h"
 
 #include <array>
 
@@ -131,12 +132,40 @@ void SceneSnapshot::object(const ui::SceneObject& object) {
         sent = object.revision();
         looks(object);
     }
+    if (const ui::ScrollView* view = object.scrollView()) {
+        // The content moves without the view's own revision moving: described every time.
+        scrollIndicator(*view);
+    }
     m_json.key("c");
     m_json.beginArray();
     for (const ui::SceneObject* child : object.children()) {
         this->object(*child);
     }
     m_json.endArray();
+    m_json.endObject();
+}
+
+void SceneSnapshot::scrollIndicator(const ui::ScrollView& view) {
+    const ui::Palette& palette = view.object().scene().palette();
+    const std::optional<ui::Rect> bar =
+        view.enabled()
+            ? view.verticalIndicator(palette.number("scroll-indicator-width").value_or(0),
+                                     palette.number("scroll-indicator-inset").value_or(0),
+                                     palette.number("scroll-indicator-min").value_or(0))
+            : std::nullopt;
+    m_json.key("bar");
+    if (!bar) {
+        m_json.boolean(false);
+        return;
+    }
+    m_json.beginObject();
+    for (const auto& [name, value] : std::array<std::pair<std::string_view, float>, 4>{
+             {{"x", bar->x}, {"y", bar->y}, {"w", bar->width}, {"h", bar->height}}}) {
+        m_json.key(name);
+        m_json.number(static_cast<double>(value));
+    }
+    m_json.key("colour");
+    colour(m_json, palette.colour("scroll-indicator").value_or(ui::Color{}));
     m_json.endObject();
 }
 
@@ -175,6 +204,14 @@ void SceneSnapshot::looks(const ui::SceneObject& object) {
         m_json.string(modeName(image->drawMode()));
         m_json.key("radius");
         m_json.number(static_cast<double>(image->cornerRadius()));
+        m_json.key("edge");
+        colour(m_json, image->edge().colour);
+        m_json.key("edgeWidth");
+        m_json.number(static_cast<double>(image->edge().width));
+        m_json.key("shadow");
+        colour(m_json, image->shadow().colour);
+        m_json.key("shadowDepth");
+        m_json.number(static_cast<double>(image->shadow().depth));
         m_json.endObject();
     } else {
         m_json.boolean(false);
@@ -222,6 +259,8 @@ void SceneSnapshot::control(const ui::SceneObject& object) {
     m_json.string(accessibleName(object));
     m_json.key("interactable");
     m_json.boolean(selectable->interactable());
+    m_json.key("current");
+    m_json.boolean(selectable->current());
     m_json.key("kind");
     if (const ui::Toggle* toggle = object.toggle()) {
         m_json.string("toggle");

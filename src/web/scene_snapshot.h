@@ -13,6 +13,7 @@ class Resources;
 namespace ui {
 class Scene;
 class SceneObject;
+class ScrollView;
 } // namespace ui
 
 namespace web {
@@ -25,10 +26,12 @@ namespace web {
 //
 // {"scene": n, "focus": id, "root": {...}}, with "i" (id), "n" (name), "x", "y", "w", "h" (the
 // layout rectangle in the parent's space), "ox", "oy", "opacity", "scale", "clip", "image"
-// {"colour", "picture" (a file path), "mode", "radius"}, "label" {"text", "rich", "colour", "size",
-// "bold", "align", "valign", "wrap"}, "control" {"kind", "name" (what a screen reader says),
-// "interactable", and "on" / "value", "options", "caption" / "text", "caret", "anchor", "readOnly",
-// "type" / "value", "min", "max", "step"}.
+// {"colour", "picture" (a file path), "mode", "radius", "edge", "edgeWidth", "shadow",
+// "shadowDepth"}, "label" {"text", "rich", "colour", "size", "bold", "align", "valign", "wrap"},
+// "control" {"kind", "name" (what a screen reader says), "interactable", "current", and "on" /
+// "value", "options", "caption" / "text", "caret", "anchor", "readOnly", "type" / "value", "min",
+// "max", "step"}. A scroll view always carries "bar": false or its scroll indicator {"x", "y",
+// "w", "h", "colour"} in its own space.
 class SceneSnapshot {
 public:
     explicit SceneSnapshot(const platform::Resources& resources);
@@ -41,6 +44,7 @@ private:
     void object(const ui::SceneObject& object);
     void looks(const ui::SceneObject& object);
     void control(const ui::SceneObject& object);
+    void scrollIndicator(const ui::ScrollView& view);
 
     const platform::Resources& m_resources;
     JsonWriter m_json;

@@ -231,6 +231,34 @@ TEST_F(WindowTest, TheWheelScrollsTheListAndTheContentStaysInRange) {
         << "pushed beyond the end, the content springs back to it";
 }
 
+TEST_F(WindowTest, TheScrollIndicatorShowsWhichPartOfTheListIsInView) {
+    // The list lies at 16,350 and is 300 x 200; its content is 380 high. The indicator runs
+    // 4 wide, 3 in from the right edge, between 353 and 547.
+    const QPoint nearTop(311, 360);
+    const QPoint nearBottom(311, 540);
+    EXPECT_EQ(pixel(nearTop), QColor(0, 0, 255));
+    EXPECT_NE(pixel(nearBottom), QColor(0, 0, 255));
+    scene().runEvent([&] { object("ListContent").setLocalPosition(ui::Vec3{0, 180, 0}); });
+    EXPECT_NE(pixel(nearTop), QColor(0, 0, 255));
+    EXPECT_EQ(pixel(nearBottom), QColor(0, 0, 255)) << "the end of the content is in view";
+    scene().runEvent([&] {
+        for (const char* row : {"Row1", "Row2", "Row3", "Row4", "Row5"}) {
+            object(row).setActive(false);
+        }
+    });
+    frame(1);
+    EXPECT_NE(pixel(nearTop), QColor(0, 0, 255)) << "no indicator once all the content fits";
+}
+
+TEST_F(WindowTest, AnImagesEdgeLiesAlongItsInsideAndItsShadowBeneathIt) {
+    // Framed lies at 340,240 and is 64 x 36, with an edge 2 wide and a shadow 4 deep.
+    EXPECT_EQ(pixel(QPoint(372, 258)), QColor(240, 240, 240));
+    EXPECT_EQ(pixel(QPoint(340, 258)), QColor(255, 0, 0));
+    EXPECT_EQ(pixel(QPoint(372, 241)), QColor(255, 0, 0));
+    EXPECT_EQ(pixel(QPoint(372, 278)), QColor(0, 160, 0));
+    EXPECT_EQ(pixel(QPoint(405, 258)), QColor(Qt::white)) << "the shadow only goes down";
+}
+
 TEST_F(WindowTest, DraggingTheListScrollsItWithoutPressingWhatWasTouched) {
     QPoint point = centre("List");
     QTest::mousePress(&main->window(), Qt::LeftButton, Qt::NoModifier, point);
@@ -385,6 +413,12 @@ TEST_F(WindowTest, ControlsAreNamedForAssistiveTechnology) {
     collectAccessible(window, QAccessible::Button, buttons);
     EXPECT_TRUE(buttons.count(QStringLiteral("Bas"))) << "a button is named by its text";
     EXPECT_TRUE(buttons.count(QStringLiteral("Geri"))) << "an icon button by its description";
+    ASSERT_TRUE(buttons.count(QStringLiteral("Bas")));
+    EXPECT_FALSE(buttons[QStringLiteral("Bas")]->state().selected);
+    scene().runEvent([&] { object("Press").selectable()->setCurrent(true); });
+    frame();
+    EXPECT_TRUE(buttons[QStringLiteral("Bas")]->state().selected)
+        << "the entry of what is shown now is the selected one";
     std::map<QString, QAccessibleInterface*> toggles;
     collectAccessible(window, QAccessible::CheckBox, toggles);
     ASSERT_TRUE(toggles.count(QStringLiteral("Gecə rejimi")));

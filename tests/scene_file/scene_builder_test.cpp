@@ -116,7 +116,8 @@ TEST_F(SceneBuilderTest, SetsObjectsLayoutAndElements) {
   <object name="Panel" tag="screen" active="false" size="300,200" position="5,-6,1"
           align-x="stretch" align-y="bottom" margins="1,2,3,4" fit="height" share-y="0.25"
           max-width="600">
-    <image colour="#10203040" picture="icons/back" mode="sliced" corner-radius="12"/>
+    <image colour="#10203040" picture="icons/back" mode="sliced" corner-radius="12"
+           edge-colour="#00000020" edge-width="1.5" shadow-colour="0,0,0,16" shadow-depth="3"/>
     <object name="Caption">
       <label text="Başlıq" font-size="32" bold="true" colour="1,2,3,4" align="center"
              valign="middle" wrap="false" enabled="false"/>
@@ -170,6 +171,8 @@ TEST_F(SceneBuilderTest, SetsObjectsLayoutAndElements) {
     EXPECT_EQ(image.picture().name, "icons/back");
     EXPECT_EQ(image.drawMode(), DrawMode::Sliced);
     EXPECT_EQ(image.cornerRadius(), 12);
+    EXPECT_EQ(image.edge(), (Edge{{0, 0, 0, 0x20}, 1.5f}));
+    EXPECT_EQ(image.shadow(), (Shadow{{0, 0, 0, 16}, 3}));
 
     const TextLabel& caption = *object("Caption").text();
     EXPECT_EQ(caption.text(), "Başlıq");

@@ -92,5 +92,53 @@ TEST_F(Scrolling, TheWheelMovesWithinTheRangeOnly) {
     EXPECT_EQ(position(), 0.0f);
 }
 
+TEST_F(Scrolling, ThePartInViewIsWhereTheIndicatorShowsIt) {
+    using Span = ScrollView::Span;
+    struct Case {
+        float position;
+        Span shown;
+    };
+    for (const Case c : {Case{0, {0, 0.6f}}, Case{400, {0.4f, 0.6f}}, Case{200, {0.2f, 0.6f}},
+                         Case{-100, {0, 0.5f}}, Case{500, {0.5f, 0.5f}}}) {
+        SCOPED_TRACE(c.position);
+        moveTo(c.position);
+        const std::optional<Span> shown = view.scrollView()->verticalShown();
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_NEAR(shown->start, c.shown.start, 1e-6f);
+        EXPECT_NEAR(shown->length, c.shown.length, 1e-6f);
+    }
+}
+
+TEST_F(Scrolling, TheIndicatorRunsDownTheRightEdgeAndKeepsItsLeastLength) {
+    struct Case {
+        float position;
+        float minLength;
+        Rect indicator;
+    };
+    // A track of 594 between insets of 3; the part in view is 0.6 of the content.
+    for (const Case c : {Case{0, 32, {393, 3, 4, 356.4f}}, Case{400, 32, {393, 240.6f, 4, 356.4f}},
+                         Case{200, 400, {393, 100, 4, 400}}, Case{-300, 32, {393, 3, 4, 178.2f}},
+                         Case{-3000, 32, {393, 3, 4, 32}}}) {
+        SCOPED_TRACE(c.position);
+        moveTo(c.position);
+        const std::optional<Rect> bar = view.scrollView()->verticalIndicator(4, 3, c.minLength);
+        ASSERT_TRUE(bar.has_value());
+        EXPECT_FLOAT_EQ(bar->x, c.indicator.x);
+        EXPECT_NEAR(bar->y, c.indicator.y, 1e-3f);
+        EXPECT_FLOAT_EQ(bar->width, c.indicator.width);
+        EXPECT_NEAR(bar->height, c.indicator.height, 1e-3f);
+    }
+}
+
+TEST_F(Scrolling, NoIndicatorWhenAllTheContentFitsOrTheViewDoesNotScrollVertically) {
+    scene.setViewportSize(Size{400, 1000});
+    scene.advance(0);
+    EXPECT_FALSE(view.scrollView()->verticalShown().has_value());
+    scene.setViewportSize(Size{400, 600});
+    view.scrollView()->setAxes(false, true);
+    scene.advance(0);
+    EXPECT_FALSE(view.scrollView()->verticalShown().has_value());
+}
+
 } // namespace
 } // namespace ui::test

@@ -1,6 +1,12 @@
-// A rounded rectangle of one colour: an image without a picture, the status strip, the pressed look.
+// A rounded rectangle of one colour, with an optional edge along its inside: an image without a
+// picture, an image's shadow, the status strip, the pressed look.
 import QtQuick
 
 Rectangle {
+    property color edgeColour: "transparent"
+    property real edgeWidth: 0
+
+    border.color: edgeColour
+    border.width: edgeWidth
     antialiasing: radius > 0
 }

@@ -108,6 +108,22 @@ const Setters<Image>& imageSetters() {
                     const Property& p) { i.setDrawMode(r.read(p, readDrawMode, drawModeSyntax)); }},
         {"corner-radius", [](const PropertyReader& r, Image& i,
                              const Property& p) { i.setCornerRadius(r.nonNegative(p)); }},
+        {"edge-colour",
+         [](const PropertyReader& r, Image& i, const Property& p) {
+             i.setEdge({r.color(p), i.edge().width});
+         }},
+        {"edge-width",
+         [](const PropertyReader& r, Image& i, const Property& p) {
+             i.setEdge({i.edge().colour, r.nonNegative(p)});
+         }},
+        {"shadow-colour",
+         [](const PropertyReader& r, Image& i, const Property& p) {
+             i.setShadow({r.color(p), i.shadow().depth});
+         }},
+        {"shadow-depth",
+         [](const PropertyReader& r, Image& i, const Property& p) {
+             i.setShadow({i.shadow().colour, r.nonNegative(p)});
+         }},
     });
     return setters;
 }

@@ -184,6 +184,8 @@ export class Controls {
     element.setAttribute('aria-label', control.name);
     element.disabled = !control.interactable;
     if (control.kind === 'toggle') element.setAttribute('aria-checked', String(control.on));
+    if (control.current) element.setAttribute('aria-current', 'page');
+    else element.removeAttribute('aria-current');
     if (control.kind === 'dropdown') this.options(element, control);
     if (control.kind === 'slider') {
       element.min = control.min;

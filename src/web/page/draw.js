@@ -1,6 +1,7 @@
-// Draws the scene's mirror on a canvas: images (plain or rounded rectangles, pictures tinted,
-// stretched, nine-sliced or tiled), plain and rich labels, and the looks of toggles, sliders,
-// lists and the caret of the field being edited, as the window draws them.
+// Draws the scene's mirror on a canvas: images (plain or rounded rectangles with their edges and
+// shadows, pictures tinted, stretched, nine-sliced or tiled), plain and rich labels, scroll
+// indicators, and the looks of toggles, sliders, lists and the caret of the field being edited,
+// as the window draws them.
 import { caretPlace, font, layoutText, richRuns } from './text.js';
 
 const accent = '#29c564';
@@ -122,6 +123,7 @@ export class Painter {
         context.clip();
       }
       for (const child of node.children) this.object(child, state);
+      if (node.bar) this.scrollIndicator(node.bar);
       if (state.pressed === node.i && node.control) {
         context.fillStyle = 'rgba(0,0,0,0.14)';
         roundedRect(context, node.w, node.h, node.image ? node.image.radius : 0);
@@ -132,14 +134,42 @@ export class Painter {
     context.restore();
   }
 
+  scrollIndicator(bar) {
+    const context = this.context;
+    context.save();
+    context.translate(bar.x, bar.y);
+    context.fillStyle = rgba(bar.colour);
+    roundedRect(context, bar.w, bar.h, bar.w / 2);
+    context.fill();
+    context.restore();
+  }
+
   image(node) {
-    const { colour, picture, mode, radius } = node.image;
+    const { colour, picture, mode, radius, edge, edgeWidth, shadow, shadowDepth } = node.image;
     const context = this.context;
     const { w, h } = node;
+    if (shadowDepth > 0) {
+      context.save();
+      context.translate(0, shadowDepth);
+      context.fillStyle = rgba(shadow);
+      roundedRect(context, w, h, radius);
+      context.fill();
+      context.restore();
+    }
     if (!picture) {
       context.fillStyle = rgba(colour);
       roundedRect(context, w, h, radius);
       context.fill();
+      if (edgeWidth > 0) {
+        // Along the inside of the rectangle, as the window draws it.
+        context.save();
+        context.translate(edgeWidth / 2, edgeWidth / 2);
+        context.strokeStyle = rgba(edge);
+        context.lineWidth = edgeWidth;
+        roundedRect(context, w - edgeWidth, h - edgeWidth, Math.max(0, radius - edgeWidth / 2));
+        context.stroke();
+        context.restore();
+      }
       return;
     }
     const image = this.pictures.image(picture);

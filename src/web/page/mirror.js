@@ -39,6 +39,7 @@ export class Mirror {
       if ('x' in d) {
         for (const k of ['n', 'x', 'y', 'w', 'h', 'ox', 'oy', 'scale', 'opacity', 'clip', 'image', 'label', 'control']) node[k] = d[k];
       }
+      if ('bar' in d) node.bar = d.bar;
       node.children = d.c.map((child) => visit(child, node));
       return node;
     };

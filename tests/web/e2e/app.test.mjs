@@ -78,6 +78,9 @@ describe('navigation', () => {
     await page.keyboard.press('Enter');
     await settle(page);
     assert.equal(await focused(), 'SideMenuClose', 'the focus moves into the menu');
+    const current = (name) => control(page, name).then((e) => e.evaluate((c) => c.getAttribute('aria-current')));
+    assert.equal(await current('SideBody'), 'page', 'the entry of the screen shown is the current one');
+    assert.equal(await current('SideMainMenu'), null);
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');

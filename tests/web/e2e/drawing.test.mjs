@@ -1,6 +1,7 @@
 // The page's drawing of element kinds, whatever screens use them: tinted pictures stretched,
-// nine-sliced and tiled, rounded rectangles, rich-text runs and line breaking, checked on the
-// pixels and lines Chromium produces. VITANOR_SITE names the built site.
+// nine-sliced and tiled, rounded rectangles with edges and shadows, scroll indicators, rich-text
+// runs and line breaking, checked on the pixels and lines Chromium produces. VITANOR_SITE names
+// the built site.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { open, openApp } from './browser.mjs';
@@ -44,7 +45,7 @@ const white = [255, 255, 255, 255];
 const clear = [0, 0, 0, 0];
 const near = (actual, expected) => actual.every((c, i) => Math.abs(c - expected[i]) <= 8);
 
-test('pictures and rectangles: tint, stretch, nine slices, tiles, rounded corners', async () => {
+test('pictures and rectangles: tint, stretch, nine slices, tiles, rounded corners, edges, shadows', async () => {
   const pictures = {
     'white.svg': svg([12, 12], '<rect width="12" height="12" fill="#fff"/>'),
     // A white middle in a red frame 10 pixels wide: the corners and edges of a nine-slice.
@@ -63,6 +64,13 @@ test('pictures and rectangles: tint, stretch, nine slices, tiles, rounded corner
       [[[2, 5], red], [[7, 5], clear], [[12, 5], red], [[17, 5], clear], [[32, 5], red]]],
     ['a rounded rectangle leaves its corners empty', { w: 60, h: 60, image: image('', 'stretched', [255, 0, 0, 255], 20) },
       [[[1, 1], clear], [[30, 30], red], [[30, 1], red], [[58, 58], clear]]],
+    ['an edge lies along the inside, a shadow beneath', {
+      w: 40, h: 30,
+      image: { ...image('', 'stretched'), edge: red, edgeWidth: 2, shadow: [0, 160, 0, 255], shadowDepth: 4 } },
+    [[[20, 15], white], [[0, 15], red], [[20, 1], red], [[20, 32], [0, 160, 0, 255]], [[20, 37], clear], [[42, 15], clear]]],
+    ['a scroll view draws its indicator where the program places it', {
+      w: 40, h: 60, bar: { x: 30, y: 10, w: 4, h: 20, colour: [0, 0, 255, 255] } },
+    [[[32, 20], [0, 0, 255, 255]], [[32, 40], clear], [[20, 20], clear]]],
   ];
   for (const [what, node, expectations] of cases) {
     const colours = await drawAndRead(node, pictures, expectations.map(([point]) => point));
