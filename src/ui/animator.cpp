@@ -1,5 +1,6 @@
 #include "ui/animator.h"
 
+#include "ui/scene.h"
 #include "ui/scene_object.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ void Animator::setBool(const std::string& flag, bool value) {
     }
     entry->second = value;
     changed();
+    scene().flagsChanged(object());
 }
 
 void Animator::addClip(AnimationClip clip) {
@@ -66,27 +68,11 @@ std::vector<std::size_t> Animator::step(float dt, bool shown) {
             }
         }
     }
-    for (const auto& [flag, value] : flags_) {
-        bool& seen = seen_[flag];
-        if (seen == value) {
-            continue;
-        }
-        seen = value;
-        for (std::size_t i = 0; i < clips_.size(); ++i) {
-            const auto& trigger = clips_[i].whenFlag;
-            if (!trigger || trigger->flag != flag) {
-                continue;
-            }
-            if (trigger->value == value) {
-                play(i);
-            } else if (clips_[i].whenInterrupted == Interruption::Finish) {
-                finish(i);
-            } else {
-                sendBack(i);
-            }
-        }
-    }
-    std::vector<std::size_t> ended;
+    noticeChanges();
+    // A clip cut short by `finish` has ended as surely as one that played to its end: whatever
+    // waits for its end must not wait for ever.
+    std::vector<std::size_t> ended = std::move(finished_);
+    finished_.clear();
     std::erase_if(playing_, [&](Playback& p) {
         const float duration = clips_[p.clip].duration;
         p.elapsed = std::clamp(p.elapsed + (p.backwards ? -dt : dt), 0.0f, duration);
@@ -103,6 +89,37 @@ std::vector<std::size_t> Animator::step(float dt, bool shown) {
     return ended;
 }
 
+void Animator::noticeFlags() {
+    if (wasShown_ && object().activeInHierarchy()) {
+        noticeChanges();
+    }
+}
+
+void Animator::noticeChanges() {
+    for (const auto& [flag, value] : flags_) {
+        bool& seen = seen_[flag];
+        if (seen == value) {
+            continue;
+        }
+        seen = value;
+        for (std::size_t i = 0; i < clips_.size(); ++i) {
+            const auto& trigger = clips_[i].whenFlag;
+            if (!trigger || trigger->flag != flag) {
+                continue;
+            }
+            if (trigger->value == value) {
+                play(i);
+            } else if (clips_[i].whenInterrupted == Interruption::Finish) {
+                if (finish(i)) {
+                    finished_.push_back(i);
+                }
+            } else {
+                sendBack(i);
+            }
+        }
+    }
+}
+
 void Animator::remap(const CloneMap& map) {
     for (auto& clip : clips_) {
         for (auto& binding : clip.onEnd) {
@@ -110,6 +127,7 @@ void Animator::remap(const CloneMap& map) {
         }
     }
     playing_.clear();
+    finished_.clear();
     seen_ = flags_;
     wasShown_ = false;
 }
@@ -132,15 +150,15 @@ void Animator::sendBack(std::size_t clip) {
     }
 }
 
-void Animator::finish(std::size_t clip) {
-    std::erase_if(playing_, [&](Playback& p) {
-        if (p.clip != clip) {
-            return false;
-        }
-        p.elapsed = clips_[clip].duration;
-        apply(p);
-        return true;
-    });
+bool Animator::finish(std::size_t clip) {
+    return std::erase_if(playing_, [&](Playback& p) {
+               if (p.clip != clip) {
+                   return false;
+               }
+               p.elapsed = clips_[clip].duration;
+               apply(p);
+               return true;
+           }) > 0;
 }
 
 void Animator::apply(const Playback& playback) {

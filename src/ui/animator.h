@@ -31,8 +31,9 @@ struct FlagTrigger {
 
 // What a playing clip does when the flag that started it changes back.
 enum class Interruption {
-    Reverse, // plays back to its start
-    Finish   // jumps to its end, as a transition that must not leave its object half drawn
+    Reverse, // plays back to its start, without end calls
+    Finish   // jumps to its end, as a transition that must not leave its object half drawn, and
+             // makes its end calls
 };
 
 // A clip of an animator: what starts it, what it animates, and what happens at its end.
@@ -57,16 +58,18 @@ struct AnimationClip {
     Interruption whenInterrupted = Interruption::Reverse;
 };
 
-// Named boolean flags and the clips they start. At each frame it compares every flag with the
-// value it saw at its previous frame: a change starts the clips waiting for the new value and
-// sends back to their start, without end calls, the clips started by the old one.
+// Named boolean flags and the clips they start. It compares every flag with the value it noticed
+// last, at the end of each event that set one of its flags and at each frame: a change starts
+// the clips waiting for the new value and sends back to their start, without end calls (or
+// finishes), the clips started by the old one. A flag set and set back within one event starts
+// nothing; one set back in the next event, even before the next frame, starts its clips again.
 class Animator : public Element {
 public:
     // Declares `flag` with its resting value (also the value seen before the first frame).
     void declareFlag(const std::string& flag, bool initial);
     // The flag's value; false for a flag never declared or set.
     bool getBool(const std::string& flag) const;
-    // Writes the flag; the change is seen at the next frame.
+    // Writes the flag; the change is noticed when the event ends, or at the next frame.
     void setBool(const std::string& flag, bool value);
     // The flags and their values.
     const std::map<std::string, bool>& flags() const { return flags_; }
@@ -82,6 +85,9 @@ public:
     // animator stands still). Writes the object's animation overlay; returns the indices of the
     // clips that ended, whose end calls the scene then makes.
     std::vector<std::size_t> step(float dt, bool shown);
+    // Notices the flags' changes now, if the object is shown and has had its first frame (until
+    // then its next frame does); the clips this finishes end at that frame.
+    void noticeFlags();
 
     // Retargets the end calls into a clone and forgets what was playing.
     void remap(const CloneMap& map);
@@ -94,13 +100,16 @@ private:
     };
     void play(std::size_t clip);
     void sendBack(std::size_t clip);
-    void finish(std::size_t clip);
+    // Jumps a playing clip to its end; false when it was not playing.
+    bool finish(std::size_t clip);
     void apply(const Playback& playback);
+    void noticeChanges();
 
     std::map<std::string, bool> flags_;
     std::map<std::string, bool> seen_;
     std::vector<AnimationClip> clips_;
     std::vector<Playback> playing_;
+    std::vector<std::size_t> finished_; // cut short since the last frame, ended at the next
     bool wasShown_ = false;
 };
 

@@ -274,7 +274,24 @@ void Scene::runEvent(const std::function<void()>& action) {
         std::cerr << "vitanor: an event handler failed\n";
     }
     --eventDepth_;
+    noticeFlagChanges();
     flushDestroyed();
+}
+
+void Scene::flagsChanged(const SceneObject& object) {
+    if (inEvent()) {
+        flagsChanged_.push_back(object.id());
+    }
+}
+
+void Scene::noticeFlagChanges() {
+    std::vector<ObjectId> changed;
+    changed.swap(flagsChanged_);
+    for (const ObjectId id : changed) {
+        if (SceneObject* object = find(id); object != nullptr && object->animator() != nullptr) {
+            object->animator()->noticeFlags();
+        }
+    }
 }
 
 void Scene::setStartOrder(std::vector<std::string> typeNames) {

@@ -75,6 +75,8 @@ public:
     void runEvent(const std::function<void()>& action);
     // True while an event runs.
     bool inEvent() const { return eventDepth_ > 0; }
+    // An animator of `object` set a flag: it notices the change when the event ends.
+    void flagsChanged(const SceneObject& object);
 
     // The order in which component types start within a frame (by type name); unnamed types
     // start after the named ones. Within a type, objects start in creation order.
@@ -139,6 +141,7 @@ private:
     cloneTree(const SceneObject& original, CloneMap& map,
               std::vector<std::pair<const SceneObject*, SceneObject*>>& pairs);
     void flushDestroyed();
+    void noticeFlagChanges();
     void remove(SceneObject& object);
     void frame(double dt);
     void startDue();
@@ -159,6 +162,7 @@ private:
     std::vector<Component*> unstarted_;
     std::vector<std::string> startOrder_;
     std::vector<ObjectId> pendingDestroy_;
+    std::vector<ObjectId> flagsChanged_; // objects whose animators set a flag in this event
     std::set<ObjectId> layoutDirty_;
     RoutineScheduler routines_;
     Ref focused_;

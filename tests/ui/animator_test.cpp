@@ -83,6 +83,35 @@ TEST_F(Animation, AnInterruptedClipPlaysBackToItsStartWithoutEndCalls) {
     EXPECT_TRUE(probe.calls.empty());
 }
 
+TEST_F(Animation, AClipCutShortByFinishingJumpsToItsEndAndMakesItsEndCalls) {
+    SceneObject& sheet = world.add("sheet");
+    Animator& sheetAnimator = sheet.addElement<Animator>();
+    Probe& sheetProbe = sheet.addComponent<Probe>();
+    sheetAnimator.declareFlag("open", false);
+    AnimationClip slide;
+    slide.whenFlag = FlagTrigger{"open", true};
+    slide.duration = 0.5f;
+    slide.offsetY = Track{100, 0};
+    slide.whenInterrupted = Interruption::Finish;
+    slide.onEnd.push_back(
+        Binding::make(sheet.ref(), Probe::type(), "Ping", BindingArgument{}, ArgumentKind::None)
+            .value());
+    sheetAnimator.addClip(slide);
+
+    sheetAnimator.setBool("open", true);
+    scene.advance(0.2);
+    sheetProbe.calls.clear();
+    sheetAnimator.setBool("open", false);
+    scene.advance(0.01);
+    EXPECT_EQ(sheet.overlay().offset.y, 0.0f);
+    EXPECT_EQ(sheetProbe.calls, (std::vector<std::string>{"Ping"}));
+    sheetAnimator.setBool("open", true);
+    sheetAnimator.setBool("open", false);
+    scene.advance(0.01);
+    EXPECT_EQ(sheetProbe.calls, (std::vector<std::string>{"Ping"}))
+        << "a clip that was not playing has nothing to end";
+}
+
 TEST_F(Animation, AHiddenAnimatorWaitsAndAShownClipCanHideItsObject) {
     AnimationClip slideIn;
     slideIn.name = "slideIn";
