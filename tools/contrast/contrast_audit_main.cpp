@@ -41,6 +41,9 @@ struct Screen {
     std::string name;
     std::vector<std::string> roots;
     std::vector<std::string> commands;
+    // Labels whose colours the app's behaviour fixes (a state shown by colour, the same by day
+    // and by night): measured and printed, but not counted as short.
+    std::set<std::string> fixedColours;
 };
 
 struct Options {
@@ -59,6 +62,9 @@ struct Result {
     int theme;
     bool night;
     frontend::ContrastFinding finding;
+    bool fixedColour = false;
+
+    bool counts() const { return finding.fails() && !fixedColour; }
 };
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -123,7 +129,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
     return !options.themes.empty() && !options.nights.empty();
 }
 
-// Blocks of "screen NAME ROOT..." followed by the driver commands that open it.
+// Blocks of "screen NAME ROOT..." followed by the driver commands that open it and by
+// "fixed-colour OBJECT" lines.
 std::vector<Screen> readScreens(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::vector<Screen> screens;
@@ -133,7 +140,9 @@ std::vector<Screen> readScreens(const std::filesystem::path& file) {
         }
         std::vector<std::string> words = split(line, ' ');
         if (words.front() == "screen" && words.size() >= 3) {
-            screens.push_back(Screen{words[1], {words.begin() + 2, words.end()}, {}});
+            screens.push_back(Screen{words[1], {words.begin() + 2, words.end()}, {}, {}});
+        } else if (words.front() == "fixed-colour" && words.size() == 2 && !screens.empty()) {
+            screens.back().fixedColours.insert(words[1]);
         } else if (!screens.empty()) {
             screens.back().commands.push_back(line);
         }
@@ -254,7 +263,8 @@ int audit(const Options& options) {
                 std::vector<frontend::ContrastFinding> findings;
                 complete = auditScreen(appWindow, screen, findings) && complete;
                 for (frontend::ContrastFinding& finding : findings) {
-                    results.push_back(Result{screen.name, theme, night, std::move(finding)});
+                    const bool fixed = screen.fixedColours.count(finding.object) != 0;
+                    results.push_back(Result{screen.name, theme, night, std::move(finding), fixed});
                 }
             }
         }
@@ -268,12 +278,12 @@ int audit(const Options& options) {
         return a.finding.ratio / frontend::contrastThreshold(a.finding.subject) <
                b.finding.ratio / frontend::contrastThreshold(b.finding.subject);
     });
-    const auto failing = std::count_if(results.begin(), results.end(),
-                                       [](const Result& r) { return r.finding.fails(); });
+    const auto failing =
+        std::count_if(results.begin(), results.end(), [](const Result& r) { return r.counts(); });
     // One line for each screen's object, at its worst combination, with how often it falls short.
     std::map<std::pair<std::string, std::string>, std::size_t> shortfalls;
     for (const Result& result : results) {
-        shortfalls[{result.screen, result.finding.object}] += result.finding.fails() ? 1u : 0u;
+        shortfalls[{result.screen, result.finding.object}] += result.counts() ? 1u : 0u;
     }
     std::set<std::pair<std::string, std::string>> printed;
     for (const Result& result : results) {
@@ -282,7 +292,8 @@ int audit(const Options& options) {
             continue;
         }
         std::cout << describe(result) << "\tshort in "
-                  << shortfalls[{result.screen, result.finding.object}] << '\n';
+                  << shortfalls[{result.screen, result.finding.object}]
+                  << (result.fixedColour ? "\tcolour fixed by the app's behaviour" : "") << '\n';
     }
     const std::size_t combinations = options.themes.size() * options.nights.size();
     char summary[160];
