@@ -102,7 +102,7 @@ PICTURES = {
     "icon_info": (MATERIAL, "rounded/info.svg", UI_WHITE),
     "icon_plus": (MATERIAL, "rounded/add.svg", UI_WHITE),
     "icon_trash": (MATERIAL, "rounded/delete.svg", UI_WHITE),
-    "icon_calculator": (MATERIAL, "rounded/calculate.svg", UI_WHITE),
+    "icon_home": (MATERIAL, "rounded/home.svg", UI_WHITE),
     "icon_sun": (MATERIAL, "rounded/light_mode.svg", UI_WHITE),
     "icon_moon": (MATERIAL, "rounded/dark_mode.svg", UI_WHITE),
 }
