@@ -6,8 +6,9 @@ Usage:
     npm install @twemoji/svg@15.0.0 healthicons@2.0.0 @material-symbols/svg-400@0.48.2
     python3 tools/pictures/import_pictures.py /tmp/pics/node_modules
 
-Every file gets a flat name; monochrome icons get a fill colour (health icons: blue, to sit beside
-the colour emoji; UI icons: white, so the app can tint them). The SVG is otherwise copied as it is.
+Every file gets a flat name; monochrome icons get a fill colour (health icons shown in articles:
+blue, to sit beside the colour emoji; UI icons, from Material Symbols or health icons: white, so
+the app can tint them). The SVG is otherwise copied as it is.
 The attribution table of resources/pictures/ATTRIBUTION.md is rewritten from the same list.
 """
 
@@ -89,10 +90,10 @@ PICTURES = {
     "art_img_41": (TWEMOJI, "1fad8.svg", None),
     "art_img_42": (TWEMOJI, "1f969.svg", None),
     "art_img_43": (TWEMOJI, "1f4f1.svg", None),
-    "icon_body": (MATERIAL, "rounded/monitor_weight.svg", UI_WHITE),
+    "icon_body": (HEALTH, "public/icons/svg/outline/devices/weight.svg", UI_WHITE),
     "icon_energy": (MATERIAL, "rounded/directions_run.svg", UI_WHITE),
     "icon_food": (MATERIAL, "rounded/nutrition.svg", UI_WHITE),
-    "icon_meal": (MATERIAL, "rounded/dinner_dining.svg", UI_WHITE),
+    "icon_meal": (MATERIAL, "rounded/restaurant.svg", UI_WHITE),
     "icon_articles": (MATERIAL, "rounded/menu_book.svg", UI_WHITE),
     "icon_settings": (MATERIAL, "rounded/settings.svg", UI_WHITE),
     "icon_back": (MATERIAL, "rounded/arrow_back.svg", UI_WHITE),
@@ -101,7 +102,7 @@ PICTURES = {
     "icon_info": (MATERIAL, "rounded/info.svg", UI_WHITE),
     "icon_plus": (MATERIAL, "rounded/add.svg", UI_WHITE),
     "icon_trash": (MATERIAL, "rounded/delete.svg", UI_WHITE),
-    "icon_calculator": (MATERIAL, "rounded/calculate.svg", UI_WHITE),
+    "icon_home": (MATERIAL, "rounded/home.svg", UI_WHITE),
     "icon_sun": (MATERIAL, "rounded/light_mode.svg", UI_WHITE),
     "icon_moon": (MATERIAL, "rounded/dark_mode.svg", UI_WHITE),
 }
