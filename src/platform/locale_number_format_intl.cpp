@@ -37,6 +37,20 @@ EM_JS(int, intlNumberSymbols, (const char* tag, char* out, int capacity), {
 });
 // clang-format on
 
+// True for a tag of the Azerbaijani language: "az", "az-AZ", "az-Latn-AZ" in any letter case.
+bool isAzerbaijani(std::string_view tag) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return tag.size() >= 2 && lower(tag[0]) == 'a' && lower(tag[1]) == 'z' &&
+           (tag.size() == 2 || tag[2] == '-' || tag[2] == '_');
+}
+
+// CLDR's number symbols for "az". Some browsers (Debian's Chromium among them) accept the
+// language but lack its number data, and would write the app's own language's numbers with the
+// root locale's point; Azerbaijani never writes a decimal point, so such an answer is set aside.
+NumberFormat azerbaijani() {
+    return NumberFormat{",", ".", "-", "+", "∞", "-∞", "NaN"};
+}
+
 } // namespace
 
 std::optional<NumberFormat> localeNumberFormat(std::string_view bcp47) {
@@ -44,7 +58,7 @@ std::optional<NumberFormat> localeNumberFormat(std::string_view bcp47) {
     std::array<char, 256> buffer{};
     const int length = intlNumberSymbols(tag.c_str(), buffer.data(), buffer.size());
     if (length < 0 || length >= static_cast<int>(buffer.size()))
-        return std::nullopt;
+        return isAzerbaijani(tag) ? std::optional(azerbaijani()) : std::nullopt;
     std::array<std::string, 6> symbols;
     std::size_t index = 0;
     for (const char c : std::string_view(buffer.data(), static_cast<std::size_t>(length))) {
@@ -54,6 +68,9 @@ std::optional<NumberFormat> localeNumberFormat(std::string_view bcp47) {
             symbols[index] += c;
     }
     const auto& [decimal, group, minus, plus, infinity, nan] = symbols;
+    if (isAzerbaijani(tag) && decimal != ",") {
+        return azerbaijani();
+    }
     return NumberFormat{decimal, group, minus, plus, infinity, minus + infinity, nan};
 }
 

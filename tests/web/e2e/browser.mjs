@@ -56,9 +56,9 @@ export async function open(site) {
 }
 
 // Opens the app in a new page with the number format of `locale` and waits for its first drawn
-// frame. Turkish, as Azerbaijani, writes a decimal comma, and Chromium carries its number data
-// (not Azerbaijani's: there it falls back to a point).
-export async function openApp(session, viewport = phone, locale = 'tr-TR') {
+// frame. Azerbaijani writes a decimal comma; where the browser lacks its number data (Debian's
+// Chromium does), the program's own copy of them serves.
+export async function openApp(session, viewport = phone, locale = 'az-AZ') {
   const page = await session.browser.newPage();
   await page.setViewport(viewport);
   page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warn') console.log(`page: ${m.text()}`); });
