@@ -7,6 +7,7 @@
 #include "frontend/rich_text.h"
 #include "frontend/text_geometry.h"
 #include "frontend/visuals.h"
+#include "ui/control_access.h"
 #include "ui/scene.h"
 #include "ui/scroll_view.h"
 
@@ -102,31 +103,6 @@ QAccessible::Role roleOf(const ui::SceneObject& object) {
         return QAccessible::Slider;
     }
     return QAccessible::Button;
-}
-
-// The text a control shows (its first shown label, a dropdown's caption); for a control that
-// shows none, such as an icon button, the description the scene gives it, else its object's name.
-// A field shows its value, so it is named by its description, the caption a reader needs.
-QString accessibleName(const ui::SceneObject& object) {
-    if (const ui::InputField* field = object.input(); field != nullptr) {
-        return QString::fromStdString(field->description().empty() ? object.name()
-                                                                   : field->description());
-    }
-    if (const ui::Dropdown* dropdown = object.dropdown()) {
-        return QString::fromStdString(dropdown->caption());
-    }
-    for (const ui::Label* label :
-         {static_cast<const ui::Label*>(object.findInChildren<ui::TextLabel>()),
-          static_cast<const ui::Label*>(object.findInChildren<ui::RichTextLabel>())}) {
-        if (label != nullptr && !label->text().empty()) {
-            return QString::fromStdString(label->text());
-        }
-    }
-    if (const ui::Selectable* control = object.selectable();
-        control != nullptr && !control->description().empty()) {
-        return QString::fromStdString(control->description());
-    }
-    return QString::fromStdString(object.name());
 }
 
 void fill(QQuickItem& look, const QQuickItem& container) {
@@ -488,7 +464,7 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
     if (entry.access != nullptr) {
         fill(*entry.access, *entry.item);
         entry.access->setProperty("role", int(roleOf(object)));
-        entry.access->setProperty("name", accessibleName(object));
+        entry.access->setProperty("name", QString::fromStdString(ui::accessibleName(object)));
         entry.access->setProperty("text", object.input() != nullptr
                                               ? QString::fromStdString(object.input()->text())
                                               : QString());

@@ -2,6 +2,7 @@
 
 #include "frontend/qt_text_metrics.h"
 #include "frontend/text_geometry.h"
+#include "ui/control_access.h"
 #include "ui/input_actions.h"
 #include "ui/keyboard_focus.h"
 #include "ui/scene.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr double longestFrame = 0.25;
 // Logical pixels a wheel notch scrolls.
 constexpr qreal wheelStep = 48;
-
-bool operable(const ui::SceneObject& object) {
-    const ui::Selectable* selectable = object.selectable();
-    return selectable != nullptr && selectable->interactable() && object.activeInHierarchy();
-}
 
 // The object itself or its nearest ancestor that `has`.
 template <class Has>
@@ -53,7 +49,7 @@ void collectControls(ui::SceneObject& object, std::vector<ui::SceneObject*>& con
     if (!object.activeSelf()) {
         return;
     }
-    if (operable(object)) {
+    if (ui::operable(object)) {
         controls.push_back(&object);
     }
     for (ui::SceneObject* child : object.children()) {
@@ -290,11 +286,11 @@ void SceneView::mousePressEvent(QMouseEvent* event) {
     ui::SceneObject* scroller = scrollerAbove(m_mirror.objectAt(*m_scene, toLayer(point)));
     if (control != nullptr) {
         press.target = control->ref();
-        if (control->slider() != nullptr && operable(*control)) {
+        if (control->slider() != nullptr && ui::operable(*control)) {
             press.sliding = true;
             giveFocus(*control);
             slideTo(*control, point);
-        } else if (operable(*control) && control->input() == nullptr) {
+        } else if (ui::operable(*control) && control->input() == nullptr) {
             m_mirror.setPressed(control->id());
         }
     }
@@ -407,7 +403,7 @@ void SceneView::slideTo(ui::SceneObject& slider, QPointF viewPoint) {
 }
 
 void SceneView::activate(ui::SceneObject& control, std::optional<QPointF> viewPoint) {
-    if (!operable(control)) {
+    if (!ui::operable(control)) {
         return;
     }
     giveFocus(control);

@@ -1,6 +1,7 @@
 #include "web/page_app.h"
 
 #include "launch/platform_services.h"
+#include "ui/control_access.h"
 #include "ui/input_actions.h"
 #include "ui/scene.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 void report(const std::string& message) {
     std::cerr << "vitanor: " << message << '\n';
-}
-
-bool operable(const ui::SceneObject& object) {
-    const ui::Selectable* selectable = object.selectable();
-    return selectable != nullptr && selectable->interactable() && object.activeInHierarchy();
 }
 
 ui::SceneObject* scrollerAbove(ui::SceneObject* object) {
@@ -113,7 +109,7 @@ void PageApp::afterAction() {
 
 void PageApp::activate(std::uint64_t id) {
     ui::SceneObject* control = object(id);
-    if (control == nullptr || !operable(*control)) {
+    if (control == nullptr || !ui::operable(*control)) {
         return;
     }
     ui::focus(*control);
@@ -124,7 +120,7 @@ void PageApp::activate(std::uint64_t id) {
 }
 
 void PageApp::focus(std::uint64_t id) {
-    if (ui::SceneObject* control = object(id); control != nullptr && operable(*control)) {
+    if (ui::SceneObject* control = object(id); control != nullptr && ui::operable(*control)) {
         ui::focus(*control);
     }
 }

@@ -1,6 +1,7 @@
 #include "web/scene_snapshot.h"
 
 #include "platform/resources.h"
+#include "ui/control_access.h"
 #include "ui/scene.h"
 #include "ui/scroll_view.h"
 
@@ -71,26 +72,6 @@ void colour(JsonWriter& json, ui::Color c) {
         json.integer(channel);
     }
     json.endArray();
-}
-
-// What a screen reader says for a control: the text it shows (a list's caption, its first
-// label), else the description the scene gives it, else its object's name.
-std::string accessibleName(const ui::SceneObject& object) {
-    if (const ui::Dropdown* dropdown = object.dropdown()) {
-        return dropdown->caption();
-    }
-    for (const ui::Label* label :
-         {static_cast<const ui::Label*>(object.findInChildren<ui::TextLabel>()),
-          static_cast<const ui::Label*>(object.findInChildren<ui::RichTextLabel>())}) {
-        if (label != nullptr && !label->text().empty()) {
-            return label->text();
-        }
-    }
-    const ui::Selectable* control = object.selectable();
-    if (control != nullptr && !control->description().empty()) {
-        return control->description();
-    }
-    return object.name();
 }
 
 } // namespace
@@ -256,7 +237,7 @@ void SceneSnapshot::control(const ui::SceneObject& object) {
     }
     m_json.beginObject();
     m_json.key("name");
-    m_json.string(accessibleName(object));
+    m_json.string(ui::accessibleName(object));
     m_json.key("interactable");
     m_json.boolean(selectable->interactable());
     m_json.key("current");

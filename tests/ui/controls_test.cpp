@@ -1,4 +1,5 @@
 #include "test_world.h"
+#include "ui/control_access.h"
 #include "ui/input_actions.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +292,40 @@ TEST_F(Typing, EditsInTheMiddleStepOverWholeCharactersEvenAfterAStrayByte) {
 TEST_F(Typing, TheZeroCharacterIsNeverInserted) {
     EXPECT_FALSE(input.type(U'\0'));
     EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(Controls, AssistiveTechnologyNamesAFieldByItsCaptionAndOtherControlsByWhatTheyShow) {
+    auto& field = world.add("Height");
+    field.addElement<InputField>().setDescription("Boy, santimetrlə");
+    world.add("HeightText", &field).addElement<TextLabel>().setText("172");
+    auto& bareField = world.add("Weight");
+    bareField.addElement<InputField>();
+    auto& list = world.add("Sex");
+    auto& dropdown = list.addElement<Dropdown>();
+    dropdown.addOption("Qadın");
+    dropdown.refreshShownValue();
+    auto& button = world.add("Calculate");
+    button.addElement<Button>().setDescription("not read: the button shows its text");
+    world.add("CalculateLabel", &button).addElement<RichTextLabel>().setText("Hesabla");
+    auto& icon = world.add("Back");
+    icon.addElement<Button>().setDescription("Geri");
+    auto& bare = world.add("Close");
+    bare.addElement<Button>();
+    world.add("CloseLabel", &bare).addElement<TextLabel>();
+
+    struct Case {
+        const SceneObject* object;
+        std::string name;
+    };
+    for (const Case& c :
+         {Case{&field, "Boy, santimetrlə"}, Case{&bareField, "Weight"}, Case{&list, "Qadın"},
+          Case{&button, "Hesabla"}, Case{&icon, "Geri"}, Case{&bare, "Close"}}) {
+        EXPECT_EQ(accessibleName(*c.object), c.name);
+    }
+    EXPECT_TRUE(operable(icon));
+    icon.button()->setInteractable(false);
+    EXPECT_FALSE(operable(icon));
+    EXPECT_FALSE(operable(world.add("Plain")));
 }
 
 } // namespace

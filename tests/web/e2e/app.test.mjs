@@ -149,6 +149,8 @@ describe('body mass index', () => {
     await page.keyboard.type('170');
     await settle(page);
     assert.equal(await field('HeightField'), '170');
+    assert.equal(await height.evaluate((e) => e.getAttribute('aria-label')), 'Boy, santimetrlə',
+      'a field is named by its caption, not by its value');
     const slider = await control(page, 'HeightSlider');
     assert.equal(await slider.evaluate((e) => Number(e.value)), 170, 'the slider follows the typed number');
     await (await control(page, 'WeightField')).tap();
