@@ -12,8 +12,10 @@
 namespace ui {
 
 // An event of the system's own (such as a theme change) that components subscribe to. Each handler
-// belongs to a component; raising the event calls the handlers in subscription order and forgets
-// those whose component's object has been destroyed.
+// belongs to a component; raising the event calls the handlers in subscription order. Handlers
+// whose component's object has been destroyed are forgotten when the event is raised and when a
+// handler subscribes, so that clones made and destroyed again and again between two raises (the
+// rows of a list) leave no trail.
 template <class... Args>
 class Event {
 public:
@@ -24,6 +26,7 @@ public:
     // Subscribes `handler`, owned by `owner`.
     Subscription subscribe(const Component& owner, Handler handler) {
         const auto id = Subscription{next_++};
+        forgetTheDead();
         handlers_.push_back(Entry{id, Ref(owner.object()), std::move(handler)});
         return id;
     }
@@ -39,7 +42,7 @@ public:
     // Calls every live handler in subscription order; handlers subscribed meanwhile wait for the
     // next time. Nothing happens when there is none.
     void raise(Args... args) {
-        std::erase_if(handlers_, [](const Entry& e) { return !e.owner; });
+        forgetTheDead();
         const auto snapshot = handlers_;
         for (const auto& entry : snapshot) {
             if (entry.owner) {
@@ -60,6 +63,9 @@ private:
         Ref owner;
         Handler handler;
     };
+    void forgetTheDead() {
+        std::erase_if(handlers_, [](const Entry& e) { return !e.owner; });
+    }
     std::vector<Entry> handlers_;
     std::uint64_t next_ = 1;
 };
