@@ -79,7 +79,8 @@ void colour(JsonWriter& json, ui::Color c) {
 SceneSnapshot::SceneSnapshot(const platform::Resources& resources) : m_resources(resources) {}
 
 const std::string& SceneSnapshot::describe(const ui::Scene& scene, std::uint64_t sceneNumber) {
-    if (sceneNumber != m_sceneNumber) {
+    const bool newScene = sceneNumber != m_sceneNumber;
+    if (newScene) {
         m_sentRevisions.clear();
         m_sceneNumber = sceneNumber;
     }
@@ -87,6 +88,9 @@ const std::string& SceneSnapshot::describe(const ui::Scene& scene, std::uint64_t
     m_json.beginObject();
     m_json.key("scene");
     m_json.integer(static_cast<long long>(sceneNumber));
+    if (newScene) {
+        look(scene.palette());
+    }
     m_json.key("focus");
     const ui::SceneObject* focused = scene.focused();
     m_json.integer(focused != nullptr ? static_cast<long long>(key(focused->id())) : 0);
@@ -94,6 +98,21 @@ const std::string& SceneSnapshot::describe(const ui::Scene& scene, std::uint64_t
     object(scene.root());
     m_json.endObject();
     return m_json.text();
+}
+
+void SceneSnapshot::look(const ui::Palette& palette) {
+    m_json.key("look");
+    m_json.beginObject();
+    for (const std::string_view name : {"brand", "toggle-off", "slider-track", "control-knob",
+                                        "pressed-shade", "selection", "text", "text-light"}) {
+        m_json.key(name);
+        colour(m_json, palette.colour(name).value_or(ui::Color{}));
+    }
+    for (const std::string_view name : {"control-knob-border", "caret-width"}) {
+        m_json.key(name);
+        m_json.number(static_cast<double>(palette.number(name).value_or(0)));
+    }
+    m_json.endObject();
 }
 
 void SceneSnapshot::object(const ui::SceneObject& object) {

@@ -11,6 +11,7 @@ class Resources;
 }
 
 namespace ui {
+class Palette;
 class Scene;
 class SceneObject;
 class ScrollView;
@@ -24,8 +25,10 @@ namespace web {
 // whose revision moved since the last description (or that the page has not seen), also carries
 // its rectangle, animation overlay and elements; a hidden one carries only "hidden": true.
 //
-// {"scene": n, "focus": id, "root": {...}}, with "i" (id), "n" (name), "x", "y", "w", "h" (the
-// layout rectangle in the parent's space), "ox", "oy", "opacity", "scale", "clip", "image"
+// {"scene": n, "focus": id, "root": {...}}, and for a new scene "look": the palette's colours
+// ([r, g, b, a]) and numbers the page draws controls with, by name. Objects carry "i" (id), "n"
+// (name), "x", "y", "w", "h" (the layout rectangle in the parent's space), "ox", "oy", "opacity",
+// "scale", "clip", "image"
 // {"colour", "picture" (a file path), "mode", "radius", "edge", "edgeWidth", "shadow",
 // "shadowDepth"}, "label" {"text", "rich", "colour", "size", "bold", "align", "valign", "wrap"},
 // "control" {"kind", "name" (what a screen reader says), "interactable", "current", and "on" /
@@ -43,6 +46,7 @@ public:
 private:
     void object(const ui::SceneObject& object);
     void looks(const ui::SceneObject& object);
+    void look(const ui::Palette& palette);
     void control(const ui::SceneObject& object);
     void scrollIndicator(const ui::ScrollView& view);
 

@@ -116,6 +116,7 @@ async function start() {
   // The caret shows while the page's field has the keyboard's focus.
   const state = {
     pressed: null, focus: 0, byId: mirror.byId, offsetWithin: (n, a) => mirror.offsetWithin(n, a),
+    get look() { return mirror.look; },
     get caretShown() { return document.activeElement?.dataset.kind === 'input'; },
   };
   let painter = null;

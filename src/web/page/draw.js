@@ -1,14 +1,18 @@
 // Draws the scene's mirror on a canvas: images (plain or rounded rectangles with their edges and
 // shadows, pictures tinted, stretched, nine-sliced or tiled), plain and rich labels, scroll
 // indicators, and the looks of toggles, sliders, lists and the caret of the field being edited,
-// as the window draws them.
+// as the window draws them, in the colours of the scene's palette (`state.look`).
 import { caretPlace, font, layoutText, richRuns } from './text.js';
 
-const accent = '#29c564';
 const disabledOpacity = 0.5;
 
 function rgba([r, g, b, a]) {
   return `rgba(${r},${g},${b},${a / 255})`;
+}
+
+// The palette entry `name` as a canvas colour; transparent when the program sent none.
+function paletteColour(look, name) {
+  return look && look[name] ? rgba(look[name]) : 'rgba(0,0,0,0)';
 }
 
 function roundedRect(context, width, height, radius) {
@@ -116,7 +120,7 @@ export class Painter {
     if (context.globalAlpha > 0) {
       if (node.image) this.image(node);
       if (node.label) this.label(node);
-      if (node.control) this.control(node, state);
+      if (node.control) this.control(node, state.look ?? {});
       if (node.clip) {
         context.beginPath();
         context.rect(0, 0, node.w, node.h);
@@ -125,7 +129,7 @@ export class Painter {
       for (const child of node.children) this.object(child, state);
       if (node.bar) this.scrollIndicator(node.bar);
       if (state.pressed === node.i && node.control) {
-        context.fillStyle = 'rgba(0,0,0,0.14)';
+        context.fillStyle = paletteColour(state.look, 'pressed-shade');
         roundedRect(context, node.w, node.h, node.image ? node.image.radius : 0);
         context.fill();
       }
@@ -266,8 +270,10 @@ export class Painter {
     });
   }
 
-  control(node, state) {
+  control(node, look) {
     const control = node.control;
+    const accent = paletteColour(look, 'brand');
+    const knobColour = paletteColour(look, 'control-knob');
     const context = this.context;
     if (control.kind === 'toggle') {
       const height = Math.min(node.h, 32);
@@ -276,12 +282,12 @@ export class Painter {
       const y = (node.h - height) / 2;
       context.save();
       context.translate(x, y);
-      context.fillStyle = control.on ? accent : '#b8bcc2';
+      context.fillStyle = control.on ? accent : paletteColour(look, 'toggle-off');
       roundedRect(context, width, height, height / 2);
       context.fill();
       const knob = height - 6;
       context.translate(control.on ? width - knob - 3 : 3, 3);
-      context.fillStyle = '#ffffff';
+      context.fillStyle = knobColour;
       roundedRect(context, knob, knob, knob / 2);
       context.fill();
       context.restore();
@@ -292,7 +298,7 @@ export class Painter {
       const track = node.w - handle;
       context.save();
       context.translate(handle / 2, (node.h - 6) / 2);
-      context.fillStyle = '#c8ccd2';
+      context.fillStyle = paletteColour(look, 'slider-track');
       roundedRect(context, track, 6, 3);
       context.fill();
       context.fillStyle = accent;
@@ -301,17 +307,17 @@ export class Painter {
       context.restore();
       context.save();
       context.translate(track * position, (node.h - handle) / 2);
-      context.fillStyle = '#ffffff';
+      context.fillStyle = knobColour;
       roundedRect(context, handle, handle, handle / 2);
       context.fill();
       context.strokeStyle = accent;
-      context.lineWidth = 2;
+      context.lineWidth = look['control-knob-border'];
       context.stroke();
       context.restore();
     } else if (control.kind === 'dropdown') {
       const behind = node.image ? node.image.colour : [255, 255, 255, 255];
       const lightness = (Math.max(...behind.slice(0, 3)) + Math.min(...behind.slice(0, 3))) / 510;
-      const colour = lightness < 0.5 ? '#ffffff' : '#323232';
+      const colour = paletteColour(look, lightness < 0.5 ? 'text-light' : 'text');
       const size = Math.max(10, Math.round(node.h * 0.4));
       context.save();
       context.beginPath();
@@ -351,14 +357,14 @@ export class Painter {
     const context = this.context;
     if (control.anchor !== control.caret) {
       const from = place(control.anchor);
-      context.fillStyle = 'rgba(26,115,232,0.31)';
+      context.fillStyle = paletteColour(state.look, 'selection');
       const a = left(from.x, at.line);
       const b = left(at.x, at.line);
       context.fillRect(Math.min(a, b), top, Math.abs(b - a), laid.lineHeight);
     }
     if (state.caretShown) {
       context.fillStyle = rgba(shown.label.colour);
-      context.fillRect(left(at.x, at.line), top, 2, laid.lineHeight);
+      context.fillRect(left(at.x, at.line), top, state.look['caret-width'], laid.lineHeight);
     }
   }
 }

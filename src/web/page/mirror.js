@@ -10,6 +10,8 @@ export class Mirror {
     this.scene = 0;
     this.focus = 0;
     this.generation = 0;
+    // The palette's colours and numbers for the parts of controls the page paints itself.
+    this.look = {};
   }
 
   merge(description) {
@@ -17,6 +19,7 @@ export class Mirror {
       this.byId.clear();
       this.scene = description.scene;
     }
+    if (description.look) this.look = description.look;
     const generation = ++this.generation;
     const keep = (node) => {
       node.generation = generation;

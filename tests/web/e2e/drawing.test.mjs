@@ -19,8 +19,8 @@ after(async () => {
 
 // Draws one object on a canvas of its own at a device pixel ratio of 1 and returns the colours
 // [r, g, b, a] at `points`. `pictures` are SVG texts by path.
-function drawAndRead(node, pictures, points) {
-  return page.evaluate(async (node, pictures, points) => {
+function drawAndRead(node, pictures, points, look = {}) {
+  return page.evaluate(async (node, pictures, points, look) => {
     const { Painter, Pictures } = await import('./draw.js');
     const canvas = document.createElement('canvas');
     let drawn;
@@ -28,7 +28,7 @@ function drawAndRead(node, pictures, points) {
     const painter = new Painter(canvas, new Pictures((path) => new TextEncoder().encode(pictures[path]), () => drawn()));
     painter.resize(node.w + 10, node.h + 10, 1);
     const tree = { i: 1, x: 0, y: 0, ox: 0, oy: 0, scale: 1, opacity: 1, clip: false, image: false, label: false, control: false, children: [], ...node };
-    const state = { pressed: null, focus: 0, byId: new Map(), caretShown: false };
+    const state = { pressed: null, focus: 0, byId: new Map(), caretShown: false, look };
     painter.draw(tree, state);
     if (node.image && node.image.picture) {
       await loaded;
@@ -36,7 +36,7 @@ function drawAndRead(node, pictures, points) {
     }
     const context = canvas.getContext('2d');
     return points.map(([x, y]) => [...context.getImageData(x, y, 1, 1).data]);
-  }, node, pictures, points);
+  }, node, pictures, points, look);
 }
 
 const svg = (size, body) => `<svg xmlns="http://www.w3.org/2000/svg" width="${size[0]}" height="${size[1]}">${body}</svg>`;
@@ -77,6 +77,17 @@ test('pictures and rectangles: tint, stretch, nine slices, tiles, rounded corner
     expectations.forEach(([point, expected], i) =>
       assert.ok(near(colours[i], expected), `${what}: at ${point} ${colours[i]} is not ${expected}`));
   }
+});
+
+test('a switch is drawn in the colours of the scene\'s palette', async () => {
+  const look = { brand: [200, 30, 200, 255], 'toggle-off': [10, 90, 10, 255], 'control-knob': [255, 255, 255, 255] };
+  // A 56 x 32 track at the right end of the object, its knob 26 across at the left when off.
+  const toggle = (on) => ({ w: 100, h: 32, control: { kind: 'toggle', on, interactable: true } });
+  const [offTrack, offKnob] = await drawAndRead(toggle(false), {}, [[92, 16], [60, 16]], look);
+  assert.deepEqual(offTrack, [10, 90, 10, 255]);
+  assert.deepEqual(offKnob, [255, 255, 255, 255]);
+  const [onTrack] = await drawAndRead(toggle(true), {}, [[50, 16]], look);
+  assert.deepEqual(onTrack, [200, 30, 200, 255]);
 });
 
 test('rich text: styles nest and close, size is dropped, other markup is text', async () => {
