@@ -248,7 +248,7 @@ void SceneMirror::applyScrollIndicator(const ui::ScrollView& view, Entry& entry)
                                      palette.number("scroll-indicator-inset").value_or(0),
                                      palette.number("scroll-indicator-min").value_or(0))
             : std::nullopt;
-    if (!bar) {
+    if (!bar || bar->width <= 0) { // a palette without the indicator's entries draws none
         delete entry.scrollIndicator;
         entry.scrollIndicator = nullptr;
         return;

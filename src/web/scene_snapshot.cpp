@@ -154,7 +154,7 @@ void SceneSnapshot::scrollIndicator(const ui::ScrollView& view) {
                                      palette.number("scroll-indicator-min").value_or(0))
             : std::nullopt;
     m_json.key("bar");
-    if (!bar) {
+    if (!bar || bar->width <= 0) { // a palette without the indicator's entries draws none
         m_json.boolean(false);
         return;
     }
