@@ -242,13 +242,8 @@ void SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent, 
 
 void SceneMirror::applyScrollIndicator(const ui::ScrollView& view, Entry& entry) {
     const ui::Palette& palette = view.object().scene().palette();
-    const std::optional<ui::Rect> bar =
-        view.enabled()
-            ? view.verticalIndicator(palette.number("scroll-indicator-width").value_or(0),
-                                     palette.number("scroll-indicator-inset").value_or(0),
-                                     palette.number("scroll-indicator-min").value_or(0))
-            : std::nullopt;
-    if (!bar || bar->width <= 0) { // a palette without the indicator's entries draws none
+    const std::optional<ui::Rect> bar = view.shownIndicator();
+    if (!bar) {
         delete entry.scrollIndicator;
         entry.scrollIndicator = nullptr;
         return;

@@ -1,5 +1,6 @@
 #include "ui/scroll_view.h"
 
+#include "ui/scene.h"
 #include "ui/scene_object.h"
 
 #include <algorithm>
@@ -123,6 +124,16 @@ std::optional<Rect> ScrollView::verticalIndicator(float width, float inset, floa
     const float travel = std::max(0.0f, 1.0f - shown->length);
     const float along = travel > 0 ? std::min(1.0f, shown->start / travel) : 0.0f;
     return Rect{view.width - inset - width, inset + along * (track - length), width, length};
+}
+
+std::optional<Rect> ScrollView::shownIndicator() const {
+    const Palette& palette = object().scene().palette();
+    const float width = palette.number("scroll-indicator-width").value_or(0);
+    if (!enabled() || width <= 0) {
+        return std::nullopt;
+    }
+    return verticalIndicator(width, palette.number("scroll-indicator-inset").value_or(0),
+                             palette.number("scroll-indicator-min").value_or(0));
 }
 
 void ScrollView::beginDrag() {

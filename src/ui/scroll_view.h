@@ -57,6 +57,10 @@ public:
     // the right edge, `inset` from it and from the top and bottom, at least `minLength` long, as
     // far down the track as the part in view is down the content. None with verticalShown().
     std::optional<Rect> verticalIndicator(float width, float inset, float minLength) const;
+    // The indicator as the front ends draw it, sized by the scene's palette
+    // ("scroll-indicator-width", "scroll-indicator-inset", "scroll-indicator-min"); none when the
+    // view is switched off or the palette gives the indicator no width.
+    std::optional<Rect> shownIndicator() const;
     // One frame of `dt` seconds: glide, spring back.
     void step(float dt);
 

@@ -146,15 +146,9 @@ void SceneSnapshot::object(const ui::SceneObject& object) {
 }
 
 void SceneSnapshot::scrollIndicator(const ui::ScrollView& view) {
-    const ui::Palette& palette = view.object().scene().palette();
-    const std::optional<ui::Rect> bar =
-        view.enabled()
-            ? view.verticalIndicator(palette.number("scroll-indicator-width").value_or(0),
-                                     palette.number("scroll-indicator-inset").value_or(0),
-                                     palette.number("scroll-indicator-min").value_or(0))
-            : std::nullopt;
+    const std::optional<ui::Rect> bar = view.shownIndicator();
     m_json.key("bar");
-    if (!bar || bar->width <= 0) { // a palette without the indicator's entries draws none
+    if (!bar) {
         m_json.boolean(false);
         return;
     }
@@ -165,7 +159,8 @@ void SceneSnapshot::scrollIndicator(const ui::ScrollView& view) {
         m_json.number(static_cast<double>(value));
     }
     m_json.key("colour");
-    colour(m_json, palette.colour("scroll-indicator").value_or(ui::Color{}));
+    colour(m_json,
+           view.object().scene().palette().colour("scroll-indicator").value_or(ui::Color{}));
     m_json.endObject();
 }
 
