@@ -243,22 +243,29 @@ void SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent, 
 void SceneMirror::applyScrollIndicator(const ui::ScrollView& view, Entry& entry) {
     const ui::Palette& palette = view.object().scene().palette();
     const std::optional<ui::Rect> bar = view.shownIndicator();
-    if (!bar) {
-        delete entry.scrollIndicator;
-        entry.scrollIndicator = nullptr;
+    QQuickItem* shown =
+        part(entry.scrollIndicator, bar.has_value(), Look::PlainRect, *entry.item, aboveChildrenZ);
+    if (shown == nullptr) {
         return;
     }
-    if (entry.scrollIndicator == nullptr) {
-        entry.scrollIndicator = m_visuals.make(Look::PlainRect, *entry.item);
-        if (entry.scrollIndicator == nullptr) {
-            return;
+    shown->setProperty("color", paletteColour(palette, "scroll-indicator"));
+    shown->setProperty("radius", double(bar->width / 2));
+    shown->setPosition({double(bar->x), double(bar->y)});
+    shown->setSize({double(bar->width), double(bar->height)});
+}
+
+QQuickItem* SceneMirror::part(QQuickItem*& slot, bool wanted, Look look, QQuickItem& parent,
+                              qreal z) {
+    if (!wanted) {
+        delete slot;
+        slot = nullptr;
+    } else if (slot == nullptr) {
+        slot = m_visuals.make(look, parent);
+        if (slot != nullptr) {
+            slot->setZ(z);
         }
-        entry.scrollIndicator->setZ(aboveChildrenZ);
-        entry.scrollIndicator->setProperty("color", paletteColour(palette, "scroll-indicator"));
-        entry.scrollIndicator->setProperty("radius", double(bar->width / 2));
     }
-    entry.scrollIndicator->setPosition({double(bar->x), double(bar->y)});
-    entry.scrollIndicator->setSize({double(bar->width), double(bar->height)});
+    return slot;
 }
 
 void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry) {
@@ -333,22 +340,15 @@ void SceneMirror::applyImage(const ui::SceneObject& object, Entry& entry) {
 }
 
 void SceneMirror::applyShadow(const ui::Image* image, Entry& entry) {
-    if (image == nullptr || image->shadow().depth <= 0) {
-        delete entry.shadow;
-        entry.shadow = nullptr;
+    QQuickItem* shadow = part(entry.shadow, image != nullptr && image->shadow().depth > 0,
+                              Look::PlainRect, *entry.item, shadowZ);
+    if (shadow == nullptr) {
         return;
     }
-    if (entry.shadow == nullptr) {
-        entry.shadow = m_visuals.make(Look::PlainRect, *entry.item);
-        if (entry.shadow == nullptr) {
-            return;
-        }
-        entry.shadow->setZ(shadowZ);
-    }
-    entry.shadow->setPosition({0, double(image->shadow().depth)});
-    entry.shadow->setSize(entry.item->size());
-    entry.shadow->setProperty("color", toQColor(image->shadow().colour));
-    entry.shadow->setProperty("radius", double(image->cornerRadius()));
+    shadow->setPosition({0, double(image->shadow().depth)});
+    shadow->setSize(entry.item->size());
+    shadow->setProperty("color", toQColor(image->shadow().colour));
+    shadow->setProperty("radius", double(image->cornerRadius()));
 }
 
 void SceneMirror::applyStretchedPicture(const ui::Image& image, Entry& entry, PictureItem& item) {
@@ -388,17 +388,9 @@ QQuickItem* SceneMirror::makeBackground(Background kind, QQuickItem& parent) {
 }
 
 void SceneMirror::applyLabel(const ui::Label* label, bool rich, Entry& entry) {
-    if (label == nullptr || !label->enabled()) {
-        delete entry.label;
-        entry.label = nullptr;
+    if (part(entry.label, label != nullptr && label->enabled(), Look::TextView, *entry.item,
+             labelZ) == nullptr) {
         return;
-    }
-    if (entry.label == nullptr) {
-        entry.label = m_visuals.make(Look::TextView, *entry.item);
-        if (entry.label == nullptr) {
-            return;
-        }
-        entry.label->setZ(labelZ);
     }
     QQuickItem& text = *entry.label;
     fill(text, *entry.item);

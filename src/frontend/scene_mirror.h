@@ -83,6 +83,9 @@ private:
     void applyImage(const ui::SceneObject& object, Entry& entry);
     void applyShadow(const ui::Image* image, Entry& entry);
     void applyScrollIndicator(const ui::ScrollView& view, Entry& entry);
+    // The item in `slot`: made of `look` under `parent` at depth `z` the first time it is
+    // `wanted`, deleted when it is not; nullptr then, or when the look failed to compile.
+    QQuickItem* part(QQuickItem*& slot, bool wanted, Look look, QQuickItem& parent, qreal z);
     void applyStretchedPicture(const ui::Image& image, Entry& entry, PictureItem& item);
     QQuickItem* makeBackground(Background kind, QQuickItem& parent);
     void applyLabel(const ui::Label* label, bool rich, Entry& entry);
