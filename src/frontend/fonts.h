@@ -31,9 +31,9 @@ private:
     std::thread m_loading;
 };
 
-// Makes fontconfig use the app's own configuration beside the fonts (fonts.conf: the system's
-// fonts as a fallback, without the system's configuration files, whose reading delayed every
-// start), unless the user chose a configuration with FONTCONFIG_FILE or FONTCONFIG_PATH. Call
+// Makes fontconfig use the app's own configuration beside the fonts (fonts.conf: two of the
+// system's fonts as a fallback, without the system's configuration files, whose reading delayed
+// every start), unless the user chose a configuration with FONTCONFIG_FILE or FONTCONFIG_PATH. Call
 // before the QGuiApplication is made.
 void useOwnFontConfiguration(const std::filesystem::path& fontsFolder);
 

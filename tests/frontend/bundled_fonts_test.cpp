@@ -38,7 +38,7 @@ std::set<char32_t> shippedCharacters() {
 // An installed Noto Sans must not be drawn in place of the shipped faces, which carry a family
 // name of their own.
 TEST(BundledFonts, AreTheFacesTheAppDrawsIn) {
-    frontend::test::application({.bundledFonts = false});
+    frontend::test::application({.bundledFonts = false, .ownFontConfiguration = true});
     ASSERT_TRUE(frontend::loadBundledFonts(resources / "fonts"));
     for (const bool bold : {false, true}) {
         QFont font = QGuiApplication::font();
@@ -50,7 +50,7 @@ TEST(BundledFonts, AreTheFacesTheAppDrawsIn) {
 // A Russian number format writes "не число" for not-a-number: characters the faces lack, which
 // the system's fonts must still draw under the app's own font configuration.
 TEST(BundledFonts, LeaveCharactersTheyLackToTheSystemsFonts) {
-    frontend::test::application({.bundledFonts = false});
+    frontend::test::application({.bundledFonts = false, .ownFontConfiguration = true});
     ASSERT_TRUE(frontend::loadBundledFonts(resources / "fonts"));
     QTextLayout layout(QStringLiteral("не число"), QGuiApplication::font());
     layout.beginLayout();
@@ -68,7 +68,7 @@ TEST(BundledFonts, LeaveCharactersTheyLackToTheSystemsFonts) {
 }
 
 TEST(BundledFonts, HoldEveryCharacterTheShippedTextsUse) {
-    frontend::test::application({.bundledFonts = false});
+    frontend::test::application({.bundledFonts = false, .ownFontConfiguration = true});
     const std::set<char32_t> characters = shippedCharacters();
     ASSERT_GT(characters.size(), 100u);
     for (const char* file : {"VitanorSans-Regular.ttf", "VitanorSans-Bold.ttf"}) {

@@ -20,9 +20,13 @@ QGuiApplication& application(ApplicationOptions options) {
         if (options.softwareRenderer) {
             QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         }
+        const std::filesystem::path fonts = std::filesystem::path(VITANOR_RESOURCE_DIR) / "fonts";
+        if (options.ownFontConfiguration) {
+            frontend::useOwnFontConfiguration(fonts);
+        }
         auto* created = new QGuiApplication(argc, argv);
         if (options.bundledFonts) {
-            frontend::loadBundledFonts(std::filesystem::path(VITANOR_RESOURCE_DIR) / "fonts");
+            frontend::loadBundledFonts(fonts);
         }
         return created;
     }();

@@ -10,6 +10,8 @@ struct ApplicationOptions {
     bool softwareRenderer = false;
     // The bundled fonts set as the default, as the app does.
     bool bundledFonts = true;
+    // Fontconfig reads the app's own configuration, as in the app.
+    bool ownFontConfiguration = false;
 };
 
 // The test program's application, made at the first call on the offscreen platform (unless the
