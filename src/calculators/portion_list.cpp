@@ -4,6 +4,7 @@
 #include "platform/numbers.h"
 #include "ui/scene.h"
 
+#include <optional>
 #include <utility>
 
 namespace calculators {
@@ -11,6 +12,11 @@ namespace {
 
 constexpr const char* choosePrompt = "Porsiya seçin";
 constexpr const char* nonePrompt = "Porsiya yoxdur";
+
+// The portions file as the scene's lists share it; empty when it cannot be read.
+struct ScenePortions {
+    std::optional<data::PortionCollection> collection;
+};
 
 template <class Lists>
 const std::vector<data::Portion>* portionsIn(const Lists& lists, std::string_view name) {
@@ -42,14 +48,15 @@ void PortionList::Chosen(std::int32_t Value) {
 }
 
 const data::PortionCollection* PortionList::collection() {
-    if (!loadTried_) {
-        loadTried_ = true;
+    const auto& portions = scene().shared<ScenePortions>([this] {
+        ScenePortions read;
         if (auto loaded = data::PortionCollection::load(scene().environment().resources,
                                                         data::portionsPath)) {
-            collection_ = std::move(loaded).value();
+            read.collection = std::move(loaded).value();
         }
-    }
-    return collection_ ? &*collection_ : nullptr;
+        return read;
+    });
+    return portions.collection ? &*portions.collection : nullptr;
 }
 
 void PortionList::show(const std::vector<data::Portion>* portions) {

@@ -8,7 +8,6 @@
 #include "ui/ref_to.h"
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +15,9 @@ namespace calculators {
 
 // The household portions of one food or dish in a dropdown beside a mass field: choosing one
 // writes its grams into the field, as if typed, and the dropdown goes back to its prompt so that
-// the same portion can be chosen again. The portions file is read once, at the first food or dish
-// shown; without it, or for a food without portions, the dropdown says so and refuses the user.
+// the same portion can be chosen again. The portions file is read once per scene, at the first
+// food or dish a list shows, and shared by the lists of the food and dish screens; without it, or
+// for a food without portions, the dropdown says so and refuses the user.
 class PortionList : public ui::Component {
 public:
     // Option 0 is the prompt; the portions follow.
@@ -38,8 +38,6 @@ private:
     const data::PortionCollection* collection();
     void show(const std::vector<data::Portion>* portions);
 
-    std::optional<data::PortionCollection> collection_;
-    bool loadTried_ = false;
     std::vector<data::Portion> shown_;
 };
 

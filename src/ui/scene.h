@@ -15,6 +15,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -110,6 +112,17 @@ public:
     // The layout engine (preferred sizes, for the front end).
     const LayoutEngine& layoutEngine() const { return layout_; }
 
+    // The scene's one T, made by `make` at the first call: data that several components read,
+    // such as a reference file, is then read once per scene. It lives as long as the scene.
+    template <class T, class Make>
+    T& shared(Make&& make) {
+        std::shared_ptr<void>& slot = shared_[std::type_index(typeid(T))];
+        if (slot == nullptr) {
+            slot = std::make_shared<T>(std::forward<Make>(make)());
+        }
+        return *static_cast<T*>(slot.get());
+    }
+
     // The object with the input focus, or nullptr.
     SceneObject* focused() const { return focused_.get(); }
     // Gives `object` the focus (nullptr clears it); an input field that loses it finishes its
@@ -152,6 +165,8 @@ private:
     Environment& environment_;
     Palette palette_;
     LayoutEngine layout_;
+    // Declared before the objects, so that it outlives their components.
+    std::map<std::type_index, std::shared_ptr<void>> shared_;
     std::map<ObjectId, SceneObject*> objects_;
     // The ids of the live objects that carry each tag, in creation order, so that lookups by tag
     // visit only tagged objects.

@@ -166,6 +166,32 @@ TEST_F(SceneTree, SearchesFindComponentsToo) {
     EXPECT_EQ(inner.componentOfType(OtherProbe::type()), nullptr);
 }
 
+// Two components that read the same file get one copy of it, made by the first.
+TEST_F(SceneTree, SharedDataIsMadeOncePerSceneAndType) {
+    struct Portions {
+        std::string read;
+    };
+    struct Articles {
+        std::string read;
+    };
+    int made = 0;
+    auto make = [&made](std::string text) {
+        ++made;
+        return text;
+    };
+    Portions& first = scene.shared<Portions>([&] { return Portions{make("portions")}; });
+    Portions& second = scene.shared<Portions>([&] { return Portions{make("again")}; });
+    Articles& articles = scene.shared<Articles>([&] { return Articles{make("articles")}; });
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(second.read, "portions");
+    EXPECT_EQ(articles.read, "articles");
+    EXPECT_EQ(made, 2);
+
+    TestWorld other;
+    EXPECT_EQ(other.scene.shared<Portions>([] { return Portions{"other scene"}; }).read,
+              "other scene");
+}
+
 TEST_F(SceneTree, RevisionsMoveWithEveryChange) {
     auto& panel = world.add("panel");
     auto& label = panel.addElement<TextLabel>();
