@@ -36,7 +36,8 @@ public:
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
     // The picture `name` tinted with `tint`, at `size` when it is SVG (its own size when `size` is
-    // empty): what requestImage serves for its URL, for the front end's own items.
+    // empty): what requestImage serves for its URL, for the front end's own items. One drawn ahead
+    // whose rows are each of one colour comes one column wide, to be stretched across `size`.
     QImage picture(const std::string& name, QColor tint, QSize size);
 
 private:

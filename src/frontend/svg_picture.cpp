@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -15,6 +16,16 @@ namespace {
 // "VPA1", then width and height as 32-bit little-endian numbers, then the rows top to bottom.
 constexpr std::array<char, 4> drawnAheadMagic{'V', 'P', 'A', '1'};
 constexpr qint64 headerSize = 12;
+
+bool rowsOfOneColour(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(row + 1, row + image.width(), [row](QRgb p) { return p == row[0]; })) {
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -38,7 +49,10 @@ std::filesystem::path drawnAheadFile(const std::filesystem::path& svgFile, QSize
 }
 
 bool writeDrawnAhead(const QImage& image, const std::filesystem::path& file) {
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!pixels.isNull() && rowsOfOneColour(pixels)) {
+        pixels = pixels.copy(0, 0, 1, pixels.height());
+    }
     QFile out(QString::fromStdString(file.string()));
     if (pixels.isNull() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return false;

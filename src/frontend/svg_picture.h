@@ -18,9 +18,13 @@ QImage drawSvg(const std::filesystem::path& file, QSize size);
 // Where the picture drawn ahead at `size` from `svgFile` lies: beside it, in "drawn/", as
 // NAME@WxH.argb.
 std::filesystem::path drawnAheadFile(const std::filesystem::path& svgFile, QSize size);
-// Writes `image` as a picture drawn ahead; false when the file cannot be written.
+// Writes `image` as a picture drawn ahead; false when the file cannot be written. An image whose
+// every row is of one colour (a vertical gradient) is kept as its first column: stretched across
+// its size, pixel for pixel, that column gives the same pixels, for a fraction of the reading and
+// of the memory.
 bool writeDrawnAhead(const QImage& image, const std::filesystem::path& file);
-// The picture drawn ahead in `file`, or a null image when there is none or it is damaged.
+// The picture drawn ahead in `file` (one column wide when its rows are of one colour), or a null
+// image when there is none or it is damaged.
 QImage readDrawnAhead(const std::filesystem::path& file);
 
 } // namespace frontend

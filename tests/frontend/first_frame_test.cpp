@@ -117,20 +117,48 @@ TEST(FirstFrame, PicturesDrawnAheadHoldThePixelsTheirSvgGives) {
         const std::filesystem::path svg = resources / "pictures" / (name.substr(0, at) + ".svg");
         const QImage drawn = frontend::drawSvg(svg, size);
         ASSERT_FALSE(drawn.isNull()) << svg;
-        EXPECT_EQ(frontend::readDrawnAhead(entry.path()), drawn) << name;
+        // As the window draws it: stretched to its size, pixel for pixel.
+        EXPECT_EQ(frontend::readDrawnAhead(entry.path()).scaled(size), drawn) << name;
         ++checked;
     }
     EXPECT_GT(checked, 0);
 }
 
-TEST(FirstFrame, ADamagedPictureDrawnAheadIsNotRead) {
+// A picture whose rows are each of one colour is kept as one column; any other keeps its width.
+TEST(FirstFrame, PicturesDrawnAheadKeepOneColumnOfRowsOfOneColour) {
     frontend::test::application({.bundledFonts = false});
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                        ("vitanor-drawn-" + std::to_string(getpid()) + ".argb");
+    QImage gradient(5, 3, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < gradient.height(); ++y) {
+        for (int x = 0; x < gradient.width(); ++x) {
+            gradient.setPixelColor(x, y, QColor(10 * y, 20, 30, 128));
+        }
+    }
+    QImage speck = gradient;
+    speck.setPixelColor(4, 1, QColor(0, 0, 0, 0));
+    const struct {
+        const char* name;
+        const QImage& image;
+        int widthKept;
+    } cases[] = {{"vertical gradient", gradient, 1}, {"one speck", speck, 5}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(frontend::writeDrawnAhead(c.image, file)) << c.name;
+        const QImage read = frontend::readDrawnAhead(file);
+        EXPECT_EQ(read.width(), c.widthKept) << c.name;
+        EXPECT_EQ(read.scaled(c.image.size()), c.image) << c.name;
+    }
+    std::filesystem::remove(file);
+}
+
+TEST(FirstFrame, ADamagedPictureDrawnAheadIsNotRead) {
+    frontend::test::application({.bundledFonts = false});
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("vitanor-damaged-" + std::to_string(getpid()) + ".argb");
     QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(10, 20, 30, 128));
     ASSERT_TRUE(frontend::writeDrawnAhead(image, file));
-    EXPECT_EQ(frontend::readDrawnAhead(file), image);
+    EXPECT_EQ(frontend::readDrawnAhead(file).scaled(image.size()), image);
     std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
     EXPECT_TRUE(frontend::readDrawnAhead(file).isNull());
     std::filesystem::remove(file);
