@@ -95,6 +95,7 @@ void SceneView::accessibilityActiveChanged(bool active) {
 }
 
 void SceneView::setScene(ui::Scene* scene) {
+    m_visuals->answerLoader();
     m_popup.close();
     m_press.reset();
     m_mirror.clear();
@@ -129,6 +130,7 @@ void SceneView::runFrame(double seconds) {
     if (m_scene == nullptr) {
         return;
     }
+    m_visuals->answerLoader();
     m_scene->advance(seconds);
     if (m_scene == nullptr) {
         return; // the frame replaced the scene

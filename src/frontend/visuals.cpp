@@ -1,7 +1,9 @@
 #include "frontend/visuals.h"
 
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <algorithm>
 #include <iostream>
 
 namespace frontend {
@@ -53,6 +55,16 @@ QQmlComponent& Visuals::component(Look look, QQmlComponent::CompilationMode mode
             mode);
     }
     return *component;
+}
+
+void Visuals::answerLoader() {
+    const bool compiling = std::any_of(m_components.begin(), m_components.end(), [](const auto& c) {
+        return c != nullptr && c->isLoading();
+    });
+    if (compiling) {
+        // The loader thread posts its requests to this thread as QEvent::User events.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+    }
 }
 
 QQuickItem* Visuals::make(Look look, QQuickItem& parent) {

@@ -34,6 +34,11 @@ public:
     // A new item of `look` under `parent` (which also owns it), or nullptr when the look failed
     // to compile (reported on standard error once). Waits for a look still compiling.
     QQuickItem* make(Look look, QQuickItem& parent);
+    // While looks compile, answers what the QML loader thread asks of this thread: importing Qt
+    // Quick runs part of the module's set-up here, and the loader waits for it. Called between
+    // the long steps of a start, it lets the loader go on meanwhile, rather than at the first
+    // look made, which then waits for the rest of the compiling.
+    void answerLoader();
 
 private:
     QQmlComponent& component(Look look, QQmlComponent::CompilationMode mode);
