@@ -1,10 +1,8 @@
 #include "frontend/picture_provider.h"
 
+#include "frontend/picture_tint.h"
 #include "frontend/svg_picture.h"
 
-#include <array>
-#include <cstdint>
-#include <cstring>
 #include <iostream>
 
 namespace frontend {
@@ -50,18 +48,18 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
 }
 
 QImage PictureProvider::picture(const std::string& name, QColor tint, QSize size) {
-    QImage image = load(name, size);
-    return image.isNull() ? transparentPixel() : tinted(std::move(image), tint);
+    const QImage image = load(name, size, tint);
+    return image.isNull() ? transparentPixel() : image;
 }
 
-QImage PictureProvider::load(const std::string& picture, const QSize& requestedSize) {
+QImage PictureProvider::load(const std::string& picture, const QSize& requestedSize, QColor tint) {
     const QString key = QString::fromStdString(picture) + u'@' +
                         QString::number(requestedSize.width()) + u'x' +
                         QString::number(requestedSize.height());
     {
         const std::lock_guard lock(m_mutex);
         if (const auto found = m_decoded.constFind(key); found != m_decoded.cend()) {
-            return *found;
+            return tinted(*found, tint);
         }
     }
     const auto file = m_resolve(picture);
@@ -72,7 +70,7 @@ QImage PictureProvider::load(const std::string& picture, const QSize& requestedS
     QImage image;
     if (file->extension() == ".svg") {
         if (requestedSize.isValid() && !requestedSize.isEmpty()) {
-            image = readDrawnAhead(drawnAheadFile(*file, requestedSize));
+            image = readDrawnAhead(drawnAheadFile(*file, requestedSize), tint);
         }
         if (!image.isNull()) {
             return image; // not kept: reading it again costs no more than keeping a copy
@@ -85,12 +83,14 @@ QImage PictureProvider::load(const std::string& picture, const QSize& requestedS
         reportMissing(picture, "cannot read " + file->string());
         return {};
     }
-    const std::lock_guard lock(m_mutex);
-    if (m_decoded.size() >= decodedLimit) {
-        m_decoded.clear();
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_decoded.size() >= decodedLimit) {
+            m_decoded.clear();
+        }
+        m_decoded.insert(key, image);
     }
-    m_decoded.insert(key, image);
-    return image;
+    return tinted(std::move(image), tint);
 }
 
 void PictureProvider::reportMissing(const std::string& picture, const std::string& why) {
@@ -98,42 +98,6 @@ void PictureProvider::reportMissing(const std::string& picture, const std::strin
     if (m_reported.insert(picture).second) {
         std::cerr << "vitanor: picture \"" << picture << "\" is not drawn: " << why << '\n';
     }
-}
-
-QImage tinted(QImage image, QColor tint) {
-    // Converted and tinted in place when the caller hands its only copy over.
-    QImage result = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (tint.rgba() == 0xFFFFFFFFu) {
-        return result;
-    }
-    // In premultiplied form every channel, alpha included, scales by the tint's channel times its
-    // alpha, except alpha itself, which scales by the tint's alpha alone.
-    const int alpha = tint.alpha();
-    const int red = tint.red() * alpha / 255;
-    const int green = tint.green() * alpha / 255;
-    const int blue = tint.blue() * alpha / 255;
-    const int width = result.width();
-    const int height = result.height();
-    constexpr int run = 4; // pixels skipped at once while they are all transparent
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        int x = 0;
-        while (x < width) {
-            // Most pixels of a background pattern are transparent and stay so.
-            if (std::array<std::uint64_t, 2> pixels{}; x + run <= width) {
-                std::memcpy(pixels.data(), line + x, sizeof(pixels));
-                if ((pixels[0] | pixels[1]) == 0) {
-                    x += run;
-                    continue;
-                }
-            }
-            const QRgb p = line[x];
-            line[x] = qRgba(qRed(p) * red / 255, qGreen(p) * green / 255, qBlue(p) * blue / 255,
-                            qAlpha(p) * alpha / 255);
-            ++x;
-        }
-    }
-    return result;
 }
 
 } // namespace frontend

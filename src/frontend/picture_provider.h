@@ -41,7 +41,8 @@ public:
     QImage picture(const std::string& name, QColor tint, QSize size);
 
 private:
-    QImage load(const std::string& picture, const QSize& requestedSize);
+    // The picture tinted, or a null image when it cannot be read; the untinted pictures are kept.
+    QImage load(const std::string& picture, const QSize& requestedSize, QColor tint);
     void reportMissing(const std::string& picture, const std::string& why);
 
     Resolve m_resolve;
@@ -49,8 +50,5 @@ private:
     QHash<QString, QImage> m_decoded; // untinted pictures by name and size
     std::set<std::string> m_reported;
 };
-
-// Multiplies `tint` into every pixel of `image` (converted to premultiplied ARGB).
-QImage tinted(QImage image, QColor tint);
 
 } // namespace frontend

@@ -1,5 +1,7 @@
 #include "frontend/svg_picture.h"
 
+#include "frontend/picture_tint.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -13,9 +15,13 @@ namespace frontend {
 
 namespace {
 
-// "VPA1", then width and height as 32-bit little-endian numbers, then the rows top to bottom.
-constexpr std::array<char, 4> drawnAheadMagic{'V', 'P', 'A', '1'};
-constexpr qint64 headerSize = 12;
+// "VPA2", then width and height as 32-bit little-endian numbers, then the pixels in rows top to
+// bottom as runs: a count of transparent pixels, a count of pixels that follow, those pixels; the
+// counts are 32-bit little-endian numbers. A background of specks is mostly transparent, and
+// reading it then costs a fraction of its size.
+constexpr std::array<char, 4> drawnAheadMagic{'V', 'P', 'A', '2'};
+constexpr qsizetype headerSize = 12;
+constexpr qsizetype runHeaderSize = 8;
 
 bool rowsOfOneColour(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
@@ -25,6 +31,28 @@ bool rowsOfOneColour(const QImage& image) {
         }
     }
     return true;
+}
+
+void appendNumber(QByteArray& out, quint32 number) {
+    std::array<char, 4> bytes{};
+    qToLittleEndian<quint32>(number, bytes.data());
+    out.append(bytes.data(), bytes.size());
+}
+
+// The runs of an image without padding between its rows.
+QByteArray runsOf(const QImage& pixels) {
+    const auto* first = reinterpret_cast<const QRgb*>(pixels.constBits());
+    const QRgb* const end = first + qsizetype(pixels.width()) * pixels.height();
+    QByteArray runs;
+    for (const QRgb* p = first; p != end;) {
+        const QRgb* const shown = std::find_if(p, end, [](QRgb c) { return c != 0; });
+        const QRgb* const next = std::find(shown, end, QRgb(0));
+        appendNumber(runs, quint32(shown - p));
+        appendNumber(runs, quint32(next - shown));
+        runs.append(reinterpret_cast<const char*>(shown), (next - shown) * 4);
+        p = next;
+    }
+    return runs;
 }
 
 } // namespace
@@ -54,46 +82,61 @@ bool writeDrawnAhead(const QImage& image, const std::filesystem::path& file) {
         pixels = pixels.copy(0, 0, 1, pixels.height());
     }
     QFile out(QString::fromStdString(file.string()));
-    if (pixels.isNull() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (pixels.isNull() || pixels.bytesPerLine() != pixels.width() * 4 ||
+        !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return false;
     }
-    std::array<char, headerSize> header{};
-    std::memcpy(header.data(), drawnAheadMagic.data(), drawnAheadMagic.size());
-    qToLittleEndian<quint32>(quint32(pixels.width()), header.data() + 4);
-    qToLittleEndian<quint32>(quint32(pixels.height()), header.data() + 8);
-    bool written = out.write(header.data(), headerSize) == headerSize;
-    const qint64 rowBytes = qint64(pixels.width()) * 4;
-    for (int y = 0; written && y < pixels.height(); ++y) {
-        written =
-            out.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes) == rowBytes;
-    }
-    return written && out.flush();
+    QByteArray bytes(drawnAheadMagic.data(), drawnAheadMagic.size());
+    appendNumber(bytes, quint32(pixels.width()));
+    appendNumber(bytes, quint32(pixels.height()));
+    bytes += runsOf(pixels);
+    return out.write(bytes) == bytes.size() && out.flush();
 }
 
-QImage readDrawnAhead(const std::filesystem::path& file) {
+QImage readDrawnAhead(const std::filesystem::path& file, QColor tint) {
     QFile in(QString::fromStdString(file.string()));
     if (!in.open(QIODevice::ReadOnly)) {
         return {};
     }
-    std::array<char, headerSize> header{};
-    if (in.read(header.data(), headerSize) != headerSize ||
-        std::memcmp(header.data(), drawnAheadMagic.data(), drawnAheadMagic.size()) != 0) {
+    const QByteArray bytes = in.readAll();
+    if (bytes.size() < headerSize ||
+        std::memcmp(bytes.constData(), drawnAheadMagic.data(), drawnAheadMagic.size()) != 0) {
         return {};
     }
-    const auto width = qFromLittleEndian<quint32>(header.data() + 4);
-    const auto height = qFromLittleEndian<quint32>(header.data() + 8);
-    const qint64 rowBytes = qint64(width) * 4;
-    if (width == 0 || height == 0 || in.size() != headerSize + rowBytes * height) {
+    const auto width = qFromLittleEndian<quint32>(bytes.constData() + 4);
+    const auto height = qFromLittleEndian<quint32>(bytes.constData() + 8);
+    // Larger than any screen: a damaged size is not allocated.
+    constexpr quint32 largest = 1U << 14;
+    if (width == 0 || height == 0 || width > largest || height > largest) {
         return {};
     }
     QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
-    // Rows of 32-bit pixels are packed without padding: the pixels are read in one go.
-    const qint64 bytes = rowBytes * height;
-    if (image.isNull() || image.sizeInBytes() != bytes ||
-        in.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) {
+    if (image.isNull() || image.bytesPerLine() != qsizetype(width) * 4) {
         return {};
     }
-    return image;
+    image.fill(Qt::transparent);
+    const PixelTint pixelTint(tint);
+    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype total = qsizetype(width) * height;
+    qsizetype at = 0;
+    for (qsizetype read = headerSize; read < bytes.size();) {
+        if (bytes.size() - read < runHeaderSize) {
+            return {};
+        }
+        const qsizetype skipped = qFromLittleEndian<quint32>(bytes.constData() + read);
+        const qsizetype shown = qFromLittleEndian<quint32>(bytes.constData() + read + 4);
+        read += runHeaderSize;
+        if (skipped > total - at || shown > total - at - skipped ||
+            shown * 4 > bytes.size() - read) {
+            return {};
+        }
+        at += skipped;
+        std::memcpy(pixels + at, bytes.constData() + read, std::size_t(shown) * 4);
+        pixelTint.apply(pixels + at, shown);
+        at += shown;
+        read += shown * 4;
+    }
+    return at == total ? image : QImage();
 }
 
 } // namespace frontend

@@ -6,6 +6,7 @@
 #include "calculators/components.h"
 #include "frontend/app_window.h"
 #include "frontend/picture_item.h"
+#include "frontend/picture_tint.h"
 #include "frontend/scene_view.h"
 #include "frontend/svg_picture.h"
 #include "frontend/windowed_app.h"
@@ -14,10 +15,13 @@
 #include "ui/registry.h"
 #include "ui/scene.h"
 
+#include <QFile>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -151,16 +155,59 @@ TEST(FirstFrame, PicturesDrawnAheadKeepOneColumnOfRowsOfOneColour) {
     std::filesystem::remove(file);
 }
 
+// Read with a tint, a picture drawn ahead gives the pixels that tinting it whole gives.
+TEST(FirstFrame, APictureDrawnAheadIsTintedAsItIsRead) {
+    frontend::test::application({.bundledFonts = false});
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("vitanor-tinted-" + std::to_string(getpid()) + ".argb");
+    QImage specks(7, 3, QImage::Format_ARGB32_Premultiplied);
+    specks.fill(Qt::transparent);
+    specks.setPixelColor(0, 0, QColor(200, 200, 200, 128));
+    specks.setPixelColor(5, 1, QColor(255, 255, 255));
+    specks.setPixelColor(6, 1, QColor(90, 40, 10, 200));
+    specks.setPixelColor(6, 2, QColor(221, 221, 221, 127));
+    ASSERT_TRUE(frontend::writeDrawnAhead(specks, file));
+    const QColor tint(41, 197, 100, 180);
+    EXPECT_EQ(frontend::readDrawnAhead(file, tint), frontend::tinted(specks, tint));
+    EXPECT_EQ(frontend::readDrawnAhead(file), specks);
+    std::filesystem::remove(file);
+}
+
 TEST(FirstFrame, ADamagedPictureDrawnAheadIsNotRead) {
     frontend::test::application({.bundledFonts = false});
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                        ("vitanor-damaged-" + std::to_string(getpid()) + ".argb");
     QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(10, 20, 30, 128));
+    image.fill(Qt::transparent);
+    image.setPixelColor(1, 1, QColor(10, 20, 30, 128));
     ASSERT_TRUE(frontend::writeDrawnAhead(image, file));
-    EXPECT_EQ(frontend::readDrawnAhead(file).scaled(image.size()), image);
-    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
-    EXPECT_TRUE(frontend::readDrawnAhead(file).isNull());
+    EXPECT_EQ(frontend::readDrawnAhead(file), image);
+    QFile soundFile(QString::fromStdString(file.string()));
+    ASSERT_TRUE(soundFile.open(QIODevice::ReadOnly));
+    const QByteArray sound = soundFile.readAll();
+    soundFile.close();
+    // The file: a 12-byte header, then runs of a transparent count, a shown count and the pixels.
+    const auto withNumber = [&](qsizetype at, char value) {
+        QByteArray damaged = sound;
+        damaged[at] = value;
+        return damaged;
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"cut short", sound.first(sound.size() - 1)},
+        {"a run past the picture's end", withNumber(12, 9)},
+        {"pixels missing at the end", sound.first(sound.size() - 8)},
+        {"a size larger than any screen", withNumber(6, 0x40)},
+    };
+    for (const auto& c : cases) {
+        QFile damaged(QString::fromStdString(file.string()));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(c.bytes);
+        damaged.close();
+        EXPECT_TRUE(frontend::readDrawnAhead(file).isNull()) << c.name;
+    }
     std::filesystem::remove(file);
 }
 
