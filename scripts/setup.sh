@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev
   libicu-dev libpcre2-dev libpugixml-dev
   qt6-base-dev qt6-declarative-dev qt6-svg-dev libfontconfig-dev
+  # Qt Quick's own rectangle and text items, made without the QML engine for the first frame
+  qt6-base-private-dev qt6-declarative-private-dev
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   libgl-dev libvulkan-dev
   # for the tools that rebuild the shipped fonts and pictures

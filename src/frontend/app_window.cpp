@@ -24,21 +24,25 @@ QIcon appIcon(const std::filesystem::path& resources) {
 } // namespace
 
 AppWindow::AppWindow(launch::PlatformServices& services, const ui::ComponentRegistry& registry,
-                     QSize size, BundledFonts* fonts) {
-    auto* pictures = new PictureProvider(
-        [&services](std::string_view picture) { return services.resources().picture(picture); });
-    m_engine.addImageProvider(QString::fromLatin1(PictureProvider::providerName), pictures);
-    // Made first, the view starts compiling its looks while the fonts finish loading.
-    m_view = std::make_unique<SceneView>(m_engine, *pictures, m_metrics);
+                     QSize size, BundledFonts* fonts)
+    : m_unsharedPictures(std::make_unique<PictureProvider>(
+          [&services](std::string_view picture) { return services.resources().picture(picture); })),
+      m_pictures(m_unsharedPictures.get()) {
+    m_view = std::make_unique<SceneView>([this]() -> QQmlEngine& { return engine(); }, *m_pictures,
+                                         m_metrics);
     if (fonts != nullptr) {
         fonts->use();
     }
     m_window = std::make_unique<QQuickWindow>();
     m_window->setTitle(QStringLiteral("Vitanor"));
-    // Reading the icon takes a few milliseconds that the first frame need not wait for.
+    // Reading the icon and making the QML engine take a few milliseconds that the first frame
+    // need not wait for.
     QObject::connect(
         m_window.get(), &QQuickWindow::frameSwapped, m_window.get(),
-        [this, resources = services.resources().root()] { m_window->setIcon(appIcon(resources)); },
+        [this, resources = services.resources().root()] {
+            m_window->setIcon(appIcon(resources));
+            m_view->prepareLooks();
+        },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_window->setColor(Qt::white);
     m_window->resize(size);
@@ -52,6 +56,15 @@ AppWindow::AppWindow(launch::PlatformServices& services, const ui::ComponentRegi
     QObject::connect(m_window.get(), &QWindow::heightChanged, m_view.get(),
                      [this](int height) { m_view->setHeight(height); });
     m_app = std::make_unique<WindowedApp>(registry, services, *m_view);
+}
+
+QQmlEngine& AppWindow::engine() {
+    if (!m_engine) {
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImageProvider(QString::fromLatin1(PictureProvider::providerName),
+                                   m_unsharedPictures.release());
+    }
+    return *m_engine;
 }
 
 AppWindow::~AppWindow() {

@@ -63,10 +63,10 @@ std::string utf8(const QString& text) {
 
 } // namespace
 
-SceneView::SceneView(QQmlEngine& engine, PictureProvider& pictures, QtTextMetrics& metrics,
-                     QQuickItem* parent)
+SceneView::SceneView(std::function<QQmlEngine&()> engine, PictureProvider& pictures,
+                     QtTextMetrics& metrics, QQuickItem* parent)
     : QQuickItem(parent), m_metrics(metrics), m_sceneLayer(new QQuickItem(this)),
-      m_popupLayer(new QQuickItem(this)), m_visuals(std::make_unique<Visuals>(engine)),
+      m_popupLayer(new QQuickItem(this)), m_visuals(std::make_unique<Visuals>(std::move(engine))),
       m_mirror(*m_visuals, pictures, *m_sceneLayer),
       m_popup(*m_visuals, m_mirror, *m_popupLayer, touchTarget) {
     setFlag(ItemAcceptsInputMethod, true);

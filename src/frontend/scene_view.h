@@ -39,9 +39,10 @@ public:
     // The least extent of what a finger can hit, in logical pixels.
     static constexpr qreal touchTarget = 48;
 
-    // `pictures` serves the scene's pictures (it is the engine's picture provider too).
-    SceneView(QQmlEngine& engine, PictureProvider& pictures, QtTextMetrics& metrics,
-              QQuickItem* parent = nullptr);
+    // `pictures` serves the scene's pictures (it is the QML engine's picture provider too);
+    // `engine` makes the QML engine when a look first needs it.
+    SceneView(std::function<QQmlEngine&()> engine, PictureProvider& pictures,
+              QtTextMetrics& metrics, QQuickItem* parent = nullptr);
     ~SceneView() override;
 
     // Shows `scene` (nullptr for none); the view does not own it.
@@ -65,6 +66,8 @@ public:
     void requestFrame();
     // Runs one frame now with `seconds` of scene time, without waiting for the window.
     void runFrame(double seconds);
+    // Gets the looks that the first frame does not draw ready, in the background (see Visuals).
+    void prepareLooks() { m_visuals->prepare(); }
     // Called after every frame; the screenshot mode waits on it.
     void setFrameListener(std::function<void()> listener) { m_frameListener = std::move(listener); }
 

@@ -1,10 +1,13 @@
 #include "frontend/visuals.h"
 
+#include "frontend/plain_rect.h"
+
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <algorithm>
 #include <iostream>
+#include <private/qquicktext_p.h>
 
 namespace frontend {
 
@@ -12,14 +15,10 @@ namespace {
 
 const char* fileOf(Look look) {
     switch (look) {
-    case Look::PlainRect:
-        return "PlainRect";
     case Look::PictureImage:
         return "PictureImage";
     case Look::SlicedImage:
         return "SlicedImage";
-    case Look::TextView:
-        return "TextView";
     case Look::ToggleSwitch:
         return "ToggleSwitch";
     case Look::SliderTrack:
@@ -34,15 +33,23 @@ const char* fileOf(Look look) {
         return "FocusRing";
     case Look::ControlAccess:
         return "ControlAccess";
+    case Look::PlainRect:
+    case Look::TextView:
+        break; // made without QML
     }
     return "";
 }
 
 } // namespace
 
-Visuals::Visuals(QQmlEngine& engine) : m_engine(engine) {
-    for (Look look : {Look::PlainRect, Look::PictureImage, Look::SlicedImage, Look::TextView}) {
-        component(look, QQmlComponent::Asynchronous);
+Visuals::Visuals(std::function<QQmlEngine&()> engine) : m_engine(std::move(engine)) {}
+
+void Visuals::prepare() {
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        const auto look = static_cast<Look>(i);
+        if (look != Look::PlainRect && look != Look::TextView) {
+            component(look, QQmlComponent::Asynchronous);
+        }
     }
 }
 
@@ -51,7 +58,7 @@ QQmlComponent& Visuals::component(Look look, QQmlComponent::CompilationMode mode
     // A synchronous load of a file the loader thread is still compiling waits for it there.
     if (!component || (mode != QQmlComponent::Asynchronous && component->isLoading())) {
         component = std::make_unique<QQmlComponent>(
-            &m_engine, QUrl(QStringLiteral("qrc:/Vitanor/Frontend/qml/%1.qml").arg(fileOf(look))),
+            &m_engine(), QUrl(QStringLiteral("qrc:/Vitanor/Frontend/qml/%1.qml").arg(fileOf(look))),
             mode);
     }
     return *component;
@@ -68,6 +75,20 @@ void Visuals::answerLoader() {
 }
 
 QQuickItem* Visuals::make(Look look, QQuickItem& parent) {
+    switch (look) {
+    case Look::PlainRect:
+        return new PlainRect(&parent);
+    case Look::TextView: {
+        auto* text = new QQuickText(&parent);
+        text->setRenderType(QQuickText::QtRendering);
+        return text;
+    }
+    default:
+        return makeFromQml(look, parent);
+    }
+}
+
+QQuickItem* Visuals::makeFromQml(Look look, QQuickItem& parent) {
     QQmlComponent& component = this->component(look, QQmlComponent::PreferSynchronous);
     if (!component.isReady()) {
         bool& reported = m_reported[static_cast<std::size_t>(look)];
@@ -77,7 +98,7 @@ QQuickItem* Visuals::make(Look look, QQuickItem& parent) {
         }
         return nullptr;
     }
-    QObject* object = component.beginCreate(m_engine.rootContext());
+    QObject* object = component.beginCreate(m_engine().rootContext());
     auto* item = qobject_cast<QQuickItem*>(object);
     if (item == nullptr) {
         delete object;

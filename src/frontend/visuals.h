@@ -3,13 +3,14 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QQmlEngine;
 
 namespace frontend {
 
-// The QML looks the front end draws with; each file only draws.
+// The looks the front end draws with; each only draws.
 enum class Look {
     PlainRect,
     PictureImage,
@@ -24,26 +25,31 @@ enum class Look {
     ControlAccess,
 };
 
-// Compiles each look once and makes items of it. The looks every screen draws with start
-// compiling on the QML loader thread at once, so that the first scene loads and lays out
-// meanwhile.
+// Makes items of each look. The plain rectangle and the text, which the first frame draws, are Qt
+// Quick's own items made directly; every other look is a QML file, compiled once, with a QML
+// engine made when one is first needed. prepare() makes the engine and starts compiling those
+// files on the QML loader thread, so that a screen that needs them later does not wait.
 class Visuals {
 public:
-    explicit Visuals(QQmlEngine& engine);
+    // `engine` makes the QML engine (once) and gives it.
+    explicit Visuals(std::function<QQmlEngine&()> engine);
 
     // A new item of `look` under `parent` (which also owns it), or nullptr when the look failed
     // to compile (reported on standard error once). Waits for a look still compiling.
     QQuickItem* make(Look look, QQuickItem& parent);
+    // Makes the engine and starts compiling every QML look, unless done before.
+    void prepare();
     // While looks compile, answers what the QML loader thread asks of this thread: importing Qt
     // Quick runs part of the module's set-up here, and the loader waits for it. Called between
-    // the long steps of a start, it lets the loader go on meanwhile, rather than at the first
+    // the long steps of a frame, it lets the loader go on meanwhile, rather than at the first
     // look made, which then waits for the rest of the compiling.
     void answerLoader();
 
 private:
     QQmlComponent& component(Look look, QQmlComponent::CompilationMode mode);
+    QQuickItem* makeFromQml(Look look, QQuickItem& parent);
 
-    QQmlEngine& m_engine;
+    std::function<QQmlEngine&()> m_engine;
     std::array<std::unique_ptr<QQmlComponent>, 11> m_components;
     std::array<bool, 11> m_reported{};
 };
