@@ -61,15 +61,17 @@ int main() {
                 [&] { app.session.scenes().scene()->runEvent([&] { screen->start(); }); }));
         }
         report("first activation (at launch): category list + first file", bench::median(runs));
+        const std::string firstPortions =
+            data::foodPortionsFilePath(screen->foodNutritionalValueCalc.value().Categories.at(0));
         std::vector<double> portions;
         for (int i = 0; i < 101; ++i) {
             portions.push_back(bench::microseconds([&] {
-                if (!data::PortionCollection::load(app.services.resources(), data::portionsPath)) {
+                if (!data::PortionCollection::load(app.services.resources(), firstPortions)) {
                     std::exit(1);
                 }
             }));
         }
-        report("  the portions file, read with the first food shown", bench::median(portions));
+        report("  its portions file, read with the first food shown", bench::median(portions));
     }
 
     std::vector<double> launch;

@@ -1,13 +1,15 @@
 // Prints what the dish screen costs in the headless driver on the shipped resources, in
-// microseconds, the median of many runs: reading the dish file; the launch of the main scene,
-// during which the screen's component loads the 50 dishes (the screens are shown while the scene
-// starts); the first opening of the screen (the click on the main menu's tile and the frame after
-// it); one keystroke of the dish search (the first, which also builds the search, and a later one);
-// adding a dish; and "Hesabla" over 50 added dishes. Each figure after the launch includes the
-// frame that lays out what the event changed.
+// microseconds, the median of many runs: reading the dish file and the dishes' portions file; the
+// launch of the main scene, during which the screen's component loads the 50 dishes and the
+// portions of the first (the screens are shown while the scene starts); the first opening of the
+// screen (the click on the main menu's tile and the frame after it); one keystroke of the dish
+// search (the first, which also builds the search, and a later one); adding a dish; and "Hesabla"
+// over 50 added dishes. Each figure after the launch includes the frame that lays out what the
+// event changed.
 #include "common/bench_world.h"
 #include "common/headless_session.h"
 #include "common/timing.h"
+#include "data/portions.h"
 #include "data/resource_paths.h"
 #include "data/xml_operations.h"
 #include "launch/platform_services.h"
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     program::registerAllComponents(registry);
 
     std::vector<double> dishFile;
+    std::vector<double> portionsFile;
     std::vector<double> launch;
     std::vector<double> opening;
     std::vector<double> firstKey;
@@ -58,6 +61,14 @@ int main(int argc, char** argv) {
         }));
         if (!*dishes || dishes->value().Meals.size() < addedDishes) {
             std::fprintf(stderr, "the dish file does not hold 50 dishes\n");
+            return EXIT_FAILURE;
+        }
+        std::optional<platform::Result<data::PortionCollection>> portions;
+        portionsFile.push_back(bench::microseconds([&] {
+            portions = data::PortionCollection::load(services.resources(), data::dishPortionsPath);
+        }));
+        if (!*portions) {
+            std::fprintf(stderr, "the dishes' portions file does not load\n");
             return EXIT_FAILURE;
         }
         std::unique_ptr<bench::HeadlessSession> session;
@@ -78,7 +89,8 @@ int main(int argc, char** argv) {
     }
     std::printf("dish screen in the headless driver, median of %d runs\n", runs);
     print("reading the dish file", dishFile);
-    print("launch of the main scene (reads the dish file too)", launch);
+    print("reading the dishes' portions file", portionsFile);
+    print("launch of the main scene (reads both files too)", launch);
     print("first opening (click on the tile, one frame)", opening);
     print("search: first keystroke (builds the search)", firstKey);
     print("search: a later keystroke", laterKey);

@@ -91,9 +91,11 @@ void FoodNutritionalValueClcScnMngr::FoodChanged(std::int32_t Value) {
     if (portions == nullptr || !productCollection) {
         return;
     }
+    const auto& category = entry(loaded(foodNutritionalValueCalc).Categories, loadedCategory_);
     const auto& products = productCollection->Products;
     const bool known = Value >= 0 && static_cast<std::size_t>(Value) < products.size();
-    portions->showFoodPortions(known ? products[static_cast<std::size_t>(Value)]->Name : "");
+    portions->showFoodPortions(category,
+                               known ? products[static_cast<std::size_t>(Value)]->Name : "");
 }
 
 void FoodNutritionalValueClcScnMngr::AddNewProduct() {

@@ -4,7 +4,9 @@
 #include "platform/numbers.h"
 #include "ui/scene.h"
 
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace calculators {
@@ -13,9 +15,9 @@ namespace {
 constexpr const char* choosePrompt = "Porsiya seçin";
 constexpr const char* nonePrompt = "Porsiya yoxdur";
 
-// The portions file as the scene's lists share it; empty when it cannot be read.
+// The portions files the scene's lists have read, by path; empty where one cannot be read.
 struct ScenePortions {
-    std::optional<data::PortionCollection> collection;
+    std::map<std::string, std::optional<data::PortionCollection>, std::less<>> files;
 };
 
 template <class Lists>
@@ -26,13 +28,13 @@ const std::vector<data::Portion>* portionsIn(const Lists& lists, std::string_vie
 
 } // namespace
 
-void PortionList::showFoodPortions(std::string_view name) {
-    const auto* portions = collection();
+void PortionList::showFoodPortions(const data::CategoryPath& category, std::string_view name) {
+    const auto* portions = file(data::foodPortionsFilePath(category));
     show(portions != nullptr ? portionsIn(portions->Foods, name) : nullptr);
 }
 
 void PortionList::showDishPortions(std::string_view name) {
-    const auto* portions = collection();
+    const auto* portions = file(data::dishPortionsPath);
     show(portions != nullptr ? portionsIn(portions->Dishes, name) : nullptr);
 }
 
@@ -47,16 +49,17 @@ void PortionList::Chosen(std::int32_t Value) {
     MassInput->setText(platform::formatGeneral(grams, platform::NumberFormat::invariant()));
 }
 
-const data::PortionCollection* PortionList::collection() {
-    const auto& portions = scene().shared<ScenePortions>([this] {
-        ScenePortions read;
-        if (auto loaded = data::PortionCollection::load(scene().environment().resources,
-                                                        data::portionsPath)) {
-            read.collection = std::move(loaded).value();
+const data::PortionCollection* PortionList::file(std::string_view path) {
+    auto& files = scene().shared<ScenePortions>([] { return ScenePortions(); }).files;
+    auto found = files.find(path);
+    if (found == files.end()) {
+        std::optional<data::PortionCollection> read;
+        if (auto loaded = data::PortionCollection::load(scene().environment().resources, path)) {
+            read = std::move(loaded).value();
         }
-        return read;
-    });
-    return portions.collection ? &*portions.collection : nullptr;
+        found = files.emplace(std::string(path), std::move(read)).first;
+    }
+    return found->second ? &*found->second : nullptr;
 }
 
 void PortionList::show(const std::vector<data::Portion>* portions) {

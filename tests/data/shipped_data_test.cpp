@@ -1,6 +1,7 @@
 // Checks of the reference data that ship with the app, read through the loader from the build
 // folder's copy of the resources (or the source tree when there is no copy yet).
 
+#include "data/portions.h"
 #include "data/resource_paths.h"
 #include "data/xml_operations.h"
 
@@ -123,6 +124,42 @@ TEST(ShippedData, DishesAreListedWithValuesWithinRange) {
         }
     }
     expectUniqueNonEmpty(names, "MealNutritionalValue");
+}
+
+// Every category has its portions file and every portions file names only foods of its own
+// category, or dishes of the dish file: a portion filed elsewhere would never be offered.
+TEST(ShippedData, PortionsAreFiledByCategoryAndNameShippedFoodsAndDishes) {
+    const auto resources = shippedResources();
+    const auto expectNamesKnown = [](const auto& lists, const std::set<std::string>& known,
+                                     const std::string& file) {
+        for (const auto& [name, portions] : lists) {
+            EXPECT_TRUE(known.contains(name))
+                << file << ": \"" << name << "\" is not shipped there";
+            EXPECT_FALSE(portions.empty()) << file << ": \"" << name << "\"";
+        }
+    };
+    for (const auto& category :
+         load<data::FoodNutritionalValueCalc>(data::foodNutritionalValuePath).Categories) {
+        const std::string path = data::foodPortionsFilePath(category);
+        const auto portions = data::PortionCollection::load(resources, path);
+        ASSERT_TRUE(portions.ok()) << portions.error().describe();
+        std::set<std::string> foods;
+        for (const auto& food :
+             load<data::ProductCollection>(data::categoryFilePath(category)).Products) {
+            foods.insert(food->Name);
+        }
+        expectNamesKnown(portions.value().Foods, foods, path);
+        EXPECT_TRUE(portions.value().Dishes.empty()) << path;
+    }
+    const auto portions = data::PortionCollection::load(resources, data::dishPortionsPath);
+    ASSERT_TRUE(portions.ok()) << portions.error().describe();
+    std::set<std::string> dishes;
+    for (const auto& meal :
+         load<data::MealNutritionalValueCalc>(data::mealNutritionalValuePath).Meals) {
+        dishes.insert(meal->Name);
+    }
+    expectNamesKnown(portions.value().Dishes, dishes, std::string(data::dishPortionsPath));
+    EXPECT_TRUE(portions.value().Foods.empty());
 }
 
 // Energy agrees with the general Atwater factors, 4 kcal/g protein, 9 kcal/g fat and 4 kcal/g

@@ -14,8 +14,9 @@ beta-carotene: 0 where the source gives vitamin A as 0 IU, and an estimate from 
 foods.csv asks for one (see carotene()). A food missing any other value is an error: the curated
 list must name only foods with all sixteen values.
 
-Dishes are calculated from their recipes with a cooking model per method (see dish_totals());
-Portions.xml holds household portions of foods (SR28 WEIGHT.txt) and of dishes.
+Dishes are calculated from their recipes with a cooking model per method (see dish_totals()).
+Household portions are in Portions/: the foods' (SR28 WEIGHT.txt) in Foods/, one file per
+category named as its food file, and the dishes' in Dishes.xml.
 """
 
 import argparse
@@ -303,27 +304,21 @@ def dish_portions(dish, cooked_mass):
     return portions
 
 
-def portions_text(food_entries, dish_entries):
-    """Portions.xml: foods keyed by category file and name, dishes by name."""
+def portions_text(container, element, entries, note):
+    """A portions file holding one container (Foods of Food, or Dishes of Dish) of the entries
+    (name, portions) that have portions; `note` says whose portions they are and their source."""
     lines = ['<?xml version="1.0" encoding="utf-8"?>', f"<!-- {escape(GENERATED_NOTE)} -->",
-             "<!-- Household portions. Food portions: USDA SR28 WEIGHT.txt, names translated "
-             "(tools/data/measures.csv). Dish portions: tools/data/dishes.json. -->",
-             "<PortionCollection>"]
-    for container, element, entries in (("Foods", "Food", food_entries),
-                                         ("Dishes", "Dish", dish_entries)):
-        lines.append(f"  <{container}>")
-        for keys, portions in entries:
-            if not portions:
-                continue
-            attributes = " ".join(f"{key}={quoteattr(value)}" for key, value in keys)
-            lines.append(f"    <{element} {attributes}>")
-            for label, grams in portions:
-                lines.append(f"      <Portion Name={quoteattr(label)}>")
-                lines.append(f"        <Grams>{grams}</Grams>")
-                lines.append("      </Portion>")
-            lines.append(f"    </{element}>")
-        lines.append(f"  </{container}>")
-    return "\n".join(lines + ["</PortionCollection>"]) + "\n"
+             f"<!-- {escape(note)} -->", "<PortionCollection>", f"  <{container}>"]
+    for name, portions in entries:
+        if not portions:
+            continue
+        lines.append(f"    <{element} Name={quoteattr(name)}>")
+        for label, grams in portions:
+            lines.append(f"      <Portion Name={quoteattr(label)}>")
+            lines.append(f"        <Grams>{grams}</Grams>")
+            lines.append("      </Portion>")
+        lines.append(f"    </{element}>")
+    return "\n".join(lines + [f"  </{container}>", "</PortionCollection>"]) + "\n"
 
 
 def unique(names, what):
@@ -393,7 +388,7 @@ def build(source):
             raise DataError(f"food {f['ndb']}: unknown category {f['category']!r}")
         by_category[f["category"]].append(f)
     unique([f["ndb"] for f in foods], "foods (NDB numbers)")
-    # The portions file keys foods by name: a name must name one food in all categories.
+    # The food search lists every category's foods by name alone: a name must name one food.
     unique([f["name"] for f in foods], "foods")
 
     w = XmlWriter("CategoryCollection", "Categories",
@@ -430,13 +425,20 @@ def build(source):
 
     measures = {(r["description"], r["ndb"]): r["name"]
                 for r in read_csv(TOOL_DIR / "measures.csv")}
-    file_names = {c["key"]: c["file_name"] for c in categories}
-    food_entries = [((("Category", file_names[f["category"]]), ("Name", f["name"])),
-                     food_portions(f["ndb"], weights, measures))
-                    for c in categories for f in by_category[c["key"]]]
-    dish_entries = [((("Name", d["name"]),),
-                     dish_portions(d, dish_totals(d, rows, weights, groups)[1])) for d in dishes]
-    files["Portions.xml"] = portions_text(food_entries, dish_entries)
+    # Every category has its portions file, even one whose foods have none, so that a missing
+    # file is always a fault.
+    for c in categories:
+        entries = [(f["name"], food_portions(f["ndb"], weights, measures))
+                   for f in by_category[c["key"]]]
+        files[f"Portions/Foods/{c['file_name']}.xml"] = portions_text(
+            "Foods", "Food", entries,
+            f"Household portions of the foods of FNVCategories/{c['file_name']}.xml: USDA SR28 "
+            "WEIGHT.txt, names translated (tools/data/measures.csv).")
+    entries = [(d["name"], dish_portions(d, dish_totals(d, rows, weights, groups)[1]))
+               for d in dishes]
+    files["Portions/Dishes.xml"] = portions_text(
+        "Dishes", "Dish", entries,
+        "Household portions of the dishes of MealNutritionalValue.xml: tools/data/dishes.json.")
 
     return files, len(foods), len(categories), len(actions), len(dishes)
 
