@@ -1,6 +1,6 @@
 // The app's first frame, as the user sees it at start-up: every picture of the main menu is
 // drawn in it, backgrounds included, from pictures drawn ahead at build time, which hold the very
-// pixels that drawing their SVG gives.
+// pixels that drawing their SVG gives; and none of it waits for the QML engine.
 #include "app/components.h"
 #include "articles/articles.h"
 #include "calculators/components.h"
@@ -16,6 +16,7 @@
 #include "ui/scene.h"
 
 #include <QFile>
+#include <QQmlEngine>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
@@ -33,12 +34,14 @@ const std::filesystem::path resources{VITANOR_RESOURCE_DIR};
 struct PictureCount {
     int shown = 0;
     int notReady = 0;
+    int fromQml = 0; // items a QML engine made, of any kind
 };
 
 void countPictures(const QQuickItem& item, PictureCount& count) {
     if (!item.isVisible()) {
         return;
     }
+    count.fromQml += qmlEngine(&item) != nullptr ? 1 : 0;
     if (const auto* picture = dynamic_cast<const frontend::PictureItem*>(&item)) {
         ++count.shown;
         count.notReady += picture->picture().isNull() ? 1 : 0;
@@ -100,6 +103,8 @@ TEST(FirstFrame, DrawsEveryPictureOfTheMainMenuBackgroundsIncluded) {
     // Gradient, pattern, menu button and six tiles.
     EXPECT_GE(atFirstFrame.shown, 9);
     EXPECT_EQ(atFirstFrame.notReady, 0);
+    // Nothing of it waits for the QML engine and its import of Qt Quick.
+    EXPECT_EQ(atFirstFrame.fromQml, 0);
     std::string missing;
     collectNotDrawnAhead(main.app().scene()->root(), main.view().mirror(), services.resources(),
                          missing);
