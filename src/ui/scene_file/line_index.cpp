@@ -6,10 +6,9 @@ namespace ui::scene_file {
 
 LineIndex::LineIndex(std::string_view text) {
     m_lineStarts.push_back(0);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            m_lineStarts.push_back(i + 1);
-        }
+    for (auto newline = text.find('\n'); newline != std::string_view::npos;
+         newline = text.find('\n', newline + 1)) {
+        m_lineStarts.push_back(newline + 1);
     }
 }
 
