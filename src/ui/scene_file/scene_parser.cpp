@@ -609,7 +609,7 @@ public:
         for (ComponentDescription& component : object.components) {
             for (FieldDescription& field : component.fields) {
                 if (field.form == FieldDescription::Form::Value) {
-                    field.text = valueOf(field.text, field.line);
+                    resolve(field.text, field.line);
                 }
             }
         }
@@ -622,22 +622,23 @@ private:
     void resolve(std::vector<Property>& properties) const {
         for (Property& property : properties) {
             if (property.name != "text" && property.name != "description") {
-                property.value = valueOf(property.value, property.line);
+                resolve(property.value, property.line);
             }
         }
     }
 
-    std::string valueOf(const std::string& written, int line) const {
-        if (!written.starts_with('@')) {
-            return written;
+    // Replaces a value written "@name" by the entry's value; any other value stays as it is.
+    void resolve(std::string& value, int line) const {
+        if (!value.starts_with('@')) {
+            return;
         }
-        const std::string_view name = std::string_view(written).substr(1);
+        const std::string_view name = std::string_view(value).substr(1);
         const auto entry = std::find_if(m_palette.begin(), m_palette.end(),
                                         [&](const PaletteEntry& e) { return e.name == name; });
         if (entry == m_palette.end()) {
             throw m_lines.fault(line, "no palette entry named '" + std::string(name) + "'");
         }
-        return entry->value;
+        value = entry->value;
     }
 
     const std::vector<PaletteEntry>& m_palette;
