@@ -298,6 +298,21 @@ private:
         return Property{attribute.name(), attribute.value(), lineOf(attribute, owner)};
     }
 
+    // The node's attributes in file order, but for the one named `skipped`.
+    std::vector<Property> properties(const pugi::xml_node node,
+                                     std::string_view skipped = {}) const {
+        const auto attributes = node.attributes();
+        std::vector<Property> properties;
+        properties.reserve(
+            static_cast<std::size_t>(std::distance(attributes.begin(), attributes.end())));
+        for (const pugi::xml_attribute attribute : attributes) {
+            if (attribute.name() != skipped) {
+                properties.push_back(property(attribute, node));
+            }
+        }
+        return properties;
+    }
+
     void readPalette(const pugi::xml_node node) {
         using Kind = PaletteEntry::Kind;
         struct Syntax {
@@ -374,11 +389,7 @@ private:
             fail(object.line, "a second object named '" + object.name +
                                   "': names are unique within the scene, templates included");
         }
-        for (const pugi::xml_attribute attribute : node.attributes()) {
-            if (std::string_view(attribute.name()) != "name") {
-                object.properties.push_back(property(attribute, node));
-            }
-        }
+        object.properties = properties(node, "name");
         std::set<std::string, std::less<>> componentTypes;
         for (const pugi::xml_node child : node.children()) {
             const std::string_view kind = child.name();
@@ -421,9 +432,7 @@ private:
         ElementDescription element;
         element.kind = node.name();
         element.line = lineOf(node);
-        for (const pugi::xml_attribute attribute : node.attributes()) {
-            element.properties.push_back(property(attribute, node));
-        }
+        element.properties = properties(node);
         const auto& events = elementKinds().at(element.kind);
         for (const pugi::xml_node child : node.children()) {
             const std::string_view name = child.name();
@@ -564,9 +573,7 @@ private:
     ClipDescription readClip(const pugi::xml_node node) const {
         ClipDescription clip;
         clip.line = lineOf(node);
-        for (const pugi::xml_attribute attribute : node.attributes()) {
-            clip.properties.push_back(property(attribute, node));
-        }
+        clip.properties = properties(node);
         for (const pugi::xml_node child : node.children()) {
             if (child.type() != pugi::node_element) {
                 unexpected(child, "");
