@@ -615,8 +615,8 @@ public:
         }
         for (ComponentDescription& component : object.components) {
             for (FieldDescription& field : component.fields) {
-                if (field.form == FieldDescription::Form::Value) {
-                    resolve(field.text, field.line);
+                if (field.form == FieldDescription::Form::Value && field.text.starts_with('@')) {
+                    field.text = entryValue(field.text, field.line);
                 }
             }
         }
@@ -628,24 +628,22 @@ public:
 private:
     void resolve(std::vector<Property>& properties) const {
         for (Property& property : properties) {
-            if (property.name != "text" && property.name != "description") {
-                resolve(property.value, property.line);
+            if (property.value.starts_with('@') && property.name != "text" &&
+                property.name != "description") {
+                property.value = entryValue(property.value, property.line);
             }
         }
     }
 
-    // Replaces a value written "@name" by the entry's value; any other value stays as it is.
-    void resolve(std::string& value, int line) const {
-        if (!value.starts_with('@')) {
-            return;
-        }
-        const std::string_view name = std::string_view(value).substr(1);
+    // The value of the entry that a value written "@name" names.
+    const std::string& entryValue(std::string_view written, int line) const {
+        const std::string_view name = written.substr(1);
         const auto entry = std::find_if(m_palette.begin(), m_palette.end(),
                                         [&](const PaletteEntry& e) { return e.name == name; });
         if (entry == m_palette.end()) {
             throw m_lines.fault(line, "no palette entry named '" + std::string(name) + "'");
         }
-        value = entry->value;
+        return entry->value;
     }
 
     const std::vector<PaletteEntry>& m_palette;
