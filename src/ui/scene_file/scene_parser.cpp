@@ -108,8 +108,8 @@ using Objects = std::vector<ObjectDescription>;
 // Reads one file; a fault is thrown as platform::Error and returned by parseSceneText.
 class SceneReader {
 public:
-    SceneReader(Reading& reading, std::string_view text, std::string fileName)
-        : m_reading(reading), m_buffer(text), m_lines(text),
+    SceneReader(Reading& reading, std::string text, std::string fileName)
+        : m_reading(reading), m_buffer(std::move(text)), m_lines(m_buffer),
           m_offset(reading.lines.add(fileName, m_lines.lineCount())) {
         m_reading.openFiles.push_back(std::move(fileName));
     }
@@ -221,13 +221,13 @@ private:
             }
             fail(line, "an include cycle: " + cycle + file);
         }
-        const auto text = m_reading.includedFiles
-                              ? m_reading.includedFiles(path.substr(0, path.size() - 4))
-                              : std::nullopt;
+        auto text = m_reading.includedFiles
+                        ? m_reading.includedFiles(path.substr(0, path.size() - 4))
+                        : std::nullopt;
         if (!text) {
             fail(line, "no scene file '" + file + "' among the resources");
         }
-        Objects included = SceneReader(m_reading, *text, file).readPart();
+        Objects included = SceneReader(m_reading, std::move(*text), file).readPart();
         std::move(included.begin(), included.end(), std::back_inserter(objects));
     }
 
@@ -654,7 +654,8 @@ platform::Result<SceneDescription> parseSceneText(std::string_view text, std::st
                                                   const IncludedFiles& includedFiles) {
     Reading reading(includedFiles);
     try {
-        SceneDescription scene = SceneReader(reading, text, std::move(fileName)).readScene();
+        SceneDescription scene =
+            SceneReader(reading, std::string(text), std::move(fileName)).readScene();
         scene.templates = std::move(reading.templates);
         scene.palette = std::move(reading.palette);
         scene.lines = std::move(reading.lines);
