@@ -73,11 +73,13 @@ public:
 
     template <class T>
     T choose(const Property& property, const std::vector<Choice<T>>& choices) const {
-        std::string words;
         for (const Choice<T>& choice : choices) {
             if (choice.word == property.value) {
                 return choice.value;
             }
+        }
+        std::string words;
+        for (const Choice<T>& choice : choices) {
             words += (words.empty() ? "" : ", ") + std::string(choice.word);
         }
         fail(property.line,
