@@ -465,7 +465,8 @@ private:
     const ComponentRegistry& m_registry;
     Scene& m_scene;
     PropertyReader m_reader;
-    std::unordered_map<std::string, SceneObject*> m_objects;
+    // Keyed by the names in the description, which outlives the builder.
+    std::unordered_map<std::string_view, SceneObject*> m_objects;
     std::vector<std::pair<const ObjectDescription*, SceneObject*>> m_created;
 };
 
