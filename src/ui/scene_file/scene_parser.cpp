@@ -8,7 +8,6 @@
 #include <iterator>
 #include <map>
 #include <pugixml.hpp>
-#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -390,7 +389,6 @@ private:
                                   "': names are unique within the scene, templates included");
         }
         object.properties = properties(node, "name");
-        std::set<std::string, std::less<>> componentTypes;
         for (const pugi::xml_node child : node.children()) {
             const std::string_view kind = child.name();
             if (kind == "object") {
@@ -399,7 +397,10 @@ private:
                 appendIncluded(child, object.children);
             } else if (kind == "component") {
                 ComponentDescription component = readComponent(child);
-                if (!componentTypes.insert(component.type).second) {
+                const bool seen = std::any_of(
+                    object.components.begin(), object.components.end(),
+                    [&](const ComponentDescription& c) { return c.type == component.type; });
+                if (seen) {
                     fail(component.line, "object '" + object.name + "' already has a " +
                                              component.type + " component");
                 }
@@ -498,13 +499,15 @@ private:
         ComponentDescription component;
         component.line = lineOf(node);
         component.type = required(node, "type");
-        std::set<std::string, std::less<>> fieldNames;
         for (const pugi::xml_node child : node.children()) {
             if (std::string_view(child.name()) != "field") {
                 unexpected(child, "<component> holds <field>");
             }
             FieldDescription field = readField(child);
-            if (!fieldNames.insert(field.name).second) {
+            const bool seen =
+                std::any_of(component.fields.begin(), component.fields.end(),
+                            [&](const FieldDescription& f) { return f.name == field.name; });
+            if (seen) {
                 fail(field.line, "field '" + field.name + "' is set twice");
             }
             component.fields.push_back(std::move(field));
