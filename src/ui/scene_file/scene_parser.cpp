@@ -27,9 +27,15 @@ bool isIdentifier(std::string_view name) {
            !(name.front() >= '0' && name.front() <= '9');
 }
 
-// The binding events each control element accepts inside it.
-const std::map<std::string_view, std::vector<std::string_view>>& elementKinds() {
-    static const std::map<std::string_view, std::vector<std::string_view>> kinds = {
+// A control element and the binding events it accepts inside it.
+struct ElementKind {
+    std::string_view name;
+    std::vector<std::string_view> events;
+};
+
+// The kind of element `name` names, or nullptr. There are few kinds, so a list is searched.
+const ElementKind* findElementKind(std::string_view name) {
+    static const std::vector<ElementKind> kinds = {
         {"image", {}},
         {"label", {}},
         {"rich-label", {}},
@@ -41,7 +47,9 @@ const std::map<std::string_view, std::vector<std::string_view>>& elementKinds() 
         {"scroll-view", {}},
         {"layout", {}},
     };
-    return kinds;
+    const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                   [&](const ElementKind& k) { return k.name == name; });
+    return kind == kinds.end() ? nullptr : &*kind;
 }
 
 // "<a>", "<a> and <b>", "<a>, <b> and <c>".
@@ -410,14 +418,14 @@ private:
                     fail(lineOf(child), "object '" + object.name + "' already has an animator");
                 }
                 object.animator = readAnimator(child);
-            } else if (elementKinds().contains(kind)) {
+            } else if (const ElementKind* elementKind = findElementKind(kind)) {
                 const bool seen = std::any_of(object.elements.begin(), object.elements.end(),
                                               [&](const auto& e) { return e.kind == kind; });
                 if (seen) {
                     fail(lineOf(child),
                          "object '" + object.name + "' already has a <" + std::string(kind) + ">");
                 }
-                object.elements.push_back(readElement(child));
+                object.elements.push_back(readElement(child, *elementKind));
             } else {
                 unexpected(child,
                            "an object holds <object>, <include>, <component>, <animator> and the "
@@ -429,12 +437,12 @@ private:
         return object;
     }
 
-    ElementDescription readElement(const pugi::xml_node node) const {
+    ElementDescription readElement(const pugi::xml_node node, const ElementKind& kind) const {
         ElementDescription element;
-        element.kind = node.name();
+        element.kind = kind.name;
         element.line = lineOf(node);
         element.properties = properties(node);
-        const auto& events = elementKinds().at(element.kind);
+        const auto& events = kind.events;
         for (const pugi::xml_node child : node.children()) {
             const std::string_view name = child.name();
             if (std::find(events.begin(), events.end(), name) != events.end()) {
