@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <pugixml.hpp>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -617,7 +618,11 @@ private:
 class PaletteResolver {
 public:
     PaletteResolver(const std::vector<PaletteEntry>& palette, const SourceLines& lines)
-        : m_palette(palette), m_lines(lines) {}
+        : m_lines(lines) {
+        for (const PaletteEntry& entry : palette) {
+            m_values.emplace(entry.name, &entry.value);
+        }
+    }
 
     void resolve(ObjectDescription& object) const {
         resolve(object.properties);
@@ -649,15 +654,15 @@ private:
     // The value of the entry that a value written "@name" names.
     const std::string& entryValue(std::string_view written, int line) const {
         const std::string_view name = written.substr(1);
-        const auto entry = std::find_if(m_palette.begin(), m_palette.end(),
-                                        [&](const PaletteEntry& e) { return e.name == name; });
-        if (entry == m_palette.end()) {
+        const auto entry = m_values.find(name);
+        if (entry == m_values.end()) {
             throw m_lines.fault(line, "no palette entry named '" + std::string(name) + "'");
         }
-        return entry->value;
+        return *entry->second;
     }
 
-    const std::vector<PaletteEntry>& m_palette;
+    // The value of each entry by its name; both belong to the palette, which outlives the resolver.
+    std::unordered_map<std::string_view, const std::string*> m_values;
     const SourceLines& m_lines;
 };
 
