@@ -526,6 +526,10 @@ const Fault faults[] = {
           "unknown attribute 'color' on <image>"},
     Fault{"unknown object attribute", "<object name=\"A\" visible=\"true\"/>", 3,
           "unknown attribute 'visible' on <object>"},
+    Fault{"unknown attribute among those listed",
+          "<object name=\"A\"><scroll-view contents=\"A\"/></object>", 3,
+          "unknown attribute 'contents' on <scroll-view>; it takes content, elasticity, enabled, "
+          "horizontal, vertical"},
     Fault{"bad colour", "<object name=\"A\"><image colour=\"#FFF\"/></object>", 3,
           "'colour' needs #RRGGBBAA"},
     Fault{"colour channel out of range",

@@ -95,6 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/screens/Body.xml",
                    3,
                    "unknown element <picture>"},
+        BadInclude{"fault after a text of two lines in the included file",
+                   {{"screens/Body", bodyWith("<object name=\"Note\"><label text=\"bir\niki\"/>"
+                                              "</object>\n<picture/>")}},
+                   "scenes/screens/Body.xml",
+                   5,
+                   "unknown element <picture>"},
         BadInclude{"malformed included file",
                    {{"screens/Body", "<scene-part>\n\n<object name=\"A\">\n</scene-part>"}},
                    "scenes/screens/Body.xml",

@@ -33,14 +33,22 @@ const std::vector<Choice<ChildSizing>> childSizings = {{"fixed", ChildSizing::Fi
                                                        {"anchored", ChildSizing::Anchored}};
 
 // An axis is either stretched or placed at one of the three alignments.
-void setAxis(const PropertyReader& reader, AxisAnchoring& axis, const Property& property,
-             const std::vector<Choice<Align>>& aligns) {
+std::vector<Choice<std::optional<Align>>> withStretch(const std::vector<Choice<Align>>& aligns) {
     std::vector<Choice<std::optional<Align>>> choices;
     for (const Choice<Align>& choice : aligns) {
         choices.push_back({choice.word, choice.value});
     }
     choices.push_back({"stretch", std::nullopt});
-    const std::optional<Align> align = reader.choose(property, choices);
+    return choices;
+}
+
+const std::vector<Choice<std::optional<Align>>> horizontalPlacements =
+    withStretch(horizontalAligns);
+const std::vector<Choice<std::optional<Align>>> verticalPlacements = withStretch(verticalAligns);
+
+void setAxis(const PropertyReader& reader, AxisAnchoring& axis, const Property& property,
+             const std::vector<Choice<std::optional<Align>>>& placements) {
+    const std::optional<Align> align = reader.choose(property, placements);
     axis.mode = align ? AnchorMode::Fixed : AnchorMode::Stretch;
     axis.align = align.value_or(axis.align);
 }
@@ -63,10 +71,12 @@ const Setters<ObjectDraft>& objectSetters() {
          }},
         {"align-x",
          [](const PropertyReader& r, ObjectDraft& d, const Property& p) {
-             setAxis(r, d.anchoring.horizontal, p, horizontalAligns);
+             setAxis(r, d.anchoring.horizontal, p, horizontalPlacements);
          }},
-        {"align-y", [](const PropertyReader& r, ObjectDraft& d,
-                       const Property& p) { setAxis(r, d.anchoring.vertical, p, verticalAligns); }},
+        {"align-y",
+         [](const PropertyReader& r, ObjectDraft& d, const Property& p) {
+             setAxis(r, d.anchoring.vertical, p, verticalPlacements);
+         }},
         {"margins",
          [](const PropertyReader& r, ObjectDraft& d, const Property& p) {
              const Padding m = r.read(p, readPadding, "one number or left,right,top,bottom");

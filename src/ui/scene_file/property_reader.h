@@ -6,10 +6,11 @@
 #include "ui/scene_file/scene_description.h"
 #include "ui/scene_file/value_syntax.h"
 
+#include <algorithm>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -73,11 +74,13 @@ public:
 
     template <class T>
     T choose(const Property& property, const std::vector<Choice<T>>& choices) const {
-        std::string words;
         for (const Choice<T>& choice : choices) {
             if (choice.word == property.value) {
                 return choice.value;
             }
+        }
+        std::string words;
+        for (const Choice<T>& choice : choices) {
             words += (words.empty() ? "" : ", ") + std::string(choice.word);
         }
         fail(property.line,
@@ -97,8 +100,9 @@ private:
 
 // How each attribute of one XML element is applied to its target.
 template <class Target>
-using Setters = std::map<std::string_view,
-                         std::function<void(const PropertyReader&, Target&, const Property&)>>;
+using Setters =
+    std::unordered_map<std::string_view,
+                       std::function<void(const PropertyReader&, Target&, const Property&)>>;
 
 template <class Target>
 void applyProperties(const PropertyReader& reader, Target& target,
@@ -107,9 +111,14 @@ void applyProperties(const PropertyReader& reader, Target& target,
     for (const Property& property : properties) {
         const auto setter = setters.find(property.name);
         if (setter == setters.end()) {
-            std::string known;
+            std::vector<std::string_view> names;
             for (const auto& entry : setters) {
-                known += (known.empty() ? "" : ", ") + std::string(entry.first);
+                names.push_back(entry.first);
+            }
+            std::sort(names.begin(), names.end());
+            std::string known;
+            for (const std::string_view name : names) {
+                known += (known.empty() ? "" : ", ") + std::string(name);
             }
             reader.fail(property.line, "unknown attribute '" + property.name + "' on <" +
                                            std::string(element) + ">; it takes " + known);

@@ -145,7 +145,8 @@ private:
     }
 
     void addElement(const ElementDescription& e, SceneObject& object) {
-        const std::string& kind = e.kind;
+        // A view, so that a kind of another length is told apart without comparing characters.
+        const std::string_view kind = e.kind;
         if (kind == "image") {
             applyProperties(m_reader, object.addElement<Image>(), e.properties, imageSetters(),
                             kind);
@@ -260,17 +261,18 @@ private:
     }
 
     void bindElement(const ElementDescription& element, SceneObject& object) {
-        if (element.kind == "button") {
+        const std::string_view kind = element.kind;
+        if (kind == "button") {
             bindAll(element, "on-click", object.button()->onClick());
-        } else if (element.kind == "toggle") {
+        } else if (kind == "toggle") {
             bindAll(element, "on-change", object.toggle()->onValueChanged());
-        } else if (element.kind == "dropdown") {
+        } else if (kind == "dropdown") {
             bindAll(element, "on-change", object.dropdown()->onValueChanged());
-        } else if (element.kind == "input") {
+        } else if (kind == "input") {
             linkTextLabel(element, *object.input());
             bindAll(element, "on-change", object.input()->onValueChanged());
             bindAll(element, "on-end-edit", object.input()->onEndEdit());
-        } else if (element.kind == "slider") {
+        } else if (kind == "slider") {
             bindAll(element, "on-change", object.slider()->onValueChanged());
         }
     }
@@ -463,7 +465,8 @@ private:
     const ComponentRegistry& m_registry;
     Scene& m_scene;
     PropertyReader m_reader;
-    std::unordered_map<std::string, SceneObject*> m_objects;
+    // Keyed by the names in the description, which outlives the builder.
+    std::unordered_map<std::string_view, SceneObject*> m_objects;
     std::vector<std::pair<const ObjectDescription*, SceneObject*>> m_created;
 };
 

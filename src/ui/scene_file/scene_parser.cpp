@@ -8,7 +8,7 @@
 #include <iterator>
 #include <map>
 #include <pugixml.hpp>
-#include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -28,9 +28,15 @@ bool isIdentifier(std::string_view name) {
            !(name.front() >= '0' && name.front() <= '9');
 }
 
-// The binding events each control element accepts inside it.
-const std::map<std::string_view, std::vector<std::string_view>>& elementKinds() {
-    static const std::map<std::string_view, std::vector<std::string_view>> kinds = {
+// A control element and the binding events it accepts inside it.
+struct ElementKind {
+    std::string_view name;
+    std::vector<std::string_view> events;
+};
+
+// The kind of element `name` names, or nullptr. There are few kinds, so a list is searched.
+const ElementKind* findElementKind(std::string_view name) {
+    static const std::vector<ElementKind> kinds = {
         {"image", {}},
         {"label", {}},
         {"rich-label", {}},
@@ -42,7 +48,9 @@ const std::map<std::string_view, std::vector<std::string_view>>& elementKinds() 
         {"scroll-view", {}},
         {"layout", {}},
     };
-    return kinds;
+    const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                   [&](const ElementKind& k) { return k.name == name; });
+    return kind == kinds.end() ? nullptr : &*kind;
 }
 
 // "<a>", "<a> and <b>", "<a>, <b> and <c>".
@@ -108,8 +116,8 @@ using Objects = std::vector<ObjectDescription>;
 // Reads one file; a fault is thrown as platform::Error and returned by parseSceneText.
 class SceneReader {
 public:
-    SceneReader(Reading& reading, std::string_view text, std::string fileName)
-        : m_reading(reading), m_buffer(text), m_lines(text),
+    SceneReader(Reading& reading, std::string text, std::string fileName)
+        : m_reading(reading), m_buffer(std::move(text)), m_lines(m_buffer),
           m_offset(reading.lines.add(fileName, m_lines.lineCount())) {
         m_reading.openFiles.push_back(std::move(fileName));
     }
@@ -221,13 +229,13 @@ private:
             }
             fail(line, "an include cycle: " + cycle + file);
         }
-        const auto text = m_reading.includedFiles
-                              ? m_reading.includedFiles(path.substr(0, path.size() - 4))
-                              : std::nullopt;
+        auto text = m_reading.includedFiles
+                        ? m_reading.includedFiles(path.substr(0, path.size() - 4))
+                        : std::nullopt;
         if (!text) {
             fail(line, "no scene file '" + file + "' among the resources");
         }
-        Objects included = SceneReader(m_reading, *text, file).readPart();
+        Objects included = SceneReader(m_reading, std::move(*text), file).readPart();
         std::move(included.begin(), included.end(), std::back_inserter(objects));
     }
 
@@ -296,6 +304,21 @@ private:
 
     Property property(const pugi::xml_attribute attribute, const pugi::xml_node owner) const {
         return Property{attribute.name(), attribute.value(), lineOf(attribute, owner)};
+    }
+
+    // The node's attributes in file order, but for the one named `skipped`.
+    std::vector<Property> properties(const pugi::xml_node node,
+                                     std::string_view skipped = {}) const {
+        const auto attributes = node.attributes();
+        std::vector<Property> properties;
+        properties.reserve(
+            static_cast<std::size_t>(std::distance(attributes.begin(), attributes.end())));
+        for (const pugi::xml_attribute attribute : attributes) {
+            if (attribute.name() != skipped) {
+                properties.push_back(property(attribute, node));
+            }
+        }
+        return properties;
     }
 
     void readPalette(const pugi::xml_node node) {
@@ -374,12 +397,7 @@ private:
             fail(object.line, "a second object named '" + object.name +
                                   "': names are unique within the scene, templates included");
         }
-        for (const pugi::xml_attribute attribute : node.attributes()) {
-            if (std::string_view(attribute.name()) != "name") {
-                object.properties.push_back(property(attribute, node));
-            }
-        }
-        std::set<std::string, std::less<>> componentTypes;
+        object.properties = properties(node, "name");
         for (const pugi::xml_node child : node.children()) {
             const std::string_view kind = child.name();
             if (kind == "object") {
@@ -388,7 +406,10 @@ private:
                 appendIncluded(child, object.children);
             } else if (kind == "component") {
                 ComponentDescription component = readComponent(child);
-                if (!componentTypes.insert(component.type).second) {
+                const bool seen = std::any_of(
+                    object.components.begin(), object.components.end(),
+                    [&](const ComponentDescription& c) { return c.type == component.type; });
+                if (seen) {
                     fail(component.line, "object '" + object.name + "' already has a " +
                                              component.type + " component");
                 }
@@ -398,14 +419,14 @@ private:
                     fail(lineOf(child), "object '" + object.name + "' already has an animator");
                 }
                 object.animator = readAnimator(child);
-            } else if (elementKinds().contains(kind)) {
+            } else if (const ElementKind* elementKind = findElementKind(kind)) {
                 const bool seen = std::any_of(object.elements.begin(), object.elements.end(),
                                               [&](const auto& e) { return e.kind == kind; });
                 if (seen) {
                     fail(lineOf(child),
                          "object '" + object.name + "' already has a <" + std::string(kind) + ">");
                 }
-                object.elements.push_back(readElement(child));
+                object.elements.push_back(readElement(child, *elementKind));
             } else {
                 unexpected(child,
                            "an object holds <object>, <include>, <component>, <animator> and the "
@@ -417,14 +438,12 @@ private:
         return object;
     }
 
-    ElementDescription readElement(const pugi::xml_node node) const {
+    ElementDescription readElement(const pugi::xml_node node, const ElementKind& kind) const {
         ElementDescription element;
-        element.kind = node.name();
+        element.kind = kind.name;
         element.line = lineOf(node);
-        for (const pugi::xml_attribute attribute : node.attributes()) {
-            element.properties.push_back(property(attribute, node));
-        }
-        const auto& events = elementKinds().at(element.kind);
+        element.properties = properties(node);
+        const auto& events = kind.events;
         for (const pugi::xml_node child : node.children()) {
             const std::string_view name = child.name();
             if (std::find(events.begin(), events.end(), name) != events.end()) {
@@ -489,13 +508,15 @@ private:
         ComponentDescription component;
         component.line = lineOf(node);
         component.type = required(node, "type");
-        std::set<std::string, std::less<>> fieldNames;
         for (const pugi::xml_node child : node.children()) {
             if (std::string_view(child.name()) != "field") {
                 unexpected(child, "<component> holds <field>");
             }
             FieldDescription field = readField(child);
-            if (!fieldNames.insert(field.name).second) {
+            const bool seen =
+                std::any_of(component.fields.begin(), component.fields.end(),
+                            [&](const FieldDescription& f) { return f.name == field.name; });
+            if (seen) {
                 fail(field.line, "field '" + field.name + "' is set twice");
             }
             component.fields.push_back(std::move(field));
@@ -564,9 +585,7 @@ private:
     ClipDescription readClip(const pugi::xml_node node) const {
         ClipDescription clip;
         clip.line = lineOf(node);
-        for (const pugi::xml_attribute attribute : node.attributes()) {
-            clip.properties.push_back(property(attribute, node));
-        }
+        clip.properties = properties(node);
         for (const pugi::xml_node child : node.children()) {
             if (child.type() != pugi::node_element) {
                 unexpected(child, "");
@@ -599,7 +618,11 @@ private:
 class PaletteResolver {
 public:
     PaletteResolver(const std::vector<PaletteEntry>& palette, const SourceLines& lines)
-        : m_palette(palette), m_lines(lines) {}
+        : m_lines(lines) {
+        for (const PaletteEntry& entry : palette) {
+            m_values.emplace(entry.name, &entry.value);
+        }
+    }
 
     void resolve(ObjectDescription& object) const {
         resolve(object.properties);
@@ -608,8 +631,8 @@ public:
         }
         for (ComponentDescription& component : object.components) {
             for (FieldDescription& field : component.fields) {
-                if (field.form == FieldDescription::Form::Value) {
-                    field.text = valueOf(field.text, field.line);
+                if (field.form == FieldDescription::Form::Value && field.text.starts_with('@')) {
+                    field.text = entryValue(field.text, field.line);
                 }
             }
         }
@@ -621,26 +644,25 @@ public:
 private:
     void resolve(std::vector<Property>& properties) const {
         for (Property& property : properties) {
-            if (property.name != "text" && property.name != "description") {
-                property.value = valueOf(property.value, property.line);
+            if (property.value.starts_with('@') && property.name != "text" &&
+                property.name != "description") {
+                property.value = entryValue(property.value, property.line);
             }
         }
     }
 
-    std::string valueOf(const std::string& written, int line) const {
-        if (!written.starts_with('@')) {
-            return written;
-        }
-        const std::string_view name = std::string_view(written).substr(1);
-        const auto entry = std::find_if(m_palette.begin(), m_palette.end(),
-                                        [&](const PaletteEntry& e) { return e.name == name; });
-        if (entry == m_palette.end()) {
+    // The value of the entry that a value written "@name" names.
+    const std::string& entryValue(std::string_view written, int line) const {
+        const std::string_view name = written.substr(1);
+        const auto entry = m_values.find(name);
+        if (entry == m_values.end()) {
             throw m_lines.fault(line, "no palette entry named '" + std::string(name) + "'");
         }
-        return entry->value;
+        return *entry->second;
     }
 
-    const std::vector<PaletteEntry>& m_palette;
+    // The value of each entry by its name; both belong to the palette, which outlives the resolver.
+    std::unordered_map<std::string_view, const std::string*> m_values;
     const SourceLines& m_lines;
 };
 
@@ -648,7 +670,8 @@ platform::Result<SceneDescription> parseSceneText(std::string_view text, std::st
                                                   const IncludedFiles& includedFiles) {
     Reading reading(includedFiles);
     try {
-        SceneDescription scene = SceneReader(reading, text, std::move(fileName)).readScene();
+        SceneDescription scene =
+            SceneReader(reading, std::string(text), std::move(fileName)).readScene();
         scene.templates = std::move(reading.templates);
         scene.palette = std::move(reading.palette);
         scene.lines = std::move(reading.lines);

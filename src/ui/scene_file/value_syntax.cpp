@@ -2,6 +2,7 @@
 
 #include "platform/char_conv.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -10,13 +11,18 @@ namespace ui::scene_file {
 
 namespace {
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
     }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
 }
 
 template <class Number>
@@ -200,18 +206,16 @@ std::optional<Argument> readArgument(std::string_view text, ArgumentKind kind) {
 
 std::vector<std::string> splitWords(std::string_view text) {
     std::vector<std::string> words;
-    std::size_t pos = 0;
+    const auto end = text.end();
+    auto at = text.begin();
     while (true) {
-        const auto start = text.find_first_not_of(" \t\r\n", pos);
-        if (start == std::string_view::npos) {
+        at = std::find_if_not(at, end, isBlank);
+        if (at == end) {
             return words;
         }
-        const auto end = text.find_first_of(" \t\r\n", start);
-        words.emplace_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) {
-            return words;
-        }
-        pos = end;
+        const auto wordEnd = std::find_if(at, end, isBlank);
+        words.emplace_back(at, wordEnd);
+        at = wordEnd;
     }
 }
 
