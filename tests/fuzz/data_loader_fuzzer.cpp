@@ -1,5 +1,7 @@
-// Loads the input as each kind of reference-data file: a load either fails with a reason that
-// names the file, or gives records that the screens can use as they are (no missing product).
+// Loads the input as each kind of reference-data file, household portions included: a load either
+// fails with a reason that names the file, or gives records that the screens can use as they are
+// (no missing product).
+#include "data/portions.h"
 #include "data/records.h"
 #include "data/xml_operations.h"
 #include "platform/resources.h"
@@ -24,9 +26,8 @@ void checkRecords(const data::ProductCollection& products) {
 template <class Root>
 void checkRecords(const Root&) {}
 
-template <class Root>
-void load(const platform::Resources& resources) {
-    auto loaded = data::XMLOperations::Deserialize<Root>(resources, "input");
+template <class Loaded>
+void check(const platform::Result<Loaded>& loaded) {
     if (!loaded) {
         if (loaded.error().message.empty() || loaded.error().file != "input") {
             std::abort();
@@ -34,6 +35,11 @@ void load(const platform::Resources& resources) {
         return;
     }
     checkRecords(loaded.value());
+}
+
+template <class Root>
+void load(const platform::Resources& resources) {
+    check(data::XMLOperations::Deserialize<Root>(resources, "input"));
 }
 
 } // namespace
@@ -54,5 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     load<data::FoodNutritionalValueCalc>(resources);
     load<data::ProductCollection>(resources);
     load<data::MealNutritionalValueCalc>(resources);
+    check(data::PortionCollection::load(resources, "input"));
     return 0;
 }
