@@ -10,6 +10,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace frontend {
 
@@ -21,7 +22,7 @@ namespace {
 // reading it then costs a fraction of its size.
 constexpr std::array<char, 4> drawnAheadMagic{'V', 'P', 'A', '2'};
 constexpr qsizetype headerSize = 12;
-constexpr qsizetype runHeaderSize = 8;
+constexpr std::size_t runHeaderSize = 8;
 
 bool rowsOfOneColour(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
@@ -95,44 +96,43 @@ bool writeDrawnAhead(const QImage& image, const std::filesystem::path& file) {
 
 QImage readDrawnAhead(const std::filesystem::path& file, QColor tint) {
     QFile in(QString::fromStdString(file.string()));
-    if (!in.open(QIODevice::ReadOnly)) {
+    std::array<char, headerSize> header{};
+    if (!in.open(QIODevice::ReadOnly) || in.read(header.data(), headerSize) != headerSize ||
+        std::memcmp(header.data(), drawnAheadMagic.data(), drawnAheadMagic.size()) != 0) {
         return {};
     }
-    const QByteArray bytes = in.readAll();
-    if (bytes.size() < headerSize ||
-        std::memcmp(bytes.constData(), drawnAheadMagic.data(), drawnAheadMagic.size()) != 0) {
-        return {};
-    }
-    const auto width = qFromLittleEndian<quint32>(bytes.constData() + 4);
-    const auto height = qFromLittleEndian<quint32>(bytes.constData() + 8);
+    const auto width = qFromLittleEndian<quint32>(header.data() + 4);
+    const auto height = qFromLittleEndian<quint32>(header.data() + 8);
     // Larger than any screen: a damaged size is not allocated.
     constexpr quint32 largest = 1U << 14;
     if (width == 0 || height == 0 || width > largest || height > largest) {
         return {};
     }
+    std::vector<char> runs(std::size_t(in.size() - headerSize));
     QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || image.bytesPerLine() != qsizetype(width) * 4) {
+    if (in.read(runs.data(), qint64(runs.size())) != qint64(runs.size()) || image.isNull() ||
+        image.bytesPerLine() != qsizetype(width) * 4) {
         return {};
     }
     image.fill(Qt::transparent);
     const PixelTint pixelTint(tint);
     auto* pixels = reinterpret_cast<QRgb*>(image.bits());
-    const qsizetype total = qsizetype(width) * height;
-    qsizetype at = 0;
-    for (qsizetype read = headerSize; read < bytes.size();) {
-        if (bytes.size() - read < runHeaderSize) {
+    const std::size_t total = std::size_t(width) * height;
+    std::size_t at = 0;
+    for (std::size_t read = 0; read < runs.size();) {
+        if (runs.size() - read < runHeaderSize) {
             return {};
         }
-        const qsizetype skipped = qFromLittleEndian<quint32>(bytes.constData() + read);
-        const qsizetype shown = qFromLittleEndian<quint32>(bytes.constData() + read + 4);
+        const std::size_t skipped = qFromLittleEndian<quint32>(runs.data() + read);
+        const std::size_t shown = qFromLittleEndian<quint32>(runs.data() + read + 4);
         read += runHeaderSize;
         if (skipped > total - at || shown > total - at - skipped ||
-            shown * 4 > bytes.size() - read) {
+            shown * 4 > runs.size() - read) {
             return {};
         }
         at += skipped;
-        std::memcpy(pixels + at, bytes.constData() + read, std::size_t(shown) * 4);
-        pixelTint.apply(pixels + at, shown);
+        std::memcpy(pixels + at, runs.data() + read, shown * 4);
+        pixelTint.apply(pixels + at, qsizetype(shown));
         at += shown;
         read += shown * 4;
     }
