@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "platform/key_value_store.h"
 #include "platform/number_format.h"
 #include "platform/resources.h"
@@ -581,16 +582,7 @@ const Fault faults[] = {
           "<start-order><type name=\"Probe\"/>\n<type name=\"Probe\"/></start-order>", 4,
           "listed twice"}};
 
-INSTANTIATE_TEST_SUITE_P(Faults, SceneBuilderFault, testing::ValuesIn(faults),
-                         [](const testing::TestParamInfo<Fault>& testInfo) {
-                             std::string name = testInfo.param.what;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
-                                     c = '_';
-                                 }
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Faults, SceneBuilderFault, testing::ValuesIn(faults), CaseNameFromWhat());
 
 TEST_F(SceneBuilderTest, LoadsScenesByNameOnlyFromTheSceneFolder) {
     std::filesystem::create_directories(resources.root() / "scenes");

@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "ui/scene_file/scene_parser.h"
 
 #include <gtest/gtest.h>
@@ -176,15 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/screens/Body.xml",
                    2,
                    "unknown element <start-order>"}),
-    [](const testing::TestParamInfo<BadInclude>& testInfo) {
-        std::string name = testInfo.param.what;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) {
-                c = '_';
-            }
-        }
-        return name;
-    });
+    CaseNameFromWhat());
 
 } // namespace
 } // namespace ui::scene_file

@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "ui/scene_file/scene_parser.h"
 
 #include <gtest/gtest.h>
@@ -97,15 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadPalette{"entry without a value",
                    "<scene><palette>\n<number name=\"f\"/></palette></scene>", 2,
                    "needs the attribute 'value'"}),
-    [](const testing::TestParamInfo<BadPalette>& testInfo) {
-        std::string name = testInfo.param.what;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) {
-                c = '_';
-            }
-        }
-        return name;
-    });
+    CaseNameFromWhat());
 
 } // namespace
 } // namespace ui::scene_file

@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "ui/scene_file/scene_parser.h"
 
 #include <gtest/gtest.h>
@@ -247,15 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "unknown element <scene> outside the root element"},
         BadScene{"text after the root element", "<scene/>\n trailing", 2,
                  "unexpected text 'trailing' outside the root element"}),
-    [](const testing::TestParamInfo<BadScene>& testInfo) {
-        std::string name = testInfo.param.what;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) {
-                c = '_';
-            }
-        }
-        return name;
-    });
+    CaseNameFromWhat());
 
 } // namespace
 } // namespace ui::scene_file
