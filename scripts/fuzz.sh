@@ -11,7 +11,7 @@ seconds=${1:-600}
 bash scripts/setup.sh
 
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVITANOR_FUZZ=ON -DVITANOR_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build build-fuzz -j "$(nproc)"
+cmake --build build-fuzz -j "${VITANOR_JOBS:-$(nproc)}"
 mkdir -p build-fuzz/findings
 
 status=0

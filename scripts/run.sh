@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build -j "$(nproc)"
+# Warnings stay warnings here: a newer compiler's new warning must not keep anyone from launching.
+cmake -S . -B build -G Ninja -DVITANOR_WARNINGS_AS_ERRORS=OFF >/dev/null
+cmake --build build -j "${VITANOR_JOBS:-$(nproc)}"
 exec ./build/vitanor "$@"

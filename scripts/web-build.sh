@@ -9,5 +9,5 @@ deps=$(bash scripts/web-deps.sh)
 export NODE_PATH=/usr/share/nodejs
 cmake -S . -B build-web -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake \
   -DVITANOR_WEB_DEPS="$deps" -DCMAKE_BUILD_TYPE=MinSizeRel -DVITANOR_WARNINGS_AS_ERRORS=ON >/dev/null
-jobs=$(($(nproc) < 6 ? $(nproc) : 6))
+jobs=${VITANOR_JOBS:-$(($(nproc) < 6 ? $(nproc) : 6))}
 cmake --build build-web -j "$jobs"

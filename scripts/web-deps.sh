@@ -41,7 +41,7 @@ apt-get "${apt_options[@]}" -q update >&2
   "pugixml=$pugixml_version" "pcre2=$pcre2_version" >&2 &&
   for dsc in *.dsc; do dpkg-source --no-check -x "$dsc" >&2; done)
 
-jobs=$(($(nproc) < 6 ? $(nproc) : 6))
+jobs=${VITANOR_JOBS:-$(($(nproc) < 6 ? $(nproc) : 6))}
 flags="-Oz -fwasm-exceptions"
 
 # pugixml, compiled as C++ with the app's exception mode.

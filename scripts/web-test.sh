@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 start=$(date +%s)
 bash scripts/web-build.sh
 (cd tests/web/e2e && npm ci --no-audit --no-fund --loglevel=error)
-ctest --test-dir build-web --output-on-failure -j "$(($(nproc) < 6 ? $(nproc) : 6))"
+ctest --test-dir build-web --output-on-failure -j "${VITANOR_JOBS:-$(($(nproc) < 6 ? $(nproc) : 6))}"
 echo "web: built and tested in $(($(date +%s) - start)) s"
