@@ -15,11 +15,13 @@ packages=(
   libgl-dev libvulkan-dev
   # for the tools that rebuild the shipped fonts and pictures
   fonts-noto-core python3-fonttools librsvg2-bin
+  # the Debian package (scripts/package.sh) and the checks of its desktop entry and metadata
+  dpkg-dev appstream desktop-file-utils
 )
 # "setup.sh web": also the web build's compiler, the unpacker of Debian's source packages its
 # libraries build from, and the browser its tests drive.
 if [ "${1:-}" = web ]; then
-  packages+=(emscripten dpkg-dev chromium)
+  packages+=(emscripten chromium)
 fi
 
 missing=()
