@@ -267,8 +267,10 @@ ui::SceneObject& ScreenControl::cloneIntoContent(const ui::Ref& original) {
 }
 
 void ScreenControl::parseArticleDocument() {
-    if (const auto parsed = articles::parseArticleDocument(artXD, articles->artXML.text); !parsed) {
-        std::cerr << parsed.error().message << '\n';
+    if (const auto parsed =
+            articles::parseArticleDocument(artXD, articles->artXML.text, articles->artXML.path);
+        !parsed) {
+        std::cerr << parsed.error().describe() << '\n';
     }
 }
 

@@ -1,6 +1,9 @@
 #include "articles/article_document.h"
 
+#include "platform/xml_reader.h"
+
 #include <string>
+#include <utility>
 
 namespace articles {
 
@@ -68,14 +71,9 @@ bool holdsTree(const pugi::xml_document& document) {
 
 } // namespace
 
-platform::Result<void> parseArticleDocument(pugi::xml_document& document, std::string_view text) {
-    const auto result = document.load_buffer(text.data(), text.size());
-    if (result) {
-        return {};
-    }
-    document.reset();
-    return platform::Error{"article document: not well-formed XML at byte " +
-                           std::to_string(result.offset) + ": " + result.description()};
+platform::Result<void> parseArticleDocument(pugi::xml_document& document, std::string_view text,
+                                            std::string file) {
+    return platform::readXml(document, text, std::move(file));
 }
 
 std::optional<std::vector<pugi::xml_node>> selectArticles(const pugi::xml_document& document) {

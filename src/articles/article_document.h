@@ -5,15 +5,16 @@
 #include <cstdint>
 #include <optional>
 #include <pugixml.hpp>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace articles {
 
-// Parses the article document `text` with the parser's default options into `document`,
-// replacing what it held. Text that is not well-formed XML leaves `document` empty and fails with
-// a one-line message.
-platform::Result<void> parseArticleDocument(pugi::xml_document& document, std::string_view text);
+// Parses the article document `text`, read from `file`, into `document`, replacing what it held.
+// Text that is not well-formed XML leaves `document` empty and fails with the fault at its line.
+platform::Result<void> parseArticleDocument(pugi::xml_document& document, std::string_view text,
+                                            std::string file);
 
 // The "Article" elements that "Articles/Article" selects, in document order; nullopt when
 // `document` holds no tree.

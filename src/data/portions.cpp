@@ -1,6 +1,7 @@
 #include "data/portions.h"
 
 #include "platform/number_reading.h"
+#include "platform/xml_reader.h"
 
 #include <pugixml.hpp>
 #include <string>
@@ -52,11 +53,8 @@ platform::Result<PortionCollection> PortionCollection::load(const platform::Reso
         return fail("no such text resource");
     }
     pugi::xml_document document;
-    const auto parsed =
-        document.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed) {
-        return fail("not well-formed XML at byte " + std::to_string(parsed.offset) + ": " +
-                    parsed.description());
+    if (auto read = platform::readXml(document, *text, std::string(path)); !read) {
+        return read.error();
     }
     const auto root = document.document_element();
     if (std::string_view(root.name()) != "PortionCollection") {

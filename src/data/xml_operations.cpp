@@ -1,6 +1,7 @@
 #include "data/xml_operations.h"
 
 #include "platform/number_reading.h"
+#include "platform/xml_reader.h"
 
 #include <array>
 #include <cstring>
@@ -281,26 +282,9 @@ platform::Result<Root> load(const platform::Resources& resources, std::string_vi
     if (!text) {
         return fail("no such text resource");
     }
-    // Read as a fragment so that text outside the document element stays visible to the check
-    // below: a document holds exactly one element and no text beside it.
     pugi::xml_document document;
-    const auto parsed =
-        document.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_fragment,
-                             pugi::encoding_utf8);
-    if (!parsed) {
-        return fail("not well-formed XML at byte " + std::to_string(parsed.offset) + ": " +
-                    parsed.description());
-    }
-    std::size_t elements = 0;
-    for (auto node : document.children()) {
-        if (node.type() == pugi::node_element) {
-            ++elements;
-        } else if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
-            return fail("not well-formed XML: text outside the document element");
-        }
-    }
-    if (elements != 1) {
-        return fail("not well-formed XML: " + std::to_string(elements) + " document elements");
+    if (auto read = platform::readXml(document, *text, std::string(path)); !read) {
+        return read.error();
     }
     const auto rootElement = document.document_element();
     if (auto prefix = undeclaredPrefix(rootElement)) {

@@ -10,7 +10,7 @@ namespace {
 
 pugi::xml_document parsed(const std::string& text) {
     pugi::xml_document document;
-    const auto parsedText = articles::parseArticleDocument(document, text);
+    const auto parsedText = articles::parseArticleDocument(document, text, "inline");
     EXPECT_TRUE(parsedText.ok()) << text << ": " << parsedText.error().message;
     return document;
 }
@@ -35,15 +35,15 @@ std::vector<std::string> firstTexts(const std::vector<pugi::xml_node>& pages) {
 TEST(ArticleDocument, MalformedTextLeavesNoTreeAndFailsWithOneLine) {
     pugi::xml_document document;
     ASSERT_TRUE(articles::parseArticleDocument(
-                    document, R"(<Articles><Article artNum="1" name="a"/></Articles>)")
+                    document, R"(<Articles><Article artNum="1" name="a"/></Articles>)", "a.xml")
                     .ok());
 
     const auto malformed = articles::parseArticleDocument(
-        document, R"(<Articles><Article artNum="1" name="a"><Page></Article></Articles>)");
+        document, "<Articles>\n<Article artNum=\"1\" name=\"a\"><Page></Article></Articles>",
+        "a.xml");
     ASSERT_FALSE(malformed.ok());
-    const std::string& report = malformed.error().message;
-    EXPECT_NE(report.find("article document: not well-formed XML at byte "), std::string::npos)
-        << report;
+    const std::string report = malformed.error().describe();
+    EXPECT_EQ(report, "a.xml:2: not well-formed XML: the end tag </Article> does not close <Page>");
     EXPECT_EQ(report.find('\n'), std::string::npos) << report;
     EXPECT_FALSE(document.first_child()) << "a half-read tree must not stay";
     EXPECT_EQ(articles::selectArticles(document), std::nullopt);

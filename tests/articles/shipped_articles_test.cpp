@@ -41,7 +41,8 @@ protected:
         const auto text = resources.text("Articles/HealthArticles");
         ASSERT_TRUE(text.has_value())
             << "no Articles/HealthArticles under " << VITANOR_RESOURCE_DIR;
-        const auto parsed = articles::parseArticleDocument(document, *text);
+        const auto parsed =
+            articles::parseArticleDocument(document, *text, "Articles/HealthArticles");
         ASSERT_TRUE(parsed.ok()) << parsed.error().message;
         all = articles::selectArticles(document).value();
         arrays = pictureArrays(resources);

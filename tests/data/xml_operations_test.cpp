@@ -195,7 +195,7 @@ TEST_F(XmlOperationsTest, FailuresGiveNoRecord) {
         write("f", document);
         auto result = XMLOperations::Deserialize<data::ProductCollection>(resources(), "f");
         EXPECT_FALSE(result.ok());
-        EXPECT_EQ(result.error().describe().rfind("f: ", 0), 0u) << result.error().describe();
+        EXPECT_EQ(result.error().describe().rfind("f:", 0), 0u) << result.error().describe();
         EXPECT_THROW(static_cast<void>(result.value()), std::bad_variant_access);
     }
     auto missing = XMLOperations::Deserialize<data::ProductCollection>(resources(), "absent");

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const platform::NumberFormat format = platform::NumberFormat::invariant();
     pugi::xml_document document;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    if (const auto parsed = articles::parseArticleDocument(document, text); !parsed) {
+    if (const auto parsed = articles::parseArticleDocument(document, text, "fuzz"); !parsed) {
         if (parsed.error().message.empty()) {
             std::abort();
         }

@@ -177,7 +177,8 @@ TEST_P(SceneParserFault, NamesTheLineAndTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, SceneParserFault,
     testing::Values(
-        BadScene{"malformed", "<scene>\n<object name=\"A\">\n</scene>", 3, "malformed XML"},
+        BadScene{"malformed", "<scene>\n<object name=\"A\">\n</scene>", 3,
+                 "not well-formed XML: the end tag </scene> does not close <object>"},
         BadScene{"root", "<scenes/>", 1, "root element must be <scene>"},
         BadScene{"unknown element", "<scene>\n<object name=\"A\">\n<picture/>\n</object></scene>",
                  3, "unknown element <picture>"},
@@ -238,16 +239,16 @@ INSTANTIATE_TEST_SUITE_P(
                  2, "needs the attribute 'to'"},
         BadScene{"second start order", "<scene><start-order/>\n<start-order/></scene>", 2,
                  "one <start-order>"},
-        BadScene{"empty file", "", 1, "the file holds no root element <scene>"},
+        BadScene{"empty file", "", 1, "not well-formed XML: no root element"},
         BadScene{"empty CDATA section", "<scene>\n<![CDATA[]]></scene>", 2,
                  "unexpected empty CDATA section in <scene>"},
         BadScene{"blank CDATA section",
                  "<scene><object name=\"A\">\n<![CDATA[ \n ]]></object></scene>", 2,
                  "unexpected empty CDATA section in <object>"},
         BadScene{"second root element", "<scene/>\n<scene/>", 2,
-                 "unknown element <scene> outside the root element"},
+                 "not well-formed XML: a second root element"},
         BadScene{"text after the root element", "<scene/>\n trailing", 2,
-                 "unexpected text 'trailing' outside the root element"}),
+                 "not well-formed XML: text after the root element"}),
     CaseNameFromWhat());
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/scene_file/scene_parser.h"
 
+#include "platform/xml_reader.h"
 #include "ui/scene_file/line_index.h"
 #include "ui/scene_file/value_syntax.h"
 
@@ -180,30 +181,13 @@ private:
     // Parses the text and checks its root element, which takes no attributes.
     pugi::xml_node parse(std::string_view rootName) {
         // In-place parsing keeps attribute values inside m_buffer, so their lines can be found.
-        // As a fragment, text outside the root element is kept, so that it can be refused; the
-        // string's terminating zero goes with it, as the parser ends the last text at the
-        // buffer's last character.
-        const pugi::xml_parse_result parsed = m_document.load_buffer_inplace(
-            m_buffer.data(), m_buffer.size() + 1, pugi::parse_default | pugi::parse_fragment,
-            pugi::encoding_utf8);
-        if (!parsed) {
-            fail(lineAt(static_cast<std::size_t>(parsed.offset)),
-                 std::string("malformed XML: ") + parsed.description());
+        if (auto read = platform::readXmlInPlace(m_document, m_buffer, {}); !read) {
+            fail(lineAt(0) + read.error().line - 1, read.error().message);
         }
         const pugi::xml_node root = m_document.document_element();
-        if (!root) {
-            // Named at the file's first line: a missing root has no line of its own, and line 0
-            // would name the main file.
-            fail(lineAt(0), "the file holds no root element <" + std::string(rootName) + ">");
-        }
         if (root.name() != rootName) {
             fail(lineOf(root), "the root element must be <" + std::string(rootName) + ">, not <" +
                                    std::string(root.name()) + ">");
-        }
-        for (const pugi::xml_node node : m_document.children()) {
-            if (node != root) {
-                unexpected(node, "a scene file holds its root element and nothing else");
-            }
         }
         allowAttributes(root, {});
         return root;
@@ -259,9 +243,7 @@ private:
     }
 
     [[noreturn]] void unexpected(const pugi::xml_node node, std::string_view allowed) const {
-        const std::string where = node.parent().type() == pugi::node_document
-                                      ? "outside the root element"
-                                      : "in <" + std::string(node.parent().name()) + ">";
+        const std::string where = "in <" + std::string(node.parent().name()) + ">";
         if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
             const std::string_view text = node.value();
             const auto first = text.find_first_not_of(" \t\r\n");

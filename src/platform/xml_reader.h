@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/result.h"
+
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Reads `text` into `document` when it is a well-formed XML document (findXmlFault), replacing
+// what `document` held; otherwise fails with the first fault at its line in `file` and leaves
+// `document` empty. The tree holds the elements, attributes, text and CDATA sections, with the
+// references replaced; comments, processing instructions and the document type are dropped.
+Result<void> readXml(pugi::xml_document& document, std::string_view text, std::string file);
+
+// The same over `buffer`, which the tree then points into: the buffer must stay unchanged while
+// `document` lives, and the place of a node's name or value in it tells the node's line.
+Result<void> readXmlInPlace(pugi::xml_document& document, std::string& buffer, std::string file);
+
+} // namespace platform
