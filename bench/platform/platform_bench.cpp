@@ -2,10 +2,14 @@
 #include "platform/key_value_store.h"
 #include "platform/numbers.h"
 #include "platform/regex.h"
+#include "platform/xml_reader.h"
+#include "platform/xml_well_formed.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -61,6 +65,21 @@ int main(int argc, char** argv) {
             [&](int i) { sink = sink + digits.value().search(i % 2 == 0 ? "5" : "ə"); });
     measure("Regex::compile", 100'000, "ns",
             [&](int) { sink = sink + platform::Regex::compile("[0-9.,]").ok(); });
+
+    // The largest document the app reads, at every launch: the check against pugixml's own pass.
+    std::ostringstream articles;
+    articles << std::ifstream(VITANOR_ARTICLE_DOCUMENT).rdbuf();
+    const std::string document = articles.str();
+    measure("findXmlFault (article document, 100 kB)", 200, "us",
+            [&](int) { sink = sink + platform::findXmlFault(document).has_value(); });
+    measure("pugixml load alone (article document)", 200, "us", [&](int) {
+        pugi::xml_document tree;
+        sink = sink + static_cast<bool>(tree.load_buffer(document.data(), document.size()));
+    });
+    measure("readXml (check and tree, article document)", 200, "us", [&](int) {
+        pugi::xml_document tree;
+        sink = sink + platform::readXml(tree, document, "articles").ok();
+    });
 
     const std::filesystem::path folder =
         argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::temp_directory_path();

@@ -107,6 +107,11 @@ private:
 
     bool checkCharacters() {
         for (std::size_t i = m_at; i < m_text.size();) {
+            const auto byte = static_cast<unsigned char>(m_text[i]);
+            if ((byte >= 0x20 && byte < 0x80) || byte == '\n' || byte == '\t' || byte == '\r') {
+                ++i; // most of a document: ASCII that XML allows
+                continue;
+            }
             const auto [code, length] = decode(m_text, i);
             if (length == 0) {
                 return fail(i, "bytes that are not UTF-8");
@@ -126,6 +131,12 @@ private:
     std::string_view name() {
         const std::size_t start = m_at;
         while (!atEnd()) {
+            const char c = m_text[m_at];
+            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' ||
+                (m_at != start && ((c >= '0' && c <= '9') || c == '-' || c == '.'))) {
+                ++m_at;
+                continue;
+            }
             const auto [code, length] = decode(m_text, m_at);
             if (!(m_at == start ? isNameStart(code) : isNameChar(code))) {
                 break;
@@ -308,33 +319,38 @@ private:
     }
 
     bool attributeValue(std::string_view element, std::string_view attribute) {
-        const std::string where =
-            " of attribute " + std::string(attribute) + " in <" + std::string(element) + ">";
+        // Made only for a fault: most tags have a few attributes, all well-formed.
+        const auto where = [&] {
+            return " of attribute " + std::string(attribute) + " in <" + std::string(element) + ">";
+        };
         skipSpace();
         if (!at("=")) {
-            return fail(m_at, "no '='" + where);
+            return fail(m_at, "no '='" + where());
         }
         ++m_at;
         skipSpace();
         if (atEnd() || (m_text[m_at] != '"' && m_text[m_at] != '\'')) {
-            return fail(m_at, "the value" + where + " is not quoted");
+            return fail(m_at, "the value" + where() + " is not quoted");
         }
         const std::size_t start = m_at;
         const char quote = m_text[m_at++];
+        const char stops[] = {quote, '<', '&', '\0'};
         while (!atEnd() && m_text[m_at] != quote) {
+            m_at = std::min(m_text.find_first_of(stops, m_at), m_text.size());
+            if (atEnd() || m_text[m_at] == quote) {
+                break;
+            }
             if (m_text[m_at] == '<') {
-                return fail(m_at, "'<' in the value" + where);
+                return fail(m_at, "'<' in the value" + where());
             }
             if (m_text[m_at] == '&') {
                 if (!reference()) {
                     return false;
                 }
-            } else {
-                ++m_at;
             }
         }
         if (atEnd()) {
-            return fail(start, "the value" + where + " is not closed");
+            return fail(start, "the value" + where() + " is not closed");
         }
         ++m_at;
         return true;
