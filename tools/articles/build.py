@@ -37,6 +37,8 @@ TITLES = [
     "Yod və yodlaşdırılmış duz",
     "Ramazan orucu və sağlamlıq",
     "Hamiləlikdə və erkən uşaqlıqda qidalanma",
+    "Talassemiya",
+    "Bruselyoz",
 ]
 SOURCES_TITLE = "Mənbələr"
 # A source names the year of the version read, or says that it is a web page kept up to date,
