@@ -32,7 +32,7 @@ TEST_F(MainScene, LaunchStateAndArticleDocument) {
     EXPECT_FALSE(control.isEnergyCalc);
     EXPECT_TRUE(control.settingsLoaded);
     const auto articles = control.artXD.select_nodes("Articles/Article");
-    EXPECT_EQ(articles.size(), 15u);
+    EXPECT_EQ(articles.size(), 17u);
     // First launch: the day look of theme 0, and nothing written to the store.
     EXPECT_EQ(object("BGColor").image()->color(), (ui::Color{255, 255, 255, 255}));
     EXPECT_EQ(object("BGGradientObj").image()->picture().name, "gradient_day_0");
@@ -269,7 +269,7 @@ TEST_F(MainSceneWithUnknownTheme, StartsOnTheMainMenuAllTheSame) {
     EXPECT_EQ(object("Title").text()->text(), "Vitanor");
     EXPECT_FALSE(object("BodyScreen").activeSelf());
     EXPECT_FALSE(object("SideMenu").activeSelf());
-    EXPECT_EQ(controller().artXD.select_nodes("Articles/Article").size(), 15u);
+    EXPECT_EQ(controller().artXD.select_nodes("Articles/Article").size(), 17u);
     EXPECT_EQ(store_.getInt("SelectedTheme"), 42);
 }
 

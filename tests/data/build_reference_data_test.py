@@ -96,7 +96,9 @@ class Carotene(unittest.TestCase):
 
 class Portions(unittest.TestCase):
     MEASURES = {("cup, chopped", ""): "stəkan (doğranmış)", ("oz", ""): "",
-                ("cherry", ""): "ədəd", ("cherry", "T"): "ədəd (albalı pomidor)"}
+                ("cherry", ""): "ədəd", ("cherry", "T"): "ədəd (çeri pomidor)",
+                ("cup, diced", ""): "stəkan (doğranmış)",
+                ("cup (4 fl oz)", ""): "yarım stəkan"}
 
     def test_measures_are_named_with_amount_and_grams(self):
         weights = {"T": [("1", "cup, chopped", "180"), ("1", "oz", "28.35"), (".5", "cup, chopped",
@@ -105,14 +107,35 @@ class Portions(unittest.TestCase):
         self.assertEqual(tool.food_portions("T", weights, self.MEASURES), [
             ("1 stəkan (doğranmış), 180 q", "180"),
             ("½ stəkan (doğranmış), 90 q", "90"),
-            ("1 ədəd (albalı pomidor), 17 q", "17"),
-            ("10 ədəd (albalı pomidor), 8,3 q", "8.25"),
+            ("1 ədəd (çeri pomidor), 17 q", "17"),
+            ("10 ədəd (çeri pomidor), 8,3 q", "8.25"),
         ])
 
     def test_an_unnamed_measure_or_amount_is_refused(self):
         for weights in ({"T": [("1", "cup, sliced", "100")]}, {"T": [("1.2", "cup, chopped", "9")]}):
             with self.subTest(weights), self.assertRaises(tool.DataError):
                 tool.food_portions("T", weights, self.MEASURES)
+
+    def test_portions_that_read_alike_or_halve_a_half_are_refused(self):
+        cases = [
+            ("one measure at two weights",
+             [("1", "cup, chopped", "180"), ("1", "cup, chopped", "150")]),
+            ("two measures of one name", [("1", "cup, chopped", "180"), ("1", "cup, diced", "150")]),
+            ("half of a half cup", [(".5", "cup (4 fl oz)", "66")]),
+            ("two half cups", [("2", "cup (4 fl oz)", "240")]),
+        ]
+        for what, measures in cases:
+            with self.subTest(what), self.assertRaises(tool.DataError):
+                tool.food_portions("T", {"T": measures}, self.MEASURES)
+        # The source repeating a measure at the same weight is no fault; one half cup reads right.
+        weights = {"T": [("1", "cup (4 fl oz)", "120"), ("1", "cup, chopped", "180"),
+                         ("1", "cup, chopped", "180")]}
+        self.assertEqual(tool.food_portions("T", weights, self.MEASURES), [
+            ("1 yarım stəkan, 120 q", "120"), ("1 stəkan (doğranmış), 180 q", "180")])
+        with self.assertRaises(tool.DataError):
+            tool.dish_portions({"name": "d", "portions": [{"name": "boşqab", "grams": 300},
+                                                          {"name": "boşqab", "pieces": 2}]},
+                               Decimal(850))
 
     def test_dish_portions_are_servings_or_pieces_of_the_cooked_dish(self):
         d = {"name": "d", "portions": [{"name": "boşqab", "grams": 300},

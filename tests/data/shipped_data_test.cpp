@@ -180,6 +180,9 @@ const std::map<std::string, std::string> energyOutliers = {
     {"Qara istiot, üyüdülmüş", "25 g of the 64 g carbohydrate is fibre"},
     {"Darçın, üyüdülmüş", "53 g of the 81 g carbohydrate is fibre"},
     {"Zirə", "10.5 g fibre, and the source uses lower food-specific energy factors"},
+    {"Paprika, üyüdülmüş", "35 g of the 54 g carbohydrate is fibre"},
+    {"Qırmızı acı istiot, üyüdülmüş", "27 g of the 57 g carbohydrate is fibre"},
+    {"Mixək, üyüdülmüş", "34 g of the 66 g carbohydrate is fibre"},
 };
 
 bool energyAgrees(float protein, float fat, float carbohydrate, float calorie) {

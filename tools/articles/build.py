@@ -37,16 +37,24 @@ TITLES = [
     "Yod və yodlaşdırılmış duz",
     "Ramazan orucu və sağlamlıq",
     "Hamiləlikdə və erkən uşaqlıqda qidalanma",
+    "Talassemiya",
+    "Bruselyoz",
 ]
 SOURCES_TITLE = "Mənbələr"
+# A source names the year of the version read, or says that it is a web page kept up to date,
+# which has no edition year of its own.
+SOURCE_YEAR = re.compile(r"\b(?:19|20)\d\d\b")
+LIVING_PAGE = "daim yenilənən veb səhifə"
 TEXT_LIMITS = {"Title": 60, "Paragraph": 420, "ListItem": 220}
 INDEX_KINDS = {"BigImage": "titleImages", "Image": "images"}
 KINDS = ("Title", "Paragraph", "ListItem", "BigImage", "Image", "Table01")
 DESCRIPTION_LIMIT = 90
 MIN_CONTENT_PAGES = 3
 MAX_PAGE_ELEMENTS = 14
-# The texts of one page together: about one and a half phone screens at 420 px.
+# The texts of one page together: about one and a half phone screens at 420 px. The sources page
+# is a list to look things up in, not to read through, and may run to two and a half screens.
 PAGE_TEXT_LIMIT = 800
+SOURCES_PAGE_TEXT_LIMIT = 1300
 IMAGE_SIZE_RANGE = (40, 400)
 
 FILE_NAME = re.compile(r"^(\d\d)-[a-z0-9]+(?:-[a-z0-9]+)*\.xml$")
@@ -178,13 +186,13 @@ def check_element(path, lines, element, arrays, faults):
                 faults.add(path, line, f"{name} {value!r} is not a whole number {low} to {high}")
 
 
-def check_page_layout(path, lines, page, faults):
+def check_page_layout(path, lines, page, limit, faults):
     """Faults a phone reader sees: an overlong page, pictures stacked without text between them,
     and question headings that do not end as the others do."""
     texts = [element.text or "" for element in page if element.tag in TEXT_LIMITS]
-    if sum(map(len, texts)) > PAGE_TEXT_LIMIT:
+    if sum(map(len, texts)) > limit:
         faults.add(path, lines[id(page)], f"texts of {sum(map(len, texts))} characters on a page, "
-                   f"limit {PAGE_TEXT_LIMIT}: split the page")
+                   f"limit {limit}: split the page")
     children = list(page)
     for before, after in zip(children, children[1:]):
         if before.tag in INDEX_KINDS and after.tag in INDEX_KINDS:
@@ -205,8 +213,11 @@ def check_sources_page(path, lines, page, faults):
     if not items:
         faults.add(path, line, "the sources page names no source")
     for item in items:
-        if item.tag != "ListItem" or " — " not in (item.text or ""):
+        text = item.text or ""
+        if item.tag != "ListItem" or " — " not in text:
             faults.add(path, lines[id(item)], "a source is a <ListItem> 'Title — Publisher'")
+        elif not SOURCE_YEAR.search(text) and LIVING_PAGE not in text:
+            faults.add(path, lines[id(item)], f"a source names its year, or «{LIVING_PAGE}»")
 
 
 def check_article(path, number, arrays, faults):
@@ -243,7 +254,8 @@ def check_article(path, number, arrays, faults):
             faults.add(path, page_line, f"{len(page)} elements on a page, 1 to {MAX_PAGE_ELEMENTS}")
         for element in page:
             check_element(path, lines, element, arrays, faults)
-        check_page_layout(path, lines, page, faults)
+        limit = SOURCES_PAGE_TEXT_LIMIT if position == len(pages) else PAGE_TEXT_LIMIT
+        check_page_layout(path, lines, page, limit, faults)
     if len(pages) < MIN_CONTENT_PAGES + 1:
         faults.add(path, line, f"{len(pages)} pages, at least {MIN_CONTENT_PAGES} and a sources page")
     if pages:

@@ -264,11 +264,26 @@ def portion(amount, name, grams):
     return f"{amount} {name}, {grams_label(grams)}", decimal_text(grams, 2)
 
 
+def check_portion_names(what, named):
+    """The user picks a portion by its amount and name: two of one food or dish that read the
+    same but weigh differently leave the user guessing, and a name that already says "yarım"
+    (half) reads wrong with any amount but one ("½ yarım stəkan")."""
+    seen = set()
+    for amount, name in named:
+        label = f"{amount} {name}"
+        if label in seen:
+            raise DataError(f"{what}: two portions read {label!r}: name them apart in measures.csv")
+        seen.add(label)
+        if amount != "1" and any(word.strip("(),") == "yarım" for word in name.split()):
+            raise DataError(f"{what}: portion {label!r} says «yarım» with an amount but 1")
+
+
 def food_portions(ndb, weights, measures):
     """The household measures of a food that have an Azerbaijani name in measures.csv, in the
     source's order; measures named "" there (ounces, US packages...) are left out. A row of
-    measures.csv with an NDB number names the measure for that food only."""
-    portions = []
+    measures.csv with an NDB number names the measure for that food only. A measure that the
+    source repeats with the same weight is listed once."""
+    named = []
     for amount, description, grams in weights.get(ndb, []):
         name = measures.get((description, ndb), measures.get((description, "")))
         if name is None:
@@ -279,10 +294,11 @@ def food_portions(ndb, weights, measures):
             amount = AMOUNT_TEXT[amount]
         elif not amount.isdigit():
             raise DataError(f"food {ndb}: amount {amount!r} has no written form")
-        item = portion(amount, name, Decimal(grams))
-        if item not in portions:
-            portions.append(item)
-    return portions
+        item = (amount, name, portion(amount, name, Decimal(grams)))
+        if item not in named:
+            named.append(item)
+    check_portion_names(f"food {ndb}", [(amount, name) for amount, name, _ in named])
+    return [item for _, _, item in named]
 
 
 def dish_portions(dish, cooked_mass):
@@ -300,7 +316,8 @@ def dish_portions(dish, cooked_mass):
         if grams <= 0:
             raise DataError(f"dish {dish['name']}: portion {item['name']!r} has no mass")
         portions.append(portion("1", item["name"], grams))
-    unique([label for label, _ in portions], f"portions of dish {dish['name']}")
+    check_portion_names(f"dish {dish['name']}",
+                        [("1", item["name"]) for item in dish.get("portions", [])])
     return portions
 
 
