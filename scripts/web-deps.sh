@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the C libraries the web build links (pugixml, PCRE2) with emscripten, from Debian's source
-# packages, once, into a cache folder outside the build tree that survives between runs:
+# Builds the C++ library the web build links (pugixml) with emscripten, from Debian's source
+# package, once, into a cache folder outside the build tree that survives between runs:
 # ${VITANOR_WEB_CACHE:-~/.cache/vitanor-web}/deps-<version>. Prints that folder's path last.
 # The sources come through apt with a private source list (the system's own, as deb-src), so the
 # machine's apt configuration is left alone.
@@ -8,8 +8,7 @@ set -euo pipefail
 
 cache=${VITANOR_WEB_CACHE:-$HOME/.cache/vitanor-web}
 pugixml_version=1.13-0.2
-pcre2_version=10.42-1
-prefix=$cache/deps-pugixml-$pugixml_version-pcre2-$pcre2_version
+prefix=$cache/deps-pugixml-$pugixml_version
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
@@ -38,7 +37,7 @@ apt_options=(-o Dir::Etc::SourceList="$sources" -o Dir::Etc::SourceParts=/dev/nu
   -o Dir::State::Lists="$work/apt/lists" -o APT::Sandbox::User=root)
 apt-get "${apt_options[@]}" -q update >&2
 (cd "$work/src" && apt-get "${apt_options[@]}" -q --download-only source \
-  "pugixml=$pugixml_version" "pcre2=$pcre2_version" >&2 &&
+  "pugixml=$pugixml_version" >&2 &&
   for dsc in *.dsc; do dpkg-source --no-check -x "$dsc" >&2; done)
 
 jobs=${VITANOR_JOBS:-$(($(nproc) < 6 ? $(nproc) : 6))}
@@ -52,21 +51,9 @@ emcmake cmake -S "$pugixml_src" -B "$work/pugixml-build" -G Ninja -DCMAKE_BUILD_
 cmake --build "$work/pugixml-build" -j "$jobs" >&2
 cmake --install "$work/pugixml-build" >&2
 
-# PCRE2: the 8-bit library only, without JIT (no JIT target for WebAssembly).
-pcre2_src=$(echo "$work"/src/pcre2-*/)
-emcmake cmake -S "$pcre2_src" -B "$work/pcre2-build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-  -DCMAKE_C_FLAGS="$flags" -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
-  -DPCRE2_BUILD_PCRE2_8=ON -DPCRE2_BUILD_PCRE2_16=OFF -DPCRE2_BUILD_PCRE2_32=OFF \
-  -DPCRE2_SUPPORT_JIT=OFF -DPCRE2_BUILD_PCRE2GREP=OFF -DPCRE2_BUILD_TESTS=OFF \
-  -DPCRE2_SUPPORT_LIBBZ2=OFF -DPCRE2_SUPPORT_LIBZ=OFF -DPCRE2_SUPPORT_LIBEDIT=OFF \
-  -DPCRE2_SUPPORT_LIBREADLINE=OFF >&2
-cmake --build "$work/pcre2-build" -j "$jobs" >&2
-cmake --install "$work/pcre2-build" >&2
-
 # The licences of what is linked into the shipped program.
 mkdir -p "$prefix/licences"
 cp "$pugixml_src"/debian/copyright "$prefix/licences/pugixml.copyright"
-cp "$pcre2_src"/debian/copyright "$prefix/licences/pcre2.copyright"
 rm -rf "$work"
 touch "$prefix/.complete"
 echo "$prefix"

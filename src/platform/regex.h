@@ -6,29 +6,31 @@
 #include <string>
 #include <string_view>
 
-struct pcre2_real_code_8;
-
 namespace platform {
 
-// A compiled regular expression (PCRE2 syntax, UTF-8, Unicode properties for \d, \w and
-// classes). Move-only; searching does not change it.
+// A compiled regular expression over UTF-8 text, whose classes \d and \w know Unicode digits and
+// letters. On the desktop the syntax is PCRE2's; in the browser the expression is the browser's
+// own (JavaScript's, in Unicode mode), which shares the character classes, escapes, anchors and
+// quantifiers the scenes use. Move-only; searching does not change it.
 class Regex {
 public:
-    // Compiles `pattern`; fails with the reason and its byte offset when it is not a valid
-    // expression or not valid UTF-8.
+    // Compiles `pattern`; fails with the reason when it is not a valid expression or not valid
+    // UTF-8.
     static Result<Regex> compile(std::string_view pattern);
+
+    Regex(Regex&&) noexcept;
+    Regex& operator=(Regex&&) noexcept;
+    ~Regex();
 
     // Whether the expression matches anywhere in `text`. Text that is not valid UTF-8, or a
     // search that exceeds the matching limits, does not match.
     [[nodiscard]] bool search(std::string_view text) const;
 
 private:
-    struct CodeDeleter {
-        void operator()(pcre2_real_code_8* code) const;
-    };
-    explicit Regex(pcre2_real_code_8* code) : m_code(code) {}
+    struct Compiled; // the engine's compiled form
+    explicit Regex(std::unique_ptr<Compiled> compiled);
 
-    std::unique_ptr<pcre2_real_code_8, CodeDeleter> m_code;
+    std::unique_ptr<Compiled> m_compiled;
 };
 
 } // namespace platform

@@ -2,14 +2,17 @@
 // of files, then prints what the page loads, gzipped, against the budget, and fails over it.
 //   node stamp_site.mjs SITE_FOLDER
 import { createHash } from 'node:crypto';
-import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 const budget = 1.5 * 1000 * 1000;
 const site = process.argv[2];
 const worker = 'sw.js';
-const files = readdirSync(site).filter((name) => name !== worker).sort();
+// The page's own files; folders (the licences in about/) are served but neither cached nor loaded.
+const files = readdirSync(site)
+  .filter((name) => name !== worker && statSync(join(site, name)).isFile())
+  .sort();
 
 const hash = createHash('sha256');
 for (const name of files) hash.update(name).update(readFileSync(join(site, name)));

@@ -1,4 +1,5 @@
 #include "platform/regex.h"
+#include "regex_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -7,28 +8,7 @@ namespace {
 using platform::Regex;
 
 TEST(Regex, SearchesAnywhereInTheText) {
-    const struct {
-        const char* pattern;
-        std::string text;
-        bool matches;
-    } cases[] = {
-        {"[0-9]", "5", true},
-        {"[0-9]", "a", false},
-        {"[0-9]", "", false},
-        {"b", "abc", true},
-        {"^b", "abc", false},
-        {"", "", true},
-        {"", "x", true},
-        {"[.,]", ",", true},
-        {"[əğışçöü]", "ə", true},
-        {"[a-z]", "ə", false},
-        {"\\w", "ş", true}, // Classes know Unicode letters and digits.
-        {"\\d", "٣", true},
-        {"\\p{Lu}", "Ə", true},
-        {".", "\xC3", false}, // Not UTF-8: no match rather than a crash.
-        {"a\\x00b", std::string("a\0b", 3), true},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : regex_cases::searches) {
         SCOPED_TRACE(std::string(c.pattern) + " in \"" + c.text + "\"");
         const auto regex = Regex::compile(c.pattern);
         ASSERT_TRUE(regex.ok()) << regex.error().message;
@@ -37,7 +17,7 @@ TEST(Regex, SearchesAnywhereInTheText) {
 }
 
 TEST(Regex, ReportsBadPatternsAsCompileFailures) {
-    for (const std::string pattern : {"[", "(", "a{2,1}", "*", "\\", "(?<", "\xFF"}) {
+    for (const std::string pattern : regex_cases::badPatterns) {
         SCOPED_TRACE(pattern);
         const auto regex = Regex::compile(pattern);
         EXPECT_FALSE(regex.ok());
