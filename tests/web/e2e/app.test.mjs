@@ -50,6 +50,23 @@ describe('navigation', () => {
     await page.close();
   });
 
+  test('a side menu entry over a screen closes it; back then shows the menu alone', async () => {
+    const page = await openApp(session);
+    await tap(page, 'FoodTile');
+    assert.ok(await control(page, 'FoodMassField'));
+    await tap(page, 'MenuButton');
+    await tap(page, 'SideBody');
+    assert.equal(await shownText(page, 'Title'), 'Kalori və bədən');
+    assert.ok(await control(page, 'HeightField'), 'the body screen is shown');
+    assert.equal(await control(page, 'FoodMassField'), null, 'the food screen is not left under it');
+    await tap(page, 'BackButton');
+    assert.equal(await shownText(page, 'Title'), 'Vitanor');
+    assert.ok(await control(page, 'BodyTile'));
+    assert.equal(await control(page, 'FoodMassField'), null);
+    assert.equal(await control(page, 'HeightField'), null);
+    await page.close();
+  });
+
   test('Tab walks the controls in the scene order, each with an accessible name', async () => {
     const page = await openApp(session);
     const order = [];
