@@ -260,7 +260,7 @@ TEST_F(ArticleReader, PageDrawsItsElementsInOrderAndSkipsOtherNames) {
     EXPECT_EQ(clones[4]->rectTransform().size, (ui::Size{120, 80}));
     EXPECT_EQ(clones[4]->layoutRect().width, 120) << "a picture keeps its width in the column";
     EXPECT_EQ(clones[4]->image()->picture().name, "art_img_01");
-    EXPECT_EQ(object("PageNumber").text()->text(), "1 / 4");
+    EXPECT_EQ(object("PageNumber").text()->text(), "1 / 3");
     EXPECT_EQ(themeEvents, 2) << "the theme applied again, then the second event";
 }
 
@@ -304,7 +304,7 @@ TEST_F(ArticleReader, PageButtonsFollowTheNeighbourPages) {
         << "both pages numbered 2, the page 1 clones gone";
     EXPECT_TRUE(shown("Back"));
     EXPECT_TRUE(shown("Next"));
-    EXPECT_EQ(object("PageNumber").text()->text(), "2 / 4");
+    EXPECT_EQ(object("PageNumber").text()->text(), "2 / 3") << "the pages the buttons reach";
 
     click("Next");
     EXPECT_EQ(content(), (std::vector<std::string>{"artXMLParagraph Üçüncü"}));
@@ -406,8 +406,31 @@ TEST_F(ArticleReader, AFailingArticleEndsTheListAndTheOpening) {
     EXPECT_EQ(titleButtons().size(), 2u) << "the back button leads to the list";
 }
 
-TEST_F(ArticleReader, WithoutADocumentTheScreenShowsNoList) {
+TEST_F(ArticleReader, PageCountTakesThePagesTheButtonsReachAndIsClearedByAFailedOpening) {
+    launch(R"(<Articles>
+        <Article artNum="1" name="A" description="a" TitleImage="0">
+          <Page pageNum="1"><Paragraph>bir</Paragraph></Page>
+          <Page pageNum="2"><Paragraph>iki</Paragraph></Page>
+          <Page pageNum="2"><Paragraph>iki, davamı</Paragraph></Page>
+          <Page pageNum="3"/>
+          <Page pageNum="4"><Paragraph>dörd, heç vaxt çatılmır</Paragraph></Page>
+        </Article>
+        <Article artNum="x" name="B" description="b" TitleImage="0"><Page pageNum="1"/></Article>
+      </Articles>)");
+    openArticle(0);
+    EXPECT_EQ(object("PageNumber").text()->text(), "1 / 2")
+        << "a shared number is one page; an empty page ends the pages reached";
+
+    click("BackButton");
+    click(*titleButtons().at(1));
+    EXPECT_TRUE(shown("PageNumber"));
+    EXPECT_EQ(object("PageNumber").text()->text(), "") << "an article without a number";
+}
+
+TEST_F(ArticleReader, WithoutADocumentTheScreenShowsNoListAndWritesNothing) {
+    testing::internal::CaptureStderr();
     launch("<Articles><Article");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     call(&app::ScreenControl::ShowArticles);
     EXPECT_TRUE(shown("ArticlesScreen"));
     EXPECT_TRUE(titleButtons().empty());
