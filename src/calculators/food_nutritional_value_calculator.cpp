@@ -106,6 +106,8 @@ void FoodNutritionalValueClcScnMngr::AddNewProduct() {
     // counts for nothing in the totals.
     const auto mass = platform::parseInvariantFloat(field.text());
     if (!mass) {
+        // A mass such as "." passes every character check and keeps the button enabled.
+        field.refuseText();
         return;
     }
     addRowOnTop(scene(), ScrollViewPanelTemplate, ScrollViewContent, CurrentProduct->Name,

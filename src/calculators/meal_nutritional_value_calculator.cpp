@@ -59,6 +59,8 @@ void MealNutritionalValueClcScnMngr::AddNewMeal() {
     const std::string typed = massInput.text();
     const auto mass = platform::parseInvariantFloat(typed);
     if (!mass) {
+        // A mass such as "." passes every character check and keeps the button enabled.
+        massInput.refuseText();
         return;
     }
     const auto& meals = mealNutritionalValueCalc.Meals;
