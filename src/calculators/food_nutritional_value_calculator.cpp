@@ -189,8 +189,8 @@ const ui::ComponentType& FoodNutritionalValueClcScnMngr::type() {
     using C = FoodNutritionalValueClcScnMngr;
     static const auto table = ui::ComponentType::of<C>(
         "FoodNutritionalValueClcScnMngr",
-        {ui::field("CategoryDropDown", &C::CategoryDropDown),
-         ui::field("FoodDropDown", &C::FoodDropDown),
+        {ui::field("CategoryDropDown", &C::CategoryDropDown).required(),
+         ui::field("FoodDropDown", &C::FoodDropDown).required(),
          ui::field("ProteinText", &C::ProteinText),
          ui::field("FatText", &C::FatText),
          ui::field("HydrocarbonText", &C::HydrocarbonText),

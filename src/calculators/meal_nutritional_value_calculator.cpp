@@ -106,8 +106,9 @@ const ui::ComponentType& MealNutritionalValueClcScnMngr::type() {
     using C = MealNutritionalValueClcScnMngr;
     static const auto table = ui::ComponentType::of<C>(
         "MealNutritionalValueClcScnMngr",
-        {ui::field("MealDropDown", &C::MealDropDown), ui::field("ProteinText", &C::ProteinText),
-         ui::field("FatText", &C::FatText), ui::field("HydrocarbonText", &C::HydrocarbonText),
+        {ui::field("MealDropDown", &C::MealDropDown).required(),
+         ui::field("ProteinText", &C::ProteinText), ui::field("FatText", &C::FatText),
+         ui::field("HydrocarbonText", &C::HydrocarbonText),
          ui::field("CalorieText", &C::CalorieText),
          ui::field("ScrollViewPanelTemplate", &C::ScrollViewPanelTemplate),
          ui::field("ScrollViewContent", &C::ScrollViewContent),

@@ -3,6 +3,7 @@
 #include "app/components.h"
 #include "app/screen_control.h"
 #include "articles/articles.h"
+#include "calculators/components.h"
 #include "platform/key_value_store.h"
 #include "platform/number_format.h"
 #include "platform/resources.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-// The controller with what its start-up and the reader need; templates with one part of each
-// kind the reader fills, and a table whose inner label keeps its own colour.
+// The controller with every field it needs; templates with one part of each kind the reader
+// fills, and a table whose inner label keeps its own colour.
 constexpr const char* readerScene = R"(<scene>
   <start-order><type name="ScreenControl"/></start-order>
   <object name="Canvas" align-x="stretch" align-y="stretch">
@@ -54,6 +55,10 @@ constexpr const char* readerScene = R"(<scene>
       </object>
     </object>
     <object name="SideMenu"><animator><flag name="openMenu"/></animator></object>
+    <object name="EnergyRows"/>
+    <object name="ThemeField"><input/></object>
+    <object name="PatternField"><input/></object>
+    <object name="NightField"><input/></object>
     <object name="Catalogue" tag="Articles">
       <component type="Articles">
         <field name="bigImageTemplate" ref="BigImage"/>
@@ -77,6 +82,8 @@ constexpr const char* readerScene = R"(<scene>
         <field name="MealCalcContainer" ref="OtherScreen"/>
         <field name="ArticlesContainer" ref="ArticlesScreen"/>
         <field name="SettingsContainer" ref="OtherScreen"/>
+        <field name="choiseObjTemplate" ref="EnergyRow"/>
+        <field name="choiseObjTemplateContainer" ref="EnergyRows"/>
         <field name="SideMenu" ref="SideMenu"/>
         <field name="BGColor" ref="BGColor"/>
         <field name="BGGradientObj" ref="BGGradientObj"/>
@@ -93,9 +100,13 @@ constexpr const char* readerScene = R"(<scene>
         <field name="artBackBtn" ref="Back"/>
         <field name="artNextBtn" ref="Next"/>
         <field name="artPageNumberText" ref="PageNumber"/>
+        <field name="inputFieldTheme" ref="ThemeField"/>
+        <field name="inputFieldPattern" ref="PatternField"/>
+        <field name="inputFieldNight" ref="NightField"/>
       </component>
     </object>
   </object>
+  <template name="EnergyRow"><component type="ChoiseObject"/></template>
   <template name="TitleButton" tag="articleTitle" align-x="stretch" size="0,50">
     <image/>
     <button/>
@@ -164,6 +175,7 @@ protected:
     ArticleReader() {
         app::registerComponents(registry);
         articles::registerComponents(registry);
+        calculators::registerComponents(registry);
     }
 
     // Builds the scene with `document` as the article text and starts it; then day or night.
