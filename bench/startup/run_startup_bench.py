@@ -27,13 +27,13 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "screens"))
-from main_menu import main_menu_tiles  # noqa: E402
+from menu_buttons import menu_buttons  # noqa: E402
 
 
 def screen_buttons(build):
     """The buttons of the main screen that open a screen, by the screen they open: the side
     menu's, then every tile of the main menu."""
-    tiles = main_menu_tiles(Path(build) / "resources" / "scenes")
+    tiles = menu_buttons(Path(build) / "resources" / "scenes")
     return {"side menu": "MenuButton", **{tile.removesuffix("Tile").lower(): tile for tile, _ in tiles}}
 
 

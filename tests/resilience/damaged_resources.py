@@ -19,7 +19,7 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "screens"))
-from main_menu import main_menu_tiles  # noqa: E402
+from menu_buttons import menu_buttons  # noqa: E402
 
 
 def script(scenes: Path) -> str:
@@ -29,7 +29,7 @@ call ScreenControl.openSideMenu
 wait 0.3
 call ScreenControl.closeSideMenu
 """ + "".join(f"call ScreenControl.{operation}\nwait 0.3\ncall ScreenControl.toMainMenu\nwait 0.3\n"
-              for _, operation in main_menu_tiles(scenes))
+              for _, operation in menu_buttons(scenes))
 
 SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "runtime error:", "UndefinedBehaviorSanitizer")
 

@@ -1,9 +1,10 @@
-"""The screens as the main scene offers them: each tile of its main menu with the operation of the
-screen controller that the tile's button calls. The tools that open every screen read them here,
-so that a new screen's tile brings it to them.
+"""The screens as the main scene's menus offer them: each button of a menu with the operation of
+the screen controller that it calls first. The tools and tests that open every screen read them
+here, so that a new screen's tile and side-menu entry bring it to them.
 
-    from main_menu import main_menu_tiles
-    main_menu_tiles(Path("build/resources/scenes"))  # [("BodyTile", "ShowBodyCalc"), ...]
+    from menu_buttons import menu_buttons
+    menu_buttons(Path("build/resources/scenes"))  # [("BodyTile", "ShowBodyCalc"), ...]
+    menu_buttons(Path("build/resources/scenes"), "SideMenuContent")  # [("SideMainMenu", ...
 """
 from pathlib import Path
 import xml.etree.ElementTree as ElementTree
@@ -11,8 +12,8 @@ import xml.etree.ElementTree as ElementTree
 CONTROLLER_CALL = "ScreenControl@SceneManager."
 
 
-def main_menu_tiles(scenes: Path, menu: str = "MainMenu"):
-    """(tile, operation) for every object under `menu` of scenes/Main.xml whose button calls an
+def menu_buttons(scenes: Path, menu: str = "MainMenu"):
+    """(object, operation) for every object under `menu` of scenes/Main.xml whose button calls an
     operation of the controller, in file order."""
     root = ElementTree.parse(scenes / "Main.xml").getroot()
     menus = [o for o in root.iter("object") if o.get("name") == menu]
@@ -26,5 +27,5 @@ def main_menu_tiles(scenes: Path, menu: str = "MainMenu"):
         if operations:
             tiles.append((tile.get("name"), operations[0]))
     if not tiles:
-        raise SystemExit(f"{scenes / 'Main.xml'}: no tile under {menu}")
+        raise SystemExit(f"{scenes / 'Main.xml'}: no button calling the controller under {menu}")
     return tiles
