@@ -22,7 +22,8 @@
 
 namespace {
 
-// The controller with every field it needs; templates with one part of each kind the reader
+// The controller with every field it needs (SCREEN_FIELDS: every screen of the controller's list,
+// the reader's own and OtherScreen for the rest); templates with one part of each kind the reader
 // fills, and a table whose inner label keeps its own colour.
 constexpr const char* readerScene = R"(<scene>
   <start-order><type name="ScreenControl"/></start-order>
@@ -76,12 +77,7 @@ constexpr const char* readerScene = R"(<scene>
         <field name="backBtn" ref="BackButton"/>
         <field name="screenTitle" ref="Title"/>
         <field name="MainMenuContainer" ref="MainMenu"/>
-        <field name="BodyCalcContainer" ref="OtherScreen"/>
-        <field name="EnergyCalcContainer" ref="OtherScreen"/>
-        <field name="FoodCalcContainer" ref="OtherScreen"/>
-        <field name="MealCalcContainer" ref="OtherScreen"/>
-        <field name="ArticlesContainer" ref="ArticlesScreen"/>
-        <field name="SettingsContainer" ref="OtherScreen"/>
+        SCREEN_FIELDS
         <field name="choiseObjTemplate" ref="EnergyRow"/>
         <field name="choiseObjTemplateContainer" ref="EnergyRows"/>
         <field name="SideMenu" ref="SideMenu"/>
@@ -165,6 +161,18 @@ constexpr const char* smallDocument = R"(<Articles>
 constexpr ui::Color dayText{50, 50, 50, 255};
 constexpr ui::Color nightText{255, 255, 255, 255};
 
+std::string withScreenFields() {
+    std::string fields;
+    for (const auto& screen : app::ScreenControl::screens()) {
+        const bool reader = screen.panel == &app::ScreenControl::ArticlesContainer;
+        fields += "<field name=\"" + std::string(screen.panelField) + "\" ref=\"" +
+                  (reader ? "ArticlesScreen" : "OtherScreen") + "\"/>";
+    }
+    std::string scene = readerScene;
+    const std::string_view placeholder = "SCREEN_FIELDS";
+    return scene.replace(scene.find(placeholder), placeholder.size(), fields);
+}
+
 class NoScenes final : public ui::SceneHost {
 public:
     bool loadScene(std::string_view) override { return false; }
@@ -180,7 +188,7 @@ protected:
 
     // Builds the scene with `document` as the article text and starts it; then day or night.
     void launch(const std::string& document, bool night = false) {
-        auto description = ui::scene_file::parseSceneText(readerScene, "Reader.xml");
+        auto description = ui::scene_file::parseSceneText(withScreenFields(), "Reader.xml");
         ASSERT_TRUE(description.ok()) << description.error().describe();
         const auto built = ui::scene_file::buildScene(description.value(), registry, scene);
         ASSERT_TRUE(built.ok()) << built.error().describe();

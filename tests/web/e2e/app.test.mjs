@@ -133,9 +133,10 @@ describe('navigation', () => {
     const page = await openApp(session);
     const top = () => page.evaluate(() => [...window.vitanor.mirror.byId.values()].find((n) => n.n === 'MainMenuContent').y);
     const resting = await top();
-    await page.touchscreen.touchStart(200, 500);
-    for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(200, 500 - step * 15);
-    assert.ok(await top() < resting - 20, 'the content follows the finger');
+    // Pulled down past its top, which springs back however long the menu is.
+    await page.touchscreen.touchStart(200, 300);
+    for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(200, 300 + step * 15);
+    assert.ok(await top() > resting + 20, 'the content follows the finger');
     await page.touchscreen.touchEnd();
     await settle(page);
     assert.equal(await top(), resting);
