@@ -155,8 +155,8 @@ public:
     static const ui::ComponentType& type();
 
 private:
-    // The show operation of the screen whose panel is in `panel`.
-    void show(ui::Ref ScreenControl::*panel);
+    // The show operation of the screen whose panel is in field `panelField`.
+    void show(ui::Ref ScreenControl::*panelField);
     // Replaces the back button's run-time click handlers by one that runs `handler`.
     void bindBackButton(void (ScreenControl::*handler)());
     void returnToMainMenu();
