@@ -24,17 +24,17 @@ import subprocess
 import sys
 import tempfile
 import time
+from pathlib import Path
 
-# The buttons of the main screen that open a screen, by the screen they open.
-SCREENS = {
-    "side menu": "MenuButton",
-    "body": "BodyTile",
-    "energy": "EnergyTile",
-    "food": "FoodTile",
-    "meal": "MealTile",
-    "articles": "ArticlesTile",
-    "settings": "SettingsTile",
-}
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "screens"))
+from menu_buttons import menu_buttons  # noqa: E402
+
+
+def screen_buttons(build):
+    """The buttons of the main screen that open a screen, by the screen they open: the side
+    menu's, then every tile of the main menu."""
+    tiles = menu_buttons(Path(build) / "resources" / "scenes")
+    return {"side menu": "MenuButton", **{tile.removesuffix("Tile").lower(): tile for tile, _ in tiles}}
 
 
 def measure(command, env, last_line):
@@ -73,8 +73,9 @@ def main():
                              env, "first-frame"),
             "vitanor": (vitanor, env, "first-frame"),
         }
+        screens = screen_buttons(args.build) if args.screens else {}
         if args.screens:
-            for screen, button in SCREENS.items():
+            for screen, button in screens.items():
                 programs[screen] = (vitanor, dict(env, VITANOR_OPEN_SCREEN_PROBE=button),
                                     "screen-frame")
         for program in programs.values():
@@ -103,7 +104,7 @@ def main():
           f"{'time ratio':>12}{'CPU ratio':>11}{'memory ratio':>14}{'open (ms)':>11}"
           f"{'open CPU (ms)':>15}")
     start_cpu = median("vitanor", 3)
-    for name in SCREENS:
+    for name in screens:
         elapsed, memory, cpu = (median(name, i) for i in (1, 2, 3))
         opening = statistics.median(sample[1] - sample[0] for sample in results[name])
         print(f"{name:<14}{elapsed * 1000:>18.1f}{cpu * 1000:>10.1f}{memory:>16.1f}"

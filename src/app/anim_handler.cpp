@@ -21,7 +21,7 @@ void AnimHandler::resetAnim2() {
 const ui::ComponentType& AnimHandler::type() {
     using C = AnimHandler;
     static const auto table = ui::ComponentType::of<C>(
-        "AnimHandler", {ui::field("screenMan", &C::screenMan)},
+        "AnimHandler", {ui::field("screenMan", &C::screenMan).required()},
         {ui::operation("resetAnim", &C::resetAnim), ui::operation("resetAnim2", &C::resetAnim2)});
     return table;
 }

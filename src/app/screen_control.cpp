@@ -4,6 +4,7 @@
 #include "ui/scene.h"
 #include "ui/stop.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,24 @@ void flipFlag(ui::Animator& animator, std::string_view flag) {
 
 } // namespace
 
+std::span<const ScreenControl::ScreenEntry> ScreenControl::screens() {
+    using C = ScreenControl;
+    static constexpr std::array<ScreenEntry, 6> all{{
+        {"BodyCalcContainer", &C::BodyCalcContainer, "ShowBodyCalc", &C::ShowBodyCalc,
+         "Kalori və bədən"},
+        {"EnergyCalcContainer", &C::EnergyCalcContainer, "ShowEnergyCalc", &C::ShowEnergyCalc,
+         "Gündəlik kalori"},
+        {"FoodCalcContainer", &C::FoodCalcContainer, "ShowFoodCalc", &C::ShowFoodCalc,
+         "Məhsul qida dəyəri"},
+        {"MealCalcContainer", &C::MealCalcContainer, "ShowMealCalc", &C::ShowMealCalc,
+         "Xörək qida dəyəri"},
+        {"ArticlesContainer", &C::ArticlesContainer, "ShowArticles", &C::ShowArticles, "Məqalələr"},
+        {"SettingsContainer", &C::SettingsContainer, "ShowSettings", &C::ShowSettings,
+         "Parametrlər"},
+    }};
+    return all;
+}
+
 void ScreenControl::start() {
     // Stored settings that cannot be applied (a theme without a gradient picture) must not keep
     // the app from starting: the rest of the start-up still runs.
@@ -37,32 +56,23 @@ void ScreenControl::start() {
     playAnim();
     backBtn.object().setActive(false);
     screenTitle->setText(std::string(mainTitle));
-    for (const auto* panel : {&BodyCalcContainer, &EnergyCalcContainer, &FoodCalcContainer,
-                              &MealCalcContainer, &ArticlesContainer, &SettingsContainer}) {
-        setActive(*panel, false);
+    for (const ScreenEntry& screen : screens()) {
+        setActive(this->*screen.panel, false);
     }
     SideMenu.object().setActive(false);
     parseArticleDocument();
 }
 
-void ScreenControl::show(Screen screen) {
-    struct Target {
-        ui::Ref ScreenControl::*panel;
-        std::string_view title;
-    };
-    static constexpr std::array<Target, 6> targets{{
-        {&ScreenControl::BodyCalcContainer, "Kalori və bədən"},
-        {&ScreenControl::EnergyCalcContainer, "Gündəlik kalori"},
-        {&ScreenControl::FoodCalcContainer, "Məhsul qida dəyəri"},
-        {&ScreenControl::MealCalcContainer, "Xörək qida dəyəri"},
-        {&ScreenControl::ArticlesContainer, "Məqalələr"},
-        {&ScreenControl::SettingsContainer, "Parametrlər"},
-    }};
-    const Target& target = targets[static_cast<std::size_t>(screen)];
-    const ui::Ref& panel = this->*target.panel;
+void ScreenControl::show(ui::Ref ScreenControl::*panelField) {
+    const auto& all = screens();
+    const ScreenEntry& screen = *std::find_if(
+        all.begin(), all.end(), [&](const ScreenEntry& e) { return e.panel == panelField; });
+    const ui::Ref& panel = this->*panelField;
+    const bool energy = panelField == &ScreenControl::EnergyCalcContainer;
+    const bool reader = panelField == &ScreenControl::ArticlesContainer;
 
-    isEnergyCalc = screen == Screen::Energy;
-    if (screen != Screen::Energy) {
+    isEnergyCalc = energy;
+    if (!energy) {
         hideChoiseObj();
     }
     if (currentScreen != panel || currentScreen.empty()) {
@@ -70,14 +80,14 @@ void ScreenControl::show(Screen screen) {
     }
     setActive(MainMenuContainer, false);
     setActive(panel, true);
-    if (screen == Screen::Articles && (currentScreen != panel || currentScreen.empty())) {
+    if (reader && (currentScreen != panel || currentScreen.empty())) {
         openArticlesTitles();
     }
     currentScreen = panel;
     backBtn.object().setActive(true);
     bindBackButton(&ScreenControl::setBackBtnToMain);
-    screenTitle->setText(std::string(target.title));
-    if (screen == Screen::Body) {
+    screenTitle->setText(std::string(screen.title));
+    if (panelField == &ScreenControl::BodyCalcContainer) {
         startRoutine(bodyCalcDelay());
     }
 }
@@ -97,22 +107,22 @@ void ScreenControl::bindButton(ui::Button& button, std::function<void(ScreenCont
 }
 
 void ScreenControl::ShowBodyCalc() {
-    show(Screen::Body);
+    show(&ScreenControl::BodyCalcContainer);
 }
 void ScreenControl::ShowEnergyCalc() {
-    show(Screen::Energy);
+    show(&ScreenControl::EnergyCalcContainer);
 }
 void ScreenControl::ShowFoodCalc() {
-    show(Screen::Food);
+    show(&ScreenControl::FoodCalcContainer);
 }
 void ScreenControl::ShowMealCalc() {
-    show(Screen::Meal);
+    show(&ScreenControl::MealCalcContainer);
 }
 void ScreenControl::ShowArticles() {
-    show(Screen::Articles);
+    show(&ScreenControl::ArticlesContainer);
 }
 void ScreenControl::ShowSettings() {
-    show(Screen::Settings);
+    show(&ScreenControl::SettingsContainer);
 }
 
 void ScreenControl::setBackBtnToMain() {
@@ -186,76 +196,74 @@ ui::Routine ScreenControl::bodyCalcDelay() {
 
 const ui::ComponentType& ScreenControl::type() {
     using C = ScreenControl;
-    static const auto table = ui::ComponentType::of<C>(
-        "ScreenControl",
-        {ui::field("backBtn", &C::backBtn),
-         ui::field("screenTitle", &C::screenTitle),
-         ui::field("MainMenuContainer", &C::MainMenuContainer),
-         ui::field("BodyCalcContainer", &C::BodyCalcContainer),
-         ui::field("EnergyCalcContainer", &C::EnergyCalcContainer),
-         ui::field("FoodCalcContainer", &C::FoodCalcContainer),
-         ui::field("MealCalcContainer", &C::MealCalcContainer),
-         ui::field("ArticlesContainer", &C::ArticlesContainer),
-         ui::field("SettingsContainer", &C::SettingsContainer),
-         ui::field("currentScreen", &C::currentScreen),
-         ui::field("choiseObjTemplate", &C::choiseObjTemplate),
-         ui::field("choiseObjTemplateContainer", &C::choiseObjTemplateContainer),
-         ui::field("energyRowsAdded", &C::energyRowsAdded),
-         ui::field("isEnergyCalc", &C::isEnergyCalc),
-         ui::field("SideMenu", &C::SideMenu),
-         ui::field("articlesContent", &C::articlesContent),
-         ui::field("artTitlePanelText", &C::artTitlePanelText),
-         ui::field("articles", &C::articles),
-         ui::field("ArticleTitleTemplate", &C::ArticleTitleTemplate),
-         ui::field("articleTitlePanel", &C::articleTitlePanel),
-         ui::field("articleButtonsPanel", &C::articleButtonsPanel),
-         ui::field("artBackBtn", &C::artBackBtn),
-         ui::field("artNextBtn", &C::artNextBtn),
-         ui::field("artPageNumberText", &C::artPageNumberText),
-         ui::field("SelectedTheme", &C::SelectedTheme),
-         ui::field("SelectedPattern", &C::SelectedPattern),
-         ui::field("isNightTheme", &C::isNightTheme),
-         ui::field("DayNightToggle", &C::DayNightToggle),
-         ui::field("BGGradientObj", &C::BGGradientObj),
-         ui::field("BGGradientWhiteObj", &C::BGGradientWhiteObj),
-         ui::field("BGGradientDay", &C::BGGradientDay),
-         ui::field("BGGradientNight", &C::BGGradientNight),
-         ui::field("animatedScrollView", &C::animatedScrollView),
-         ui::field("BgPattern", &C::BgPattern),
-         ui::field("patternSprites", &C::patternSprites),
-         ui::field("settingsLoaded", &C::settingsLoaded),
-         ui::field("BGColor", &C::BGColor),
-         ui::field("inputFieldTheme", &C::inputFieldTheme),
-         ui::field("inputFieldPattern", &C::inputFieldPattern),
-         ui::field("inputFieldNight", &C::inputFieldNight),
-         ui::field("settingsNotSavedNote", &C::settingsNotSavedNote)},
-        {ui::operation("ShowBodyCalc", &C::ShowBodyCalc),
-         ui::operation("ShowEnergyCalc", &C::ShowEnergyCalc),
-         ui::operation("ShowFoodCalc", &C::ShowFoodCalc),
-         ui::operation("ShowMealCalc", &C::ShowMealCalc),
-         ui::operation("ShowArticles", &C::ShowArticles),
-         ui::operation("ShowSettings", &C::ShowSettings),
-         ui::operation("setBackBtnToMain", &C::setBackBtnToMain),
-         ui::operation("backButton", &C::backButton),
-         ui::operation("toMainMenu", &C::toMainMenu),
-         ui::operation("toArticlesMain", &C::toArticlesMain),
-         ui::operation("setBackBtnToArticles", &C::setBackBtnToArticles),
-         ui::operation("playAnim", &C::playAnim),
-         ui::operation("openSideMenu", &C::openSideMenu),
-         ui::operation("closeSideMenu", &C::closeSideMenu),
-         ui::operation("playAnim2", &C::playAnim2),
-         ui::operation("closeCurrentActiveScreen", &C::closeCurrentActiveScreen),
-         ui::operation("loadSettings", &C::loadSettings),
-         ui::operation("changeTheme", &C::changeTheme),
-         ui::operation("changePattern", &C::changePattern),
-         ui::operation("setIsNightTheme", &C::setIsNightTheme),
-         ui::operation("saveSettings", &C::saveSettings),
-         ui::operation("inputThemeChanged", &C::inputThemeChanged),
-         ui::operation("unhideChoiseObj", &C::unhideChoiseObj),
-         ui::operation("hideChoiseObj", &C::hideChoiseObj),
-         ui::operation("openArticlesTitles", &C::openArticlesTitles),
-         ui::operation("removePageElements", &C::removePageElements)},
-        {ui::routine("bodyCalcDelay", &C::bodyCalcDelay)});
+    static const auto table = [] {
+        std::vector<ui::Field> fields{
+            ui::field("backBtn", &C::backBtn).required(),
+            ui::field("screenTitle", &C::screenTitle).required(),
+            ui::field("MainMenuContainer", &C::MainMenuContainer).required()};
+        std::vector<ui::Operation> operations;
+        for (const ScreenEntry& screen : screens()) {
+            fields.push_back(ui::field(std::string(screen.panelField), screen.panel).required());
+            operations.push_back(ui::operation(std::string(screen.showOperation), screen.show));
+        }
+        fields.insert(
+            fields.end(),
+            {ui::field("currentScreen", &C::currentScreen),
+             ui::field("choiseObjTemplate", &C::choiseObjTemplate).required(),
+             ui::field("choiseObjTemplateContainer", &C::choiseObjTemplateContainer).required(),
+             ui::field("energyRowsAdded", &C::energyRowsAdded),
+             ui::field("isEnergyCalc", &C::isEnergyCalc),
+             ui::field("SideMenu", &C::SideMenu).required(),
+             ui::field("articlesContent", &C::articlesContent),
+             ui::field("artTitlePanelText", &C::artTitlePanelText),
+             ui::field("articles", &C::articles).required(),
+             ui::field("ArticleTitleTemplate", &C::ArticleTitleTemplate).required(),
+             ui::field("articleTitlePanel", &C::articleTitlePanel).required(),
+             ui::field("articleButtonsPanel", &C::articleButtonsPanel).required(),
+             ui::field("artBackBtn", &C::artBackBtn).required(),
+             ui::field("artNextBtn", &C::artNextBtn).required(),
+             ui::field("artPageNumberText", &C::artPageNumberText).required(),
+             ui::field("SelectedTheme", &C::SelectedTheme),
+             ui::field("SelectedPattern", &C::SelectedPattern),
+             ui::field("isNightTheme", &C::isNightTheme),
+             ui::field("DayNightToggle", &C::DayNightToggle),
+             ui::field("BGGradientObj", &C::BGGradientObj).required(),
+             ui::field("BGGradientWhiteObj", &C::BGGradientWhiteObj).required(),
+             ui::field("BGGradientDay", &C::BGGradientDay),
+             ui::field("BGGradientNight", &C::BGGradientNight),
+             ui::field("animatedScrollView", &C::animatedScrollView).required(),
+             ui::field("BgPattern", &C::BgPattern).required(),
+             ui::field("patternSprites", &C::patternSprites),
+             ui::field("settingsLoaded", &C::settingsLoaded),
+             ui::field("BGColor", &C::BGColor).required(),
+             ui::field("inputFieldTheme", &C::inputFieldTheme).required(),
+             ui::field("inputFieldPattern", &C::inputFieldPattern).required(),
+             ui::field("inputFieldNight", &C::inputFieldNight).required(),
+             ui::field("settingsNotSavedNote", &C::settingsNotSavedNote)});
+        operations.insert(operations.end(),
+                          {ui::operation("setBackBtnToMain", &C::setBackBtnToMain),
+                           ui::operation("backButton", &C::backButton),
+                           ui::operation("toMainMenu", &C::toMainMenu),
+                           ui::operation("toArticlesMain", &C::toArticlesMain),
+                           ui::operation("setBackBtnToArticles", &C::setBackBtnToArticles),
+                           ui::operation("playAnim", &C::playAnim),
+                           ui::operation("openSideMenu", &C::openSideMenu),
+                           ui::operation("closeSideMenu", &C::closeSideMenu),
+                           ui::operation("playAnim2", &C::playAnim2),
+                           ui::operation("closeCurrentActiveScreen", &C::closeCurrentActiveScreen),
+                           ui::operation("loadSettings", &C::loadSettings),
+                           ui::operation("changeTheme", &C::changeTheme),
+                           ui::operation("changePattern", &C::changePattern),
+                           ui::operation("setIsNightTheme", &C::setIsNightTheme),
+                           ui::operation("saveSettings", &C::saveSettings),
+                           ui::operation("inputThemeChanged", &C::inputThemeChanged),
+                           ui::operation("unhideChoiseObj", &C::unhideChoiseObj),
+                           ui::operation("hideChoiseObj", &C::hideChoiseObj),
+                           ui::operation("openArticlesTitles", &C::openArticlesTitles),
+                           ui::operation("removePageElements", &C::removePageElements)});
+        return ui::ComponentType::of<C>("ScreenControl", std::move(fields), std::move(operations),
+                                        {ui::routine("bodyCalcDelay", &C::bodyCalcDelay)});
+    }();
     return table;
 }
 

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <functional>
 #include <pugixml.hpp>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -32,6 +34,19 @@ using OnThemeChanged = std::function<void()>;
 // calculators. Every scene object it names belongs to the scene.
 class ScreenControl : public ui::Component {
 public:
+    // One screen: the field that holds its panel, the operation that shows it and the header's
+    // title while it is shown.
+    struct ScreenEntry {
+        std::string_view panelField;
+        ui::Ref ScreenControl::*panel;
+        std::string_view showOperation;
+        void (ScreenControl::*show)();
+        std::string_view title;
+    };
+    // Every screen, in the order of their fields: the one list that the start-up, the show
+    // operations and the type table read, and so do the tools and tests that open every screen.
+    static std::span<const ScreenEntry> screens();
+
     ui::RefTo<ui::Button> backBtn;
     ui::RefTo<ui::TextLabel> screenTitle;
     ui::Ref MainMenuContainer;
@@ -88,8 +103,8 @@ public:
     // Raised after every theme change; appliers subscribe at their start.
     ui::Event<> onThemeColors;
 
-    // Start-up: restores the settings, flips the opening animation, hides the back button, the
-    // six screens and the side menu, titles the header "Vitanor" and parses the article document.
+    // Start-up: restores the settings, flips the opening animation, hides the back button, every
+    // screen and the side menu, titles the header "Vitanor" and parses the article document.
     void start() override;
 
     // Navigation.
@@ -140,8 +155,8 @@ public:
     static const ui::ComponentType& type();
 
 private:
-    enum class Screen { Body, Energy, Food, Meal, Articles, Settings };
-    void show(Screen screen);
+    // The show operation of the screen whose panel is in field `panelField`.
+    void show(ui::Ref ScreenControl::*panelField);
     // Replaces the back button's run-time click handlers by one that runs `handler`.
     void bindBackButton(void (ScreenControl::*handler)());
     void returnToMainMenu();

@@ -9,7 +9,6 @@
 #include "ui/stop.h"
 
 #include <array>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,11 +74,6 @@ const ui::Picture& picture(const std::vector<ui::Picture>& pictures, std::int32_
     return ui::require(articles::pictureAt(pictures, index));
 }
 
-bool hasChildElement(pugi::xml_node node) {
-    return static_cast<bool>(
-        node.find_child([](pugi::xml_node child) { return child.type() == pugi::node_element; }));
-}
-
 } // namespace
 
 void ScreenControl::openArticlesTitles() {
@@ -114,6 +108,8 @@ void ScreenControl::openArticlesTitles() {
 
 void ScreenControl::openArticle(pugi::xml_node article) {
     ui::require(articleButtonsPanel).setActive(true);
+    // Cleared first, so that an article that fails to open shows no count of the last one.
+    artPageNumberText->setText({});
     ui::require(articleTitlePanel).setActive(true);
     removeArticleTitleButtons();
     bindBackButton(&ScreenControl::setBackBtnToArticles);
@@ -195,7 +191,7 @@ void ScreenControl::pageButtonsControl(std::int32_t artNum, std::int32_t pageNum
 }
 
 void ScreenControl::showPageNumber(std::int32_t artNum, std::int32_t pageNum) {
-    const auto count = present(articles::countPages(artXD, artNum));
+    const auto count = present(articles::countReachablePages(artXD, artNum));
     artPageNumberText->setText(std::to_string(pageNum) + " / " + std::to_string(count));
 }
 
@@ -208,7 +204,7 @@ void ScreenControl::neighbourPageButton(const ui::RefTo<ui::Button>& button, std
             return;
         }
         // A neighbour without content leaves the button as it was, with its earlier handler.
-        if (!hasChildElement(pages->front())) {
+        if (!articles::turnsTo(*pages)) {
             return;
         }
         button.object().setActive(true);
@@ -267,11 +263,10 @@ ui::SceneObject& ScreenControl::cloneIntoContent(const ui::Ref& original) {
 }
 
 void ScreenControl::parseArticleDocument() {
-    if (const auto parsed =
-            articles::parseArticleDocument(artXD, articles->artXML.text, articles->artXML.path);
-        !parsed) {
-        std::cerr << parsed.error().describe() << '\n';
-    }
+    // A document that does not parse leaves artXD empty, and the reader then shows no list: the
+    // failure is told by the screen alone.
+    static_cast<void>(
+        articles::parseArticleDocument(artXD, articles->artXML.text, articles->artXML.path));
 }
 
 } // namespace app

@@ -48,14 +48,12 @@ struct Queries {
     pugi::xpath_variable_set numbers;
     pugi::xpath_query allArticles{"Articles/Article"};
     pugi::xpath_query page;
-    pugi::xpath_query articlePages;
 
     Queries() {
         numbers.add(articleNumber, pugi::xpath_type_number);
         numbers.add(pageNumber, pugi::xpath_type_number);
         page = pugi::xpath_query("Articles/Article[@artNum = $artNum]/Page[@pageNum = $pageNum]",
                                  &numbers);
-        articlePages = pugi::xpath_query("Articles/Article[@artNum = $artNum]/Page", &numbers);
     }
 };
 
@@ -94,13 +92,24 @@ std::optional<std::vector<pugi::xml_node>> selectPages(const pugi::xml_document&
     return namedInNoNamespace(compiled.page.evaluate_node_set(document), 2);
 }
 
-std::optional<std::size_t> countPages(const pugi::xml_document& document, std::int32_t artNum) {
+bool turnsTo(const std::vector<pugi::xml_node>& pages) {
+    return !pages.empty() && static_cast<bool>(pages.front().find_child([](pugi::xml_node child) {
+        return child.type() == pugi::node_element;
+    }));
+}
+
+std::optional<std::size_t> countReachablePages(const pugi::xml_document& document,
+                                               std::int32_t artNum) {
     if (!holdsTree(document)) {
         return std::nullopt;
     }
-    auto& compiled = queries();
-    compiled.numbers.set(articleNumber, static_cast<double>(artNum));
-    return namedInNoNamespace(compiled.articlePages.evaluate_node_set(document), 2).size();
+    // Every page reached past the first is a distinct "Page" element, so the count stays within
+    // the document's elements.
+    std::int32_t count = 1;
+    while (turnsTo(*selectPages(document, artNum, count + 1))) {
+        ++count;
+    }
+    return static_cast<std::size_t>(count);
 }
 
 } // namespace articles

@@ -27,8 +27,14 @@ std::optional<std::vector<pugi::xml_node>> selectArticles(const pugi::xml_docume
 std::optional<std::vector<pugi::xml_node>> selectPages(const pugi::xml_document& document,
                                                        std::int32_t artNum, std::int32_t pageNum);
 
-// The number of "Page" elements that Articles/Article[@artNum = <artNum>]/Page selects; nullopt
-// when `document` holds no tree.
-std::optional<std::size_t> countPages(const pugi::xml_document& document, std::int32_t artNum);
+// A page the reader turns to: its first "Page" element holds an element. The page buttons lead
+// only to such neighbours.
+bool turnsTo(const std::vector<pugi::xml_node>& pages);
+
+// The number of pages the reader reaches from page 1 of article `artNum` by turning forward:
+// page 1 and each following number that it turns to, up to the first that it does not.
+// Duplicate and unreachable "Page" elements do not count. nullopt when `document` holds no tree.
+std::optional<std::size_t> countReachablePages(const pugi::xml_document& document,
+                                               std::int32_t artNum);
 
 } // namespace articles

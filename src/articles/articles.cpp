@@ -37,12 +37,12 @@ const std::vector<std::string>& Articles::titles() {
 const ui::ComponentType& Articles::type() {
     static const auto table = ui::ComponentType::of<Articles>(
         "Articles", {
-                        ui::field("bigImageTemplate", &Articles::bigImageTemplate),
-                        ui::field("titleTemplate", &Articles::titleTemplate),
-                        ui::field("paragraphTemplate", &Articles::paragraphTemplate),
-                        ui::field("listItemTemplate", &Articles::listItemTemplate),
-                        ui::field("imageTemplate", &Articles::imageTemplate),
-                        ui::field("table01Template", &Articles::table01Template),
+                        ui::field("bigImageTemplate", &Articles::bigImageTemplate).required(),
+                        ui::field("titleTemplate", &Articles::titleTemplate).required(),
+                        ui::field("paragraphTemplate", &Articles::paragraphTemplate).required(),
+                        ui::field("listItemTemplate", &Articles::listItemTemplate).required(),
+                        ui::field("imageTemplate", &Articles::imageTemplate).required(),
+                        ui::field("table01Template", &Articles::table01Template).required(),
                         ui::field("images", &Articles::images),
                         ui::field("artXML", &Articles::artXML),
                         ui::field("titleImages", &Articles::titleImages),

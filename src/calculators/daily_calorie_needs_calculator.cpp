@@ -74,7 +74,7 @@ const ui::ComponentType& DailyCalorieNeedsClcScnMngr::type() {
         "DailyCalorieNeedsClcScnMngr",
         {ui::field("AgeInput", &C::AgeInput), ui::field("WeightInput", &C::WeightInput),
          ui::field("HeightInput", &C::HeightInput), ui::field("GenderDropDown", &C::GenderDropDown),
-         ui::field("ActivityDropDown", &C::ActivityDropDown),
+         ui::field("ActivityDropDown", &C::ActivityDropDown).required(),
          ui::field("OverallCalorieText", &C::OverallCalorieText)},
         {ui::operation("Calculate", &C::Calculate)});
     return table;

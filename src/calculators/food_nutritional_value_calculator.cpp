@@ -106,6 +106,8 @@ void FoodNutritionalValueClcScnMngr::AddNewProduct() {
     // counts for nothing in the totals.
     const auto mass = platform::parseInvariantFloat(field.text());
     if (!mass) {
+        // A mass such as "." passes every character check and keeps the button enabled.
+        field.refuseText();
         return;
     }
     addRowOnTop(scene(), ScrollViewPanelTemplate, ScrollViewContent, CurrentProduct->Name,
@@ -187,8 +189,8 @@ const ui::ComponentType& FoodNutritionalValueClcScnMngr::type() {
     using C = FoodNutritionalValueClcScnMngr;
     static const auto table = ui::ComponentType::of<C>(
         "FoodNutritionalValueClcScnMngr",
-        {ui::field("CategoryDropDown", &C::CategoryDropDown),
-         ui::field("FoodDropDown", &C::FoodDropDown),
+        {ui::field("CategoryDropDown", &C::CategoryDropDown).required(),
+         ui::field("FoodDropDown", &C::FoodDropDown).required(),
          ui::field("ProteinText", &C::ProteinText),
          ui::field("FatText", &C::FatText),
          ui::field("HydrocarbonText", &C::HydrocarbonText),

@@ -59,6 +59,8 @@ void MealNutritionalValueClcScnMngr::AddNewMeal() {
     const std::string typed = massInput.text();
     const auto mass = platform::parseInvariantFloat(typed);
     if (!mass) {
+        // A mass such as "." passes every character check and keeps the button enabled.
+        massInput.refuseText();
         return;
     }
     const auto& meals = mealNutritionalValueCalc.Meals;
@@ -104,8 +106,9 @@ const ui::ComponentType& MealNutritionalValueClcScnMngr::type() {
     using C = MealNutritionalValueClcScnMngr;
     static const auto table = ui::ComponentType::of<C>(
         "MealNutritionalValueClcScnMngr",
-        {ui::field("MealDropDown", &C::MealDropDown), ui::field("ProteinText", &C::ProteinText),
-         ui::field("FatText", &C::FatText), ui::field("HydrocarbonText", &C::HydrocarbonText),
+        {ui::field("MealDropDown", &C::MealDropDown).required(),
+         ui::field("ProteinText", &C::ProteinText), ui::field("FatText", &C::FatText),
+         ui::field("HydrocarbonText", &C::HydrocarbonText),
          ui::field("CalorieText", &C::CalorieText),
          ui::field("ScrollViewPanelTemplate", &C::ScrollViewPanelTemplate),
          ui::field("ScrollViewContent", &C::ScrollViewContent),

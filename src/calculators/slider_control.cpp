@@ -37,7 +37,7 @@ void SliderControl::showNotSet() {
 const ui::ComponentType& SliderControl::type() {
     using C = SliderControl;
     static const auto table =
-        ui::ComponentType::of<C>("SliderControl", {ui::field("ValueTxt", &C::ValueTxt)},
+        ui::ComponentType::of<C>("SliderControl", {ui::field("ValueTxt", &C::ValueTxt).required()},
                                  {ui::operation("setSliderValue", &C::setSliderValue)});
     return table;
 }

@@ -334,6 +334,17 @@ void Driver::execute(const ScriptCommand& command) {
                 const ui::SceneObject* focused = scene().focused();
                 m_out << "focused = " << (focused != nullptr ? focused->name() : "none") << '\n';
             },
+            [&](const TaggedCommand& c) {
+                const auto found = scene().findAllWithTag(c.tag);
+                m_out << '@' << c.tag << " =";
+                if (found.empty()) {
+                    m_out << " none";
+                }
+                for (const ui::SceneObject* object : found) {
+                    m_out << ' ' << object->name();
+                }
+                m_out << '\n';
+            },
         },
         command);
 }

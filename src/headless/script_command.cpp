@@ -190,6 +190,8 @@ const std::map<std::string_view, Reader>& readers() {
              return finished(a, KeyCommand{key->second});
          }},
         {"focused", [](Arguments& a) { return finished(a, FocusedCommand{}); }},
+        {"tagged",
+         [](Arguments& a) { return finished(a, TaggedCommand{std::string(a.word("a tag"))}); }},
     };
     return table;
 }

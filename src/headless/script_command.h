@@ -68,12 +68,16 @@ struct KeyCommand {
     Key key = Key::Tab;
 };
 struct FocusedCommand {};
+// Names every shown object that carries a tag, in creation order.
+struct TaggedCommand {
+    std::string tag;
+};
 
 using ScriptCommand =
     std::variant<WaitCommand, ClickCommand, TypeCommand, CommitCommand, EraseCommand,
                  SetTextCommand, ToggleCommand, SelectCommand, SlideCommand, CallCommand,
                  TextCommand, StateCommand, TreeCommand, StoreCommand, RestartCommand, KeyCommand,
-                 FocusedCommand>;
+                 FocusedCommand, TaggedCommand>;
 
 // A line that cannot be carried out, with the reason.
 struct ScriptError {

@@ -40,6 +40,13 @@ public:
     FieldKind kind() const { return kind_; }
     // What a referenced object must carry; empty when any object will do.
     const std::optional<Target>& target() const { return target_; }
+    // True when every scene must write the field: a component that leaves it out does not load.
+    bool isRequired() const { return required_; }
+    // This field, marked as one that every scene must write.
+    Field required() && {
+        required_ = true;
+        return std::move(*this);
+    }
     // The current value on `component`.
     FieldValue get(const Component& component) const { return get_(component); }
     // Stores `value` on `component`; an error naming the field and both kinds when the kinds
@@ -52,6 +59,7 @@ private:
     Getter get_;
     Setter set_;
     std::optional<Target> target_;
+    bool required_ = false;
 };
 
 // One public operation of a component type, with no argument or one.

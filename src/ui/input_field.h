@@ -87,8 +87,11 @@ public:
     Signal<std::string>& onValueChanged() { return onValueChanged_; }
     const Signal<std::string>& onValueChanged() const { return onValueChanged_; }
 
-    // Called when the validators refused a typed character, so that the scene can show it.
+    // Called when the validators refused a typed character, or when the program refused the
+    // whole text (refuseText), so that the scene can show it.
     Signal<>& onRefused() { return onRefused_; }
+    // Tells that an operation could not use the text typed, as a refused character is told.
+    void refuseText() { onRefused_.notify(); }
 
     // The user finished editing (pressed Enter, or the focus left the field): notifies onEndEdit
     // with the text.

@@ -458,7 +458,9 @@ void Scene::layoutChanged() {
 
 void Scene::setFocus(SceneObject* object) {
     SceneObject* previous = focused_.get();
-    if (previous == object) {
+    // A hidden control cannot be seen or reached by the keyboard, so it never takes the focus,
+    // such as a list that its screen fills while the screen is still hidden.
+    if (previous == object || (object != nullptr && !object->activeInHierarchy())) {
         return;
     }
     focused_ = object ? Ref(*object) : Ref();

@@ -126,7 +126,7 @@ public:
     // The object with the input focus, or nullptr.
     SceneObject* focused() const { return focused_.get(); }
     // Gives `object` the focus (nullptr clears it); an input field that loses it finishes its
-    // editing.
+    // editing. A hidden object does not take it: the focus stays where it was.
     void setFocus(SceneObject* object);
 
     // Moves with every change of the tree: creation, destruction, reordering, showing, hiding.

@@ -3,6 +3,7 @@
 #include "app/components.h"
 #include "app/screen_control.h"
 #include "articles/articles.h"
+#include "calculators/components.h"
 #include "platform/key_value_store.h"
 #include "platform/number_format.h"
 #include "platform/resources.h"
@@ -21,8 +22,9 @@
 
 namespace {
 
-// The controller with what its start-up and the reader need; templates with one part of each
-// kind the reader fills, and a table whose inner label keeps its own colour.
+// The controller with every field it needs (SCREEN_FIELDS: every screen of the controller's list,
+// the reader's own and OtherScreen for the rest); templates with one part of each kind the reader
+// fills, and a table whose inner label keeps its own colour.
 constexpr const char* readerScene = R"(<scene>
   <start-order><type name="ScreenControl"/></start-order>
   <object name="Canvas" align-x="stretch" align-y="stretch">
@@ -54,6 +56,10 @@ constexpr const char* readerScene = R"(<scene>
       </object>
     </object>
     <object name="SideMenu"><animator><flag name="openMenu"/></animator></object>
+    <object name="EnergyRows"/>
+    <object name="ThemeField"><input/></object>
+    <object name="PatternField"><input/></object>
+    <object name="NightField"><input/></object>
     <object name="Catalogue" tag="Articles">
       <component type="Articles">
         <field name="bigImageTemplate" ref="BigImage"/>
@@ -71,12 +77,9 @@ constexpr const char* readerScene = R"(<scene>
         <field name="backBtn" ref="BackButton"/>
         <field name="screenTitle" ref="Title"/>
         <field name="MainMenuContainer" ref="MainMenu"/>
-        <field name="BodyCalcContainer" ref="OtherScreen"/>
-        <field name="EnergyCalcContainer" ref="OtherScreen"/>
-        <field name="FoodCalcContainer" ref="OtherScreen"/>
-        <field name="MealCalcContainer" ref="OtherScreen"/>
-        <field name="ArticlesContainer" ref="ArticlesScreen"/>
-        <field name="SettingsContainer" ref="OtherScreen"/>
+        SCREEN_FIELDS
+        <field name="choiseObjTemplate" ref="EnergyRow"/>
+        <field name="choiseObjTemplateContainer" ref="EnergyRows"/>
         <field name="SideMenu" ref="SideMenu"/>
         <field name="BGColor" ref="BGColor"/>
         <field name="BGGradientObj" ref="BGGradientObj"/>
@@ -93,9 +96,13 @@ constexpr const char* readerScene = R"(<scene>
         <field name="artBackBtn" ref="Back"/>
         <field name="artNextBtn" ref="Next"/>
         <field name="artPageNumberText" ref="PageNumber"/>
+        <field name="inputFieldTheme" ref="ThemeField"/>
+        <field name="inputFieldPattern" ref="PatternField"/>
+        <field name="inputFieldNight" ref="NightField"/>
       </component>
     </object>
   </object>
+  <template name="EnergyRow"><component type="ChoiseObject"/></template>
   <template name="TitleButton" tag="articleTitle" align-x="stretch" size="0,50">
     <image/>
     <button/>
@@ -154,6 +161,18 @@ constexpr const char* smallDocument = R"(<Articles>
 constexpr ui::Color dayText{50, 50, 50, 255};
 constexpr ui::Color nightText{255, 255, 255, 255};
 
+std::string withScreenFields() {
+    std::string fields;
+    for (const auto& screen : app::ScreenControl::screens()) {
+        const bool reader = screen.panel == &app::ScreenControl::ArticlesContainer;
+        fields += "<field name=\"" + std::string(screen.panelField) + "\" ref=\"" +
+                  (reader ? "ArticlesScreen" : "OtherScreen") + "\"/>";
+    }
+    std::string scene = readerScene;
+    const std::string_view placeholder = "SCREEN_FIELDS";
+    return scene.replace(scene.find(placeholder), placeholder.size(), fields);
+}
+
 class NoScenes final : public ui::SceneHost {
 public:
     bool loadScene(std::string_view) override { return false; }
@@ -164,11 +183,12 @@ protected:
     ArticleReader() {
         app::registerComponents(registry);
         articles::registerComponents(registry);
+        calculators::registerComponents(registry);
     }
 
     // Builds the scene with `document` as the article text and starts it; then day or night.
     void launch(const std::string& document, bool night = false) {
-        auto description = ui::scene_file::parseSceneText(readerScene, "Reader.xml");
+        auto description = ui::scene_file::parseSceneText(withScreenFields(), "Reader.xml");
         ASSERT_TRUE(description.ok()) << description.error().describe();
         const auto built = ui::scene_file::buildScene(description.value(), registry, scene);
         ASSERT_TRUE(built.ok()) << built.error().describe();
@@ -260,7 +280,7 @@ TEST_F(ArticleReader, PageDrawsItsElementsInOrderAndSkipsOtherNames) {
     EXPECT_EQ(clones[4]->rectTransform().size, (ui::Size{120, 80}));
     EXPECT_EQ(clones[4]->layoutRect().width, 120) << "a picture keeps its width in the column";
     EXPECT_EQ(clones[4]->image()->picture().name, "art_img_01");
-    EXPECT_EQ(object("PageNumber").text()->text(), "1 / 4");
+    EXPECT_EQ(object("PageNumber").text()->text(), "1 / 3");
     EXPECT_EQ(themeEvents, 2) << "the theme applied again, then the second event";
 }
 
@@ -304,7 +324,7 @@ TEST_F(ArticleReader, PageButtonsFollowTheNeighbourPages) {
         << "both pages numbered 2, the page 1 clones gone";
     EXPECT_TRUE(shown("Back"));
     EXPECT_TRUE(shown("Next"));
-    EXPECT_EQ(object("PageNumber").text()->text(), "2 / 4");
+    EXPECT_EQ(object("PageNumber").text()->text(), "2 / 3") << "the pages the buttons reach";
 
     click("Next");
     EXPECT_EQ(content(), (std::vector<std::string>{"artXMLParagraph Üçüncü"}));
@@ -406,8 +426,31 @@ TEST_F(ArticleReader, AFailingArticleEndsTheListAndTheOpening) {
     EXPECT_EQ(titleButtons().size(), 2u) << "the back button leads to the list";
 }
 
-TEST_F(ArticleReader, WithoutADocumentTheScreenShowsNoList) {
+TEST_F(ArticleReader, PageCountTakesThePagesTheButtonsReachAndIsClearedByAFailedOpening) {
+    launch(R"(<Articles>
+        <Article artNum="1" name="A" description="a" TitleImage="0">
+          <Page pageNum="1"><Paragraph>bir</Paragraph></Page>
+          <Page pageNum="2"><Paragraph>iki</Paragraph></Page>
+          <Page pageNum="2"><Paragraph>iki, davamı</Paragraph></Page>
+          <Page pageNum="3"/>
+          <Page pageNum="4"><Paragraph>dörd, heç vaxt çatılmır</Paragraph></Page>
+        </Article>
+        <Article artNum="x" name="B" description="b" TitleImage="0"><Page pageNum="1"/></Article>
+      </Articles>)");
+    openArticle(0);
+    EXPECT_EQ(object("PageNumber").text()->text(), "1 / 2")
+        << "a shared number is one page; an empty page ends the pages reached";
+
+    click("BackButton");
+    click(*titleButtons().at(1));
+    EXPECT_TRUE(shown("PageNumber"));
+    EXPECT_EQ(object("PageNumber").text()->text(), "") << "an article without a number";
+}
+
+TEST_F(ArticleReader, WithoutADocumentTheScreenShowsNoListAndWritesNothing) {
+    testing::internal::CaptureStderr();
     launch("<Articles><Article");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     call(&app::ScreenControl::ShowArticles);
     EXPECT_TRUE(shown("ArticlesScreen"));
     EXPECT_TRUE(titleButtons().empty());

@@ -43,7 +43,7 @@ TEST_F(ShippedReader, EveryArticleOpensAndEveryPageIsReachedAndDrawnWhole) {
 
     for (std::size_t i = 0; i < all.size(); ++i) {
         const auto artNum = articles::readIntegerAttribute(all[i], "artNum").value();
-        const auto pages = articles::countPages(document, artNum).value();
+        const auto pages = articles::countReachablePages(document, artNum).value();
         SCOPED_TRACE("article " + std::to_string(artNum));
         ASSERT_TRUE(ui::click(*titleButtons().at(i)));
         EXPECT_EQ(object("ArticleTitleText").text()->text(), all[i].attribute("name").value());

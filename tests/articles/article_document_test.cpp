@@ -54,7 +54,7 @@ TEST(ArticleDocument, NeverParsedDocumentAnswersNoQuery) {
     const pugi::xml_document document;
     EXPECT_EQ(articles::selectArticles(document), std::nullopt);
     EXPECT_EQ(articles::selectPages(document, 1, 1), std::nullopt);
-    EXPECT_EQ(articles::countPages(document, 1), std::nullopt);
+    EXPECT_EQ(articles::countReachablePages(document, 1), std::nullopt);
 }
 
 TEST(ArticleDocument, KeepsTextAsWrittenAndDropsWhiteSpaceBetweenElements) {
@@ -135,9 +135,10 @@ TEST(ArticleDocument, PageQueryFindsRepeatsAndMissesGaps) {
     EXPECT_TRUE(articles::selectPages(document, 1, 1).value().empty()) << "no page 1";
     EXPECT_TRUE(articles::selectPages(document, 1, 3).value().empty()) << "gap before page 4";
     EXPECT_TRUE(articles::selectPages(document, 2, 1).value().empty());
-    // The page count takes every page of the number's articles, in no namespace.
-    EXPECT_EQ(articles::countPages(document, 1), 4u);
-    EXPECT_EQ(articles::countPages(document, 2), 0u);
+    // The pages reached from page 1: page 2 (shared with the other article 1), not page 4 past
+    // the gap; the namespaced article has page 1 alone.
+    EXPECT_EQ(articles::countReachablePages(document, 1), 2u);
+    EXPECT_EQ(articles::countReachablePages(document, 2), 1u);
 }
 
 } // namespace

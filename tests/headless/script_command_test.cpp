@@ -61,6 +61,7 @@ TEST(ScriptLine, ReadsEveryCommand) {
     EXPECT_EQ(parsedAs<TreeCommand>("tree Root").target.spelling, "Root");
     EXPECT_EQ(parsedAs<StoreCommand>("store SelectedTheme").key, "SelectedTheme");
     parsedAs<RestartCommand>("restart");
+    EXPECT_EQ(parsedAs<TaggedCommand>("tagged screen").tag, "screen");
 
     const CallCommand plain = parsedAs<CallCommand>("call ScreenControl.ShowBodyCalc");
     EXPECT_EQ(plain.component, "ScreenControl");
@@ -95,6 +96,7 @@ TEST(ScriptLine, RefusesMalformedLinesWithAReason) {
         {"call .Op", "call needs Component.Operation"},
         {"text Root extra", "unexpected 'extra' after text"},
         {"restart now", "unexpected 'now' after restart"},
+        {"tagged", "tagged needs a tag"},
         {"state @", "missing tag"},
         {"state Root[x]", "bad index"},
         {"state Root/", "missing child name"},

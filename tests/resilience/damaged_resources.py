@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs the app headless on copies of its resources in which one shipped XML file is damaged:
-truncated at several points, or with one byte flipped. The script of each run opens every
-screen. Each run must start (and run the script) or refuse with one clear message on standard
+truncated at several points, or with one byte flipped. The script of each run opens the side
+menu and every screen that the main menu's tiles open. Each run must start (and run the script)
+or refuse with one clear message on standard
 error; none may crash, trip a sanitizer or hang. Prints a summary; the exit status is 1 when a
 run fails that rule.
 
@@ -17,14 +18,18 @@ import sys
 import tempfile
 from pathlib import Path
 
-SCRIPT = """wait 0.3
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "screens"))
+from menu_buttons import menu_buttons  # noqa: E402
+
+
+def script(scenes: Path) -> str:
+    """Opens the side menu, then every screen that a tile of the main menu opens, in turn."""
+    return """wait 0.3
 call ScreenControl.openSideMenu
 wait 0.3
 call ScreenControl.closeSideMenu
-""" + "".join(
-    f"call ScreenControl.{screen}\nwait 0.3\ncall ScreenControl.toMainMenu\nwait 0.3\n"
-    for screen in ["ShowBodyCalc", "ShowEnergyCalc", "ShowFoodCalc", "ShowMealCalc",
-                   "ShowArticles", "ShowSettings"])
+""" + "".join(f"call ScreenControl.{operation}\nwait 0.3\ncall ScreenControl.toMainMenu\nwait 0.3\n"
+              for _, operation in menu_buttons(scenes))
 
 SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "runtime error:", "UndefinedBehaviorSanitizer")
 
@@ -41,7 +46,8 @@ def damaged_copies(original: bytes, cuts: int, flips: int, rng: random.Random):
         yield f"bit {bit:#04x} flipped at byte {at}", original[:at] + bytes([original[at] ^ bit]) + original[at + 1:]
 
 
-def run_one(app: Path, resources: Path, relative: str, description: str, contents: bytes, work: Path):
+def run_one(app: Path, resources: Path, steps: str, relative: str, description: str, contents: bytes,
+            work: Path):
     """Runs the app on a copy with one damaged file; returns (verdict, detail)."""
     folder = Path(tempfile.mkdtemp(dir=work))
     try:
@@ -52,7 +58,7 @@ def run_one(app: Path, resources: Path, relative: str, description: str, content
         target.unlink()
         target.write_bytes(contents)
         script = folder / "script.txt"
-        script.write_text(SCRIPT)
+        script.write_text(steps)
         try:
             done = subprocess.run(
                 [str(app), "--headless", "--resources", str(copy), "--store", str(folder / "settings"),
@@ -85,6 +91,7 @@ def main() -> int:
     arguments = parser.parse_args()
 
     resources = arguments.resources.resolve()
+    steps = script(resources / "scenes")
     files = sorted(str(p.relative_to(resources)) for p in resources.rglob("*.xml"))
     rng = random.Random(20261223)
     runs = [(relative, description, contents)
@@ -96,7 +103,7 @@ def main() -> int:
     failures = []
     with tempfile.TemporaryDirectory(prefix="vitanor-damaged-") as work, \
             concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
-        results = pool.map(lambda run: run_one(arguments.app, resources, *run, Path(work)), runs)
+        results = pool.map(lambda run: run_one(arguments.app, resources, steps, *run, Path(work)), runs)
         for (relative, _, _), (verdict, detail) in zip(runs, results):
             counts[verdict] += 1
             if verdict == "refused":

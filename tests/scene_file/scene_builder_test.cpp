@@ -53,6 +53,19 @@ public:
     }
 };
 
+// Cannot do without its label; its note may be left out.
+class Needy : public Component {
+public:
+    RefTo<TextLabel> label;
+    RefTo<TextLabel> note;
+
+    static const ComponentType& type() {
+        static const ComponentType t = ComponentType::of<Needy>(
+            "Needy", {field("label", &Needy::label).required(), field("note", &Needy::note)});
+        return t;
+    }
+};
+
 // A scene with resources holding two pictures ("dot", "icons/back") and one text ("texts/note").
 class SceneBuilderTest : public testing::Test {
 protected:
@@ -71,6 +84,7 @@ protected:
     SceneBuilderTest() {
         registry.add<test::Probe>();
         registry.add<Typed>();
+        registry.add<Needy>();
         registry.add(Starter::first());
         registry.add(Starter::second());
     }
@@ -376,9 +390,11 @@ TEST_F(SceneBuilderTest, ReferenceFieldsReachWhatTheirObjectsCarry) {
     <component type="Typed"><field name="label" ref="RowText"/></component>
     <object name="RowText"><label/></object>
   </template>
+  <object name="Noted"><component type="Needy"><field name="label" ref="Caption"/></component></object>
 </scene>)"),
               std::nullopt)
-        << "the animator is declared after the field that needs it";
+        << "the animator is declared after the field that needs it; a field that may be left "
+           "out is";
     const Typed& typed = *object("Form").component<Typed>();
     EXPECT_EQ(&*typed.label, object("Caption").text());
     EXPECT_EQ(&*typed.input, object("Entry").input());
@@ -493,6 +509,15 @@ const Fault faults[] = {
           "<object name=\"A\"><component type=\"Typed\"><field name=\"label\" "
           "ref=\"Row\"/></component></object>\n<template name=\"Row\"><image/></template>",
           3, "'Row' carries no text label, which field 'label' of Typed needs"},
+    Fault{"required reference left out",
+          "<object name=\"A\">\n<component type=\"Needy\"><field name=\"note\" ref=\"B\"/>"
+          "</component><object name=\"B\"><label/></object></object>",
+          4,
+          "Needy needs field 'label', an object with a text label: write <field name=\"label\" "
+          "ref=\"...\"/>"},
+    Fault{"required reference left out in a template",
+          "<template name=\"Row\"><label/>\n<component type=\"Needy\"/></template>", 4,
+          "Needy needs field 'label'"},
     Fault{"unknown object in a binding",
           "<object name=\"A\"><button>\n<on-click call=\"Probe@Nowhere.Ping\"/></button>"
           "</object>",

@@ -93,6 +93,16 @@ TEST_F(KeyboardFocus, KeysActOnlyOnAFocusedControlInsideTheOpenScope) {
     EXPECT_EQ(keyTarget(scene), nullptr); // hidden with the menu
 }
 
+TEST_F(KeyboardFocus, AHiddenControlNeverTakesTheFocus) {
+    scene.setFocus(&entry);
+    EXPECT_EQ(scene.focused(), nullptr) << "the entry of the hidden menu";
+
+    focus(field);
+    scene.setFocus(&closeButton);
+    EXPECT_EQ(scene.focused(), &field) << "the focus stays where it was";
+    EXPECT_TRUE(pressed.empty()) << "and the field goes on editing";
+}
+
 TEST_F(KeyboardFocus, TheFollowerTakesTheFocusIntoAnOpeningScopeAndBackOutOfIt) {
     FocusScopeFollower follower;
     focus(pageButton);

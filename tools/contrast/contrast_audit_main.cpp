@@ -2,6 +2,7 @@
 // day and night mode, measures its labels and controls against the WCAG 2.2 AA thresholds,
 // prints the worst pairs and exits with 1 when any pair falls short.
 #include "app/components.h"
+#include "app/screen_control.h"
 #include "articles/articles.h"
 #include "calculators/components.h"
 #include "frontend/app_window.h"
@@ -10,6 +11,7 @@
 #include "frontend/scene_view.h"
 #include "frontend/windowed_app.h"
 #include "headless/driver.h"
+#include "headless/scene_lookup.h"
 #include "launch/platform_services.h"
 #include "launch/screen_size.h"
 #include "platform/number_format.h"
@@ -129,23 +131,56 @@ bool parseOptions(int argc, char** argv, Options& options) {
     return !options.themes.empty() && !options.nights.empty();
 }
 
-// Blocks of "screen NAME ROOT..." followed by the driver commands that open it and by
-// "fixed-colour OBJECT" lines.
-std::vector<Screen> readScreens(const std::filesystem::path& file) {
-    std::ifstream in(file);
+// Blocks of "screen NAME ROOT..." followed by the driver commands that open it, and
+// "fixed-colour SCREEN OBJECT" lines for any screen, the controller's included.
+struct ScreensFile {
     std::vector<Screen> screens;
+    std::map<std::string, std::set<std::string>> fixedColours;
+};
+
+ScreensFile readScreens(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    ScreensFile read;
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line.front() == '#') {
             continue;
         }
         std::vector<std::string> words = split(line, ' ');
         if (words.front() == "screen" && words.size() >= 3) {
-            screens.push_back(Screen{words[1], {words.begin() + 2, words.end()}, {}, {}});
-        } else if (words.front() == "fixed-colour" && words.size() == 2 && !screens.empty()) {
-            screens.back().fixedColours.insert(words[1]);
-        } else if (!screens.empty()) {
-            screens.back().commands.push_back(line);
+            read.screens.push_back(Screen{words[1], {words.begin() + 2, words.end()}, {}, {}});
+        } else if (words.front() == "fixed-colour" && words.size() == 3) {
+            read.fixedColours[words[1]].insert(words[2]);
+        } else if (!read.screens.empty()) {
+            read.screens.back().commands.push_back(line);
         }
+    }
+    return read;
+}
+
+// Every screen of the controller's list, under the header, opened by its show operation; named
+// after its panel in the scene. Empty when the main scene does not load.
+std::vector<Screen> controllerScreens(frontend::WindowedApp& app) {
+    if (const auto opened = app.scenes().open("Main"); !opened) {
+        std::cerr << "error: " << opened.error().message << '\n';
+        return {};
+    }
+    const auto control = headless::findSoleComponent(*app.scene(), "ScreenControl");
+    if (!control) {
+        std::cerr << "vitanor_contrast_audit: " << control.error().message << '\n';
+        return {};
+    }
+    const auto& controller = static_cast<const app::ScreenControl&>(*control.value());
+    std::vector<Screen> screens;
+    for (const auto& screen : app::ScreenControl::screens()) {
+        const ui::SceneObject* panel = (controller.*screen.panel).get();
+        if (panel == nullptr) {
+            std::cerr << "vitanor_contrast_audit: no panel in " << screen.panelField << '\n';
+            return {};
+        }
+        screens.push_back(Screen{panel->name(),
+                                 {"Header", panel->name()},
+                                 {"call ScreenControl." + std::string(screen.showOperation)},
+                                 {}});
     }
     return screens;
 }
@@ -216,7 +251,29 @@ bool auditScreen(frontend::AppWindow& appWindow, const Screen& screen,
 }
 
 int audit(const Options& options) {
-    std::vector<Screen> screens = readScreens(options.screens);
+    ui::ComponentRegistry registry;
+    app::registerComponents(registry);
+    calculators::registerComponents(registry);
+    articles::registerComponents(registry);
+    const std::filesystem::path store =
+        std::filesystem::temp_directory_path() / ("vitanor-contrast-" + std::to_string(::getpid()));
+    launch::PlatformServices services(platform::NumberFormat::invariant(), options.resources,
+                                      store);
+    frontend::BundledFonts fonts(options.resources / "fonts");
+    frontend::AppWindow appWindow(
+        services, registry,
+        QSize(int(launch::phoneScreenSize.width), int(launch::phoneScreenSize.height)), &fonts);
+
+    ScreensFile file = readScreens(options.screens);
+    std::vector<Screen> screens = std::move(file.screens);
+    const std::vector<Screen> listed = controllerScreens(appWindow.app());
+    if (listed.empty()) {
+        return 2;
+    }
+    screens.insert(screens.end(), listed.begin(), listed.end());
+    for (Screen& screen : screens) {
+        screen.fixedColours = file.fixedColours[screen.name];
+    }
     for (const std::string& name : options.namedScreens) {
         if (std::none_of(screens.begin(), screens.end(),
                          [&](const Screen& s) { return s.name == name; })) {
@@ -234,18 +291,6 @@ int audit(const Options& options) {
                   << '\n';
         return 2;
     }
-    ui::ComponentRegistry registry;
-    app::registerComponents(registry);
-    calculators::registerComponents(registry);
-    articles::registerComponents(registry);
-    const std::filesystem::path store =
-        std::filesystem::temp_directory_path() / ("vitanor-contrast-" + std::to_string(::getpid()));
-    launch::PlatformServices services(platform::NumberFormat::invariant(), options.resources,
-                                      store);
-    frontend::BundledFonts fonts(options.resources / "fonts");
-    frontend::AppWindow appWindow(
-        services, registry,
-        QSize(int(launch::phoneScreenSize.width), int(launch::phoneScreenSize.height)), &fonts);
     appWindow.window().show();
 
     const auto started = std::chrono::steady_clock::now();

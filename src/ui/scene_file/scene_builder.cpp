@@ -8,6 +8,7 @@
 #include "ui/scene_file/property_reader.h"
 #include "ui/scene_file/value_syntax.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -404,6 +405,28 @@ private:
             if (auto set = field->set(component, fieldValue(written, *field, type)); !set) {
                 fail(written.line, set.error().message);
             }
+        }
+        checkRequiredFields(description, type);
+    }
+
+    // A component left without a field it needs would stop quietly at its first use of it,
+    // far from the scene file: the load refuses it at the component's own line.
+    void checkRequiredFields(const ComponentDescription& description,
+                             const ComponentType& type) const {
+        for (const Field& field : type.fields()) {
+            if (!field.isRequired() ||
+                std::any_of(description.fields.begin(), description.fields.end(),
+                            [&](const FieldDescription& f) { return f.name == field.name(); })) {
+                continue;
+            }
+            const FieldDescription::Form form = formOf(field.kind());
+            std::string what = withArticle(nameOf(field.kind()));
+            if (field.target()) {
+                what = "an object with " + withArticle(field.target()->name());
+            }
+            fail(description.line, type.name() + " needs field '" + field.name() + "', " + what +
+                                       ": write <field name=\"" + field.name() + "\" " +
+                                       std::string(attributeOf(form)) + "=\"...\"/>");
         }
     }
 

@@ -50,6 +50,23 @@ describe('navigation', () => {
     await page.close();
   });
 
+  test('a side menu entry over a screen closes it; back then shows the menu alone', async () => {
+    const page = await openApp(session);
+    await tap(page, 'FoodTile');
+    assert.ok(await control(page, 'FoodMassField'));
+    await tap(page, 'MenuButton');
+    await tap(page, 'SideBody');
+    assert.equal(await shownText(page, 'Title'), 'Kalori və bədən');
+    assert.ok(await control(page, 'HeightField'), 'the body screen is shown');
+    assert.equal(await control(page, 'FoodMassField'), null, 'the food screen is not left under it');
+    await tap(page, 'BackButton');
+    assert.equal(await shownText(page, 'Title'), 'Vitanor');
+    assert.ok(await control(page, 'BodyTile'));
+    assert.equal(await control(page, 'FoodMassField'), null);
+    assert.equal(await control(page, 'HeightField'), null);
+    await page.close();
+  });
+
   test('Tab walks the controls in the scene order, each with an accessible name', async () => {
     const page = await openApp(session);
     const order = [];
@@ -116,9 +133,10 @@ describe('navigation', () => {
     const page = await openApp(session);
     const top = () => page.evaluate(() => [...window.vitanor.mirror.byId.values()].find((n) => n.n === 'MainMenuContent').y);
     const resting = await top();
-    await page.touchscreen.touchStart(200, 500);
-    for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(200, 500 - step * 15);
-    assert.ok(await top() < resting - 20, 'the content follows the finger');
+    // Pulled down past its top, which springs back however long the menu is.
+    await page.touchscreen.touchStart(200, 300);
+    for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(200, 300 + step * 15);
+    assert.ok(await top() > resting + 20, 'the content follows the finger');
     await page.touchscreen.touchEnd();
     await settle(page);
     assert.equal(await top(), resting);
