@@ -58,7 +58,13 @@ public:
     // The inputs of a calculation, or absent where Calculate would stop.
     [[nodiscard]] std::optional<DailyCalorieInputs> readInputs() const;
 
+    // The daily need the last calculation of this run showed; absent before one.
+    [[nodiscard]] std::optional<float> shownNeed() const { return shownNeed_; }
+
     static const ui::ComponentType& type();
+
+private:
+    std::optional<float> shownNeed_;
 };
 
 // The daily need for `inputs`, in single precision: the Harris–Benedict basal need (0 for a sex
