@@ -50,7 +50,8 @@ EnergyBasis energyBasis(std::optional<float> calculatedNeed, float referenceKcal
 
 std::string energyShareSentence(double percent, const EnergyBasis& basis,
                                 const platform::NumberFormat& format) {
-    const std::string kcal = platform::formatWholeGrouped(basis.kcal, format) + " kkal";
+    const std::string kcal =
+        platform::formatWholeGrouped(static_cast<double>(basis.kcal), format) + " kkal";
     const std::string share = percentText(percent, format) + "-i";
     return basis.own ? "sizin " + kcal + " ehtiyacınızın " + share
                      : kcal + " gündəlik normanın " + share;

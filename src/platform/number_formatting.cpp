@@ -67,7 +67,7 @@ const std::string* specialText(double value, const NumberFormat& format) {
 } // namespace
 
 std::string formatFixed2(float value, const NumberFormat& format) {
-    if (const std::string* text = specialText(value, format))
+    if (const std::string* text = specialText(static_cast<double>(value), format))
         return *text;
     std::string hundredths;
     if (value != 0) {
@@ -97,7 +97,7 @@ std::string formatFixed2(float value, const NumberFormat& format) {
 }
 
 std::string formatGeneral(float value, const NumberFormat& format) {
-    if (const std::string* text = specialText(value, format))
+    if (const std::string* text = specialText(static_cast<double>(value), format))
         return *text;
     if (value == 0)
         return "0";
