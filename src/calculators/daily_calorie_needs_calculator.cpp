@@ -67,6 +67,7 @@ void DailyCalorieNeedsClcScnMngr::Calculate() {
     const float need = dailyCalorieNeed(*inputs);
     OverallCalorieText->setText(platform::formatFixed2(need, scene().environment().numberFormat));
     shownNeed_ = need;
+    needShown.notify(need);
 }
 
 const ui::ComponentType& DailyCalorieNeedsClcScnMngr::type() {

@@ -5,6 +5,7 @@
 #include "ui/component_type.h"
 #include "ui/dropdown.h"
 #include "ui/ref_to.h"
+#include "ui/signal.h"
 #include "ui/text_label.h"
 
 #include <optional>
@@ -60,6 +61,8 @@ public:
 
     // The daily need the last calculation of this run showed; absent before one.
     [[nodiscard]] std::optional<float> shownNeed() const { return shownNeed_; }
+    // Raised with the need each time a calculation shows one.
+    ui::Signal<float> needShown;
 
     static const ui::ComponentType& type();
 

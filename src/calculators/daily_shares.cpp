@@ -33,6 +33,15 @@ void DailyShares::prepare() {
         return;
     }
     prepared_ = true;
+    if (auto* need = CalorieNeed.get()) {
+        // Through a reference to this object, which may be gone by the time the need changes.
+        need->needShown.addListener([self = object().ref()](float) {
+            if (auto* shares =
+                    self.get() != nullptr ? self.get()->component<DailyShares>() : nullptr) {
+                shares->show(shares->shown_);
+            }
+        });
+    }
     auto loaded = data::ReferenceIntakeCollection::load(scene().environment().resources,
                                                         data::referenceIntakesPath);
     if (loaded) {
@@ -54,6 +63,7 @@ void DailyShares::prepare() {
 
 void DailyShares::show(const data::ProductInfo& totals) {
     prepare();
+    shown_ = totals;
     for (const auto& ref : Rows) {
         if (auto* row = ui::require(ref).component<DailyShareRow>()) {
             showRow(*row, totals);

@@ -47,7 +47,8 @@ class DailyShares : public ui::Component {
 public:
     // The rows, each an object carrying a DailyShareRow.
     std::vector<ui::Ref> Rows;
-    // The body screen's calculator, whose last daily need the energy share uses; may be empty.
+    // The body screen's calculator, whose last daily need the energy share uses, also for shares
+    // already shown when it calculates another; may be empty.
     ui::RefTo<DailyCalorieNeedsClcScnMngr> CalorieNeed;
     // Says what the energy share is of; may be empty.
     ui::RefTo<ui::TextLabel> EnergyBasisText;
@@ -72,6 +73,8 @@ private:
 
     bool prepared_ = false;
     std::optional<data::ReferenceIntakeCollection> intakes_;
+    // The totals shown last.
+    data::ProductInfo shown_;
 };
 
 // A dish's totals as a food's, with the four values a dish has and 0 for the others.

@@ -145,8 +145,11 @@ TEST_F(DailyShares, TheEnergyShareIsOfTheReferenceUntilTheBodyScreenCalculatesAN
     EXPECT_EQ(label("FoodEnergyBasis").text(),
               withNoBreakSpace("2.000 kkal gündəlik normanın 28 %-i"));
 
-    calculateOwnNeed();
-    calculateFood(food); // 552 of 2208.36 kcal: 24.996 %
+    // The shares shown follow the need as soon as the body screen calculates it.
+    calculateOwnNeed(); // 552 of 2208.36 kcal: 24.996 %
+    EXPECT_EQ(label("FoodEnergyBasis").text(),
+              withNoBreakSpace("sizin 2.208 kkal ehtiyacınızın 25 %-i"));
+    calculateFood(food);
     EXPECT_EQ(label("FoodCalorieDayShare").text(), withNoBreakSpace("25 %"));
     EXPECT_EQ(label("FoodCalorieDayShare").spokenText(),
               withNoBreakSpace("Enerji: 552 kkal, sizin 2.208 kkal ehtiyacınızın 25 %-i"));

@@ -142,8 +142,8 @@ TEST(FormatWholeGrouped, RoundsHalvesAwayFromZeroAndGroupsThreeDigits) {
         {2601.5, "2\u00A0602"},
         {-1234567.0, "\u22121\u00A0234\u00A0567"},
         {1e21, "1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000"},
-        {infinity, "∞"},
-        {nan, "NaN"},
+        {std::numeric_limits<double>::infinity(), "∞"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
