@@ -36,8 +36,8 @@ void DailyShares::prepare() {
     if (auto* need = CalorieNeed.get()) {
         // Through a reference to this object, which may be gone by the time the need changes.
         need->needShown.addListener([self = object().ref()](float) {
-            if (auto* shares =
-                    self.get() != nullptr ? self.get()->component<DailyShares>() : nullptr) {
+            const ui::SceneObject* holder = self.get();
+            if (auto* shares = holder != nullptr ? holder->component<DailyShares>() : nullptr) {
                 shares->show(shares->shown_);
             }
         });
@@ -89,7 +89,11 @@ void DailyShares::showRow(DailyShareRow& row, const data::ProductInfo& totals) {
             spokenShare(row.NameText->text(), total, row.UnitText->text(), sentence, format));
     };
     double percent = 0;
-    if (figure == nullptr) {
+    if (!intakes_) {
+        // Without the file no share is known, not even that a value has no figure.
+        share.setText("");
+        share.setSpokenText("");
+    } else if (figure == nullptr) {
         share.setText(std::string(noDailyFigure));
         speak(noDailyFigure);
     } else if (field == &data::ProductInfo::Calorie) {
@@ -112,6 +116,7 @@ void DailyShares::showRow(DailyShareRow& row, const data::ProductInfo& totals) {
     if (bar == nullptr) {
         return;
     }
+    // Every cell is coloured each time: the new ones start white.
     const bool limit = figure != nullptr && figure->Kind == data::IntakeKind::Limit;
     const ui::Color fill = !limit ? FillColour : percent > 100 ? OverLimitColour : LimitColour;
     const auto cells = bar->children();
