@@ -1,8 +1,9 @@
 // Prints what the food nutrients screen costs in the headless driver on the shipped main scene:
 // opening the screen the first time, a category change (which loads the category's file), a
-// keystroke of the search over every food (the first one loads all categories), and Calculate
-// over 50 rows; each as the driver's command followed by one frame (start-ups, layout), the median
-// of many runs in microseconds, beside the 16 667 us of one frame at 60 Hz.
+// keystroke of the search over every food (the first one loads all categories), Calculate over 50
+// rows, and within it the update of the totals' shares of a day's needs; each as the driver's
+// command followed by one frame (start-ups, layout), the median of many runs in microseconds,
+// beside the 16 667 us of one frame at 60 Hz.
 #include "calculators/food_nutritional_value_calculator.h"
 #include "common/bench_world.h"
 #include "common/headless_session.h"
@@ -126,4 +127,30 @@ int main() {
         calculate.push_back(app.session.time({"click FoodCalculateButton", "wait 0"}));
     }
     report("Calculate over 50 rows + one frame", bench::median(calculate));
+
+    // The shares alone, of the 50 rows' totals and of nothing in turn, so that every share label
+    // and bar cell changes each time, as after adding a food.
+    auto& screen = *app.session.scenes()
+                        .scene()
+                        ->root()
+                        .findDescendant("FoodScreen")
+                        ->component<calculators::FoodNutritionalValueClcScnMngr>();
+    auto& shares = *screen.DayShares;
+    const data::ProductInfo totals = screen.productContainer.GetOverallValue();
+    std::vector<double> shareUpdate;
+    std::vector<double> shareFrame;
+    for (int i = 0; i < 400; ++i) {
+        shareUpdate.push_back(bench::microseconds([&] {
+            app.session.scenes().scene()->runEvent([&] {
+                if (i % 2 == 0) {
+                    shares.show(totals);
+                } else {
+                    shares.clear();
+                }
+            });
+        }));
+        shareFrame.push_back(bench::microseconds([&] { app.session.run("wait 0"); }));
+    }
+    report("daily shares alone: the 50 rows' totals, or nothing", bench::median(shareUpdate));
+    report("  the frame after them (layout of 17 labels, 300 cells)", bench::median(shareFrame));
 }

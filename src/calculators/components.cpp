@@ -7,6 +7,7 @@
 #include "calculators/chosen_option_text.h"
 #include "calculators/daily_calorie_needs_calculator.h"
 #include "calculators/daily_calorie_needs_comparison.h"
+#include "calculators/daily_shares.h"
 #include "calculators/energy_consumption_calculator.h"
 #include "calculators/energy_share_bar.h"
 #include "calculators/food_nutritional_value_calculator.h"
@@ -29,6 +30,8 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<ChoiseObject>();
     registry.add<ChosenOptionText>();
     registry.add<DailyCalorieNeedsClcScnMngr>();
+    registry.add<DailyShareRow>();
+    registry.add<DailyShares>();
     registry.add<EnergyConsumptionClcScnMngr>();
     registry.add<EnergyShareBar>();
     registry.add<FoodNutritionalValueClcScnMngr>();

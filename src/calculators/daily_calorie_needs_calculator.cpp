@@ -64,8 +64,10 @@ void DailyCalorieNeedsClcScnMngr::Calculate() {
     if (!inputs) {
         return;
     }
-    OverallCalorieText->setText(
-        platform::formatFixed2(dailyCalorieNeed(*inputs), scene().environment().numberFormat));
+    const float need = dailyCalorieNeed(*inputs);
+    OverallCalorieText->setText(platform::formatFixed2(need, scene().environment().numberFormat));
+    shownNeed_ = need;
+    needShown.notify(need);
 }
 
 const ui::ComponentType& DailyCalorieNeedsClcScnMngr::type() {

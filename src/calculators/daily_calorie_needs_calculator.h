@@ -5,6 +5,7 @@
 #include "ui/component_type.h"
 #include "ui/dropdown.h"
 #include "ui/ref_to.h"
+#include "ui/signal.h"
 #include "ui/text_label.h"
 
 #include <optional>
@@ -58,7 +59,15 @@ public:
     // The inputs of a calculation, or absent where Calculate would stop.
     [[nodiscard]] std::optional<DailyCalorieInputs> readInputs() const;
 
+    // The daily need the last calculation of this run showed; absent before one.
+    [[nodiscard]] std::optional<float> shownNeed() const { return shownNeed_; }
+    // Raised with the need each time a calculation shows one.
+    ui::Signal<float> needShown;
+
     static const ui::ComponentType& type();
+
+private:
+    std::optional<float> shownNeed_;
 };
 
 // The daily need for `inputs`, in single precision: the Harris–Benedict basal need (0 for a sex

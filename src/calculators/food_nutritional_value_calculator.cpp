@@ -126,6 +126,9 @@ void FoodNutritionalValueClcScnMngr::Calculate() {
     if (auto* shares = EnergyShares.get()) {
         shares->show(totals.Protein, totals.Fat, totals.Hydrocarbon);
     }
+    if (auto* shares = DayShares.get()) {
+        shares->show(totals);
+    }
 }
 
 void FoodNutritionalValueClcScnMngr::ClearAll() {
@@ -133,6 +136,9 @@ void FoodNutritionalValueClcScnMngr::ClearAll() {
     productContainer.AllProducts.clear();
     ZeroAllUIText();
     if (auto* shares = EnergyShares.get()) {
+        shares->clear();
+    }
+    if (auto* shares = DayShares.get()) {
         shares->clear();
     }
 }
@@ -212,7 +218,8 @@ const ui::ComponentType& FoodNutritionalValueClcScnMngr::type() {
          ui::field("MassInput", &C::MassInput),
          ui::field("Search", &C::Search),
          ui::field("Portions", &C::Portions),
-         ui::field("EnergyShares", &C::EnergyShares)},
+         ui::field("EnergyShares", &C::EnergyShares),
+         ui::field("DayShares", &C::DayShares)},
         {ui::operation("Categorychanged", &C::Categorychanged),
          ui::operation("FoodChanged", &C::FoodChanged),
          ui::operation("AddNewProduct", &C::AddNewProduct),

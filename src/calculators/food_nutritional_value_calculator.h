@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/daily_shares.h"
 #include "calculators/energy_share_bar.h"
 #include "calculators/food_nutritional_value.h"
 #include "calculators/name_search_list.h"
@@ -28,8 +29,9 @@ namespace calculators {
 // there and keeps what it had done; nothing is reported.
 //
 // Beyond the totals it offers a search over the foods of every category, loaded once at the first
-// query; the household portions of the chosen food; and the energy shares of protein, fat and
-// carbohydrate. These are optional: an empty reference leaves them out.
+// query; the household portions of the chosen food; the energy shares of protein, fat and
+// carbohydrate; and each total's share of a day's needs. These are optional: an empty reference
+// leaves them out.
 class FoodNutritionalValueClcScnMngr : public ui::Component {
 public:
     ui::RefTo<ui::Dropdown> CategoryDropDown;
@@ -63,6 +65,8 @@ public:
     ui::RefTo<PortionList> Portions;
     // The energy shares of the totals, drawn by Calculate.
     ui::RefTo<EnergyShareBar> EnergyShares;
+    // The totals' shares of a day's needs, drawn by Calculate.
+    ui::RefTo<DailyShares> DayShares;
 
     // Written at run time.
     std::optional<data::FoodNutritionalValueCalc> foodNutritionalValueCalc;

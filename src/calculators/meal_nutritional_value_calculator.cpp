@@ -84,6 +84,9 @@ void MealNutritionalValueClcScnMngr::Calculate() {
     if (auto* shares = EnergyShares.get()) {
         shares->show(totals.Protein, totals.Fat, totals.Hydrocarbon);
     }
+    if (auto* shares = DayShares.get()) {
+        shares->show(asFoodTotals(totals));
+    }
 }
 
 void MealNutritionalValueClcScnMngr::ClearAll() {
@@ -91,6 +94,9 @@ void MealNutritionalValueClcScnMngr::ClearAll() {
     mealsContainer.AllMeals.clear();
     ZeroAllUIText();
     if (auto* shares = EnergyShares.get()) {
+        shares->clear();
+    }
+    if (auto* shares = DayShares.get()) {
         shares->clear();
     }
 }
@@ -113,7 +119,8 @@ const ui::ComponentType& MealNutritionalValueClcScnMngr::type() {
          ui::field("ScrollViewPanelTemplate", &C::ScrollViewPanelTemplate),
          ui::field("ScrollViewContent", &C::ScrollViewContent),
          ui::field("MassInput", &C::MassInput), ui::field("Search", &C::Search),
-         ui::field("Portions", &C::Portions), ui::field("EnergyShares", &C::EnergyShares)},
+         ui::field("Portions", &C::Portions), ui::field("EnergyShares", &C::EnergyShares),
+         ui::field("DayShares", &C::DayShares)},
         {ui::operation("MealChanged", &C::MealChanged), ui::operation("AddNewMeal", &C::AddNewMeal),
          ui::operation("Calculate", &C::Calculate), ui::operation("ClearAll", &C::ClearAll),
          ui::operation("ZeroAllUIText", &C::ZeroAllUIText)});

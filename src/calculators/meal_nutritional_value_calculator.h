@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/daily_shares.h"
 #include "calculators/energy_share_bar.h"
 #include "calculators/meal_nutritional_value_list.h"
 #include "calculators/name_search_list.h"
@@ -23,7 +24,8 @@ namespace calculators {
 // read once, at the first activation; the list and the totals stay across visits.
 //
 // Like the food screen, it also offers a search over the dishes' names, the household portions
-// of the chosen dish, and the energy shares of the totals; an empty reference leaves them out.
+// of the chosen dish, the energy shares of the totals and their shares of a day's needs; an
+// empty reference leaves them out.
 class MealNutritionalValueClcScnMngr : public ui::Component {
 public:
     // One option per dish of the dish file, in file order.
@@ -47,6 +49,8 @@ public:
     ui::RefTo<PortionList> Portions;
     // The energy shares of the totals, drawn by Calculate.
     ui::RefTo<EnergyShareBar> EnergyShares;
+    // The totals' shares of a day's needs, drawn by Calculate.
+    ui::RefTo<DailyShares> DayShares;
 
     data::MealNutritionalValueCalc mealNutritionalValueCalc;
     // The dish added last.

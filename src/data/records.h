@@ -12,9 +12,11 @@
 // std::shared_ptr they took from a loaded collection, so a record stays valid after the
 // collection it came from has been replaced by the next load.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace data {
@@ -82,6 +84,31 @@ public:
     float VitaminC = 0;           // element VitaminC
     float Calorie = 0;            // element Calorie (energy in kcal)
 };
+
+// The sixteen numbers of ProductInfo, in declared order, each with the element it is stored
+// under: the food files and the reference intakes file name them so.
+struct ProductNumber {
+    std::string_view element;
+    float ProductInfo::*field;
+};
+inline constexpr std::array<ProductNumber, 16> productNumbers{{
+    {"Protein", &ProductInfo::Protein},
+    {"Fat", &ProductInfo::Fat},
+    {"Hydrocarbon", &ProductInfo::Hydrocarbon},
+    {"Natrium", &ProductInfo::Natrium},
+    {"Kalium", &ProductInfo::Kalium},
+    {"Kalsium", &ProductInfo::Calcium},
+    {"Maqnezium", &ProductInfo::Magnesium},
+    {"Fosfor", &ProductInfo::Phosphorus},
+    {"Demir", &ProductInfo::Ferrum},
+    {"Karotin", &ProductInfo::Carotene},
+    {"VitaminA", &ProductInfo::VitaminA},
+    {"VitaminB1", &ProductInfo::VitaminB1},
+    {"VitaminB2", &ProductInfo::VitaminB2},
+    {"VitaminPP", &ProductInfo::VitaminPP},
+    {"VitaminC", &ProductInfo::VitaminC},
+    {"Calorie", &ProductInfo::Calorie},
+}};
 
 // One category's food file, root element ProductionCollection.
 class ProductCollection {

@@ -17,6 +17,7 @@ inline constexpr std::string_view mealNutritionalValuePath =
 inline constexpr std::string_view categoryFolderPath = "XMLFiles/Calculators/FNVCategories/";
 inline constexpr std::string_view foodPortionsFolderPath = "XMLFiles/Calculators/Portions/Foods/";
 inline constexpr std::string_view dishPortionsPath = "XMLFiles/Calculators/Portions/Dishes";
+inline constexpr std::string_view referenceIntakesPath = "XMLFiles/Calculators/ReferenceIntakes";
 
 // The food file of a category: the folder followed by FileName exactly as read, nothing added,
 // removed or trimmed; without a FileName it is the folder itself, under which no file loads.

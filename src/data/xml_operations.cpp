@@ -71,24 +71,13 @@ struct FileShape<ProductCollection> {
     static constexpr std::string_view item = "Product";
     static constexpr auto list = &ProductCollection::Products;
     static constexpr auto name = &ProductInfo::Name;
-    static constexpr std::array<Field<Item>, 16> fields{{
-        {"Protein", &ProductInfo::Protein},
-        {"Fat", &ProductInfo::Fat},
-        {"Hydrocarbon", &ProductInfo::Hydrocarbon},
-        {"Natrium", &ProductInfo::Natrium},
-        {"Kalium", &ProductInfo::Kalium},
-        {"Kalsium", &ProductInfo::Calcium},
-        {"Maqnezium", &ProductInfo::Magnesium},
-        {"Fosfor", &ProductInfo::Phosphorus},
-        {"Demir", &ProductInfo::Ferrum},
-        {"Karotin", &ProductInfo::Carotene},
-        {"VitaminA", &ProductInfo::VitaminA},
-        {"VitaminB1", &ProductInfo::VitaminB1},
-        {"VitaminB2", &ProductInfo::VitaminB2},
-        {"VitaminPP", &ProductInfo::VitaminPP},
-        {"VitaminC", &ProductInfo::VitaminC},
-        {"Calorie", &ProductInfo::Calorie},
-    }};
+    static constexpr std::array<Field<Item>, 16> fields = [] {
+        std::array<Field<Item>, 16> made{};
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            made[i] = {productNumbers[i].element, productNumbers[i].field};
+        }
+        return made;
+    }();
 };
 
 template <>

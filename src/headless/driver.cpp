@@ -274,6 +274,9 @@ void Driver::execute(const ScriptCommand& command) {
                     notClickable(c.target);
                 }
             },
+            [&](const WheelCommand& c) {
+                shownWith<ui::ScrollView>(c.target, "scroll view").scrollView()->wheel(0, c.pixels);
+            },
             [&](const CallCommand& c) {
                 const auto found = findSoleComponent(scene(), c.component);
                 if (!found) {

@@ -168,6 +168,12 @@ const std::map<std::string_view, Reader>& readers() {
              return finished(
                  a, SlideCommand{std::move(target), a.number<float>("a number", -HUGE_VALF)});
          }},
+        {"wheel",
+         [](Arguments& a) {
+             auto target = a.target();
+             return finished(
+                 a, WheelCommand{std::move(target), a.number<float>("a number", -HUGE_VALF)});
+         }},
         {"call", [](Arguments& a) -> ScriptCommand { return readCall(a); }},
         {"text", [](Arguments& a) { return finished(a, TextCommand{a.target()}); }},
         {"state", [](Arguments& a) { return finished(a, StateCommand{a.target()}); }},

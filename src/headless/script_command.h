@@ -44,6 +44,10 @@ struct SlideCommand {
     TargetPath target;
     float value = 0;
 };
+struct WheelCommand {
+    TargetPath target;
+    float pixels = 0;
+};
 struct CallCommand {
     std::string component;
     std::string operation;
@@ -75,9 +79,9 @@ struct TaggedCommand {
 
 using ScriptCommand =
     std::variant<WaitCommand, ClickCommand, TypeCommand, CommitCommand, EraseCommand,
-                 SetTextCommand, ToggleCommand, SelectCommand, SlideCommand, CallCommand,
-                 TextCommand, StateCommand, TreeCommand, StoreCommand, RestartCommand, KeyCommand,
-                 FocusedCommand, TaggedCommand>;
+                 SetTextCommand, ToggleCommand, SelectCommand, SlideCommand, WheelCommand,
+                 CallCommand, TextCommand, StateCommand, TreeCommand, StoreCommand, RestartCommand,
+                 KeyCommand, FocusedCommand, TaggedCommand>;
 
 // A line that cannot be carried out, with the reason.
 struct ScriptError {

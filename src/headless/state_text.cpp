@@ -68,6 +68,9 @@ void appendLabel(std::string& line, std::string_view kind, const ui::Label& labe
     if (label.bold()) {
         line += " bold";
     }
+    if (label.spokenText() != label.text()) {
+        line += " spoken=" + quote(label.spokenText());
+    }
     appendFlags(line, label);
 }
 

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
@@ -55,7 +56,7 @@ Rounded roundToSignificant(float value) {
     return rounded;
 }
 
-const std::string* specialText(float value, const NumberFormat& format) {
+const std::string* specialText(double value, const NumberFormat& format) {
     if (std::isnan(value))
         return &format.nan;
     if (std::isinf(value))
@@ -66,7 +67,7 @@ const std::string* specialText(float value, const NumberFormat& format) {
 } // namespace
 
 std::string formatFixed2(float value, const NumberFormat& format) {
-    if (const std::string* text = specialText(value, format))
+    if (const std::string* text = specialText(static_cast<double>(value), format))
         return *text;
     std::string hundredths;
     if (value != 0) {
@@ -96,7 +97,7 @@ std::string formatFixed2(float value, const NumberFormat& format) {
 }
 
 std::string formatGeneral(float value, const NumberFormat& format) {
-    if (const std::string* text = specialText(value, format))
+    if (const std::string* text = specialText(static_cast<double>(value), format))
         return *text;
     if (value == 0)
         return "0";
@@ -126,6 +127,25 @@ std::string formatGeneral(float value, const NumberFormat& format) {
                 std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     }
     return text;
+}
+
+std::string formatWholeGrouped(double value, const NumberFormat& format) {
+    if (const std::string* text = specialText(value, format))
+        return *text;
+    const double whole = std::round(value); // halves away from zero
+    if (whole == 0)
+        return "0";
+    // A double below 1.8e308 has at most 309 integer digits.
+    char text[320];
+    const int length = std::snprintf(text, sizeof text, "%.0f", std::fabs(whole));
+    const std::string_view digits(text, static_cast<std::size_t>(length));
+    std::string grouped = whole < 0 ? format.negativeSign : std::string();
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += format.groupSeparator;
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 } // namespace platform

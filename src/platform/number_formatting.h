@@ -19,4 +19,9 @@ namespace platform {
 // below -4. Zero shows "0" without a sign; infinities and not-a-number show the format's texts.
 [[nodiscard]] std::string formatGeneral(float value, const NumberFormat& format);
 
+// A whole number with its digits in groups of three (.NET's "N0"): rounded to a whole, halves
+// away from zero, with the format's group separator and negative sign. A value that rounds to
+// zero shows "0" without a sign; infinities and not-a-number show the format's texts.
+[[nodiscard]] std::string formatWholeGrouped(double value, const NumberFormat& format);
+
 } // namespace platform

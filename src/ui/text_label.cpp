@@ -11,6 +11,13 @@ void Label::setText(std::string text) {
     }
 }
 
+void Label::setSpokenText(std::string spoken) {
+    if (spoken_ != spoken) {
+        spoken_ = std::move(spoken);
+        changed();
+    }
+}
+
 void Label::setColor(Color color) {
     if (color_ != color) {
         color_ = color;

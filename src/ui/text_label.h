@@ -14,6 +14,11 @@ public:
     // The text shown, in UTF-8.
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    // What assistive technology reads for the label: a sentence set beside a short shown text
+    // ("Dəmir: 4,2 mq, gündəlik normanın 30 %-i" beside "30 %"), else the shown text itself.
+    const std::string& spokenText() const { return spoken_.empty() ? text_ : spoken_; }
+    // Sets that sentence; the empty text makes the label read as it shows.
+    void setSpokenText(std::string spoken);
     // The text colour.
     Color color() const { return color_; }
     void setColor(Color color);
@@ -38,6 +43,7 @@ protected:
 
 private:
     std::string text_;
+    std::string spoken_;
     Color color_{50, 50, 50, 255};
     TextStyle style_;
     HorizontalAlignment horizontal_ = HorizontalAlignment::Left;

@@ -235,6 +235,10 @@ void SceneSnapshot::looks(const ui::SceneObject& object) {
         m_json.string(valignName(label->verticalAlignment()));
         m_json.key("wrap");
         m_json.boolean(label->wraps());
+        if (label->spokenText() != label->text()) {
+            m_json.key("spoken");
+            m_json.string(label->spokenText());
+        }
         m_json.endObject();
     } else {
         m_json.boolean(false);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Tests of tools/data/build_reference_data.py on small hand-made tables, so they need none of
-the source data: the cooking model of dishes, the beta-carotene rules and the portions."""
+the source data: the cooking model of dishes, the beta-carotene rules, the portions and the
+daily reference intakes."""
 
 import sys
 import unittest
@@ -148,6 +149,44 @@ class Portions(unittest.TestCase):
                         {"name": "x", "grams": 0}):
             with self.subTest(portion), self.assertRaises(tool.DataError):
                 tool.dish_portions({"name": "d", "portions": [portion]}, Decimal(850))
+
+
+def intakes(**changed):
+    """One row per food value, each valid; `changed` replaces fields of named rows."""
+    rows = [{"element": e, "amount": "1", "unit": tool.FOOD_UNITS[e], "kind": "reference",
+             "basis": "test"} for e, _ in tool.FOOD_FIELDS]
+    for r in rows:
+        r.update(changed.get(r["element"], {}))
+    return rows
+
+
+class ReferenceIntakes(unittest.TestCase):
+    def test_every_food_value_is_written_in_order_with_its_kind(self):
+        text = tool.reference_intakes_text(intakes(
+            Natrium={"kind": "limit", "amount": "2000"},
+            Karotin={"kind": "none", "amount": ""}))
+        self.assertIn('<Intake Name="Natrium">\n      <Kind>limit</Kind>\n'
+                      '      <Amount>2000</Amount>', text)
+        self.assertIn('<Intake Name="Karotin">\n      <Kind>none</Kind>\n    </Intake>', text)
+        order = [e for e, _ in tool.FOOD_FIELDS]
+        self.assertEqual(sorted(order, key=text.index), order)
+
+    def test_a_figure_that_does_not_fit_the_food_files_is_refused(self):
+        cases = [
+            ("another unit", intakes(Demir={"unit": "µg"})),
+            ("an unknown kind", intakes(Demir={"kind": "goal"})),
+            ("no amount for a reference", intakes(Demir={"amount": ""})),
+            ("an amount for none", intakes(Karotin={"kind": "none"})),
+            ("a zero amount", intakes(Demir={"amount": "0"})),
+            ("no source", intakes(Demir={"basis": ""})),
+            ("a value left out", intakes()[1:]),
+            ("a value twice", intakes() + intakes()[:1]),
+            ("not a food value", intakes() + [dict(intakes()[0], element="Zinc")]),
+        ]
+        for what, rows in cases:
+            with self.subTest(what):
+                with self.assertRaises(tool.DataError):
+                    tool.reference_intakes_text(rows)
 
 
 if __name__ == "__main__":

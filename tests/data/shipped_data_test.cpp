@@ -2,6 +2,7 @@
 // folder's copy of the resources (or the source tree when there is no copy yet).
 
 #include "data/portions.h"
+#include "data/reference_intakes.h"
 #include "data/resource_paths.h"
 #include "data/xml_operations.h"
 
@@ -225,6 +226,25 @@ TEST(ShippedData, EnergyCheckCatchesAMisplacedColumnOrDecimalPoint) {
     EXPECT_FALSE(energyAgrees(16.88f, 21.59f, 58, 267)) << "sodium read as carbohydrate";
     // Rice, raw: 7.13 g protein, 0.66 g fat, 79.95 g carbohydrate, 365 kcal.
     EXPECT_FALSE(energyAgrees(7.13f, 79.95f, 0.66f, 365)) << "fat and carbohydrate swapped";
+}
+
+TEST(ShippedData, EveryFoodValueButBetaCaroteneHasADailyFigure) {
+    const auto read =
+        data::ReferenceIntakeCollection::load(shippedResources(), data::referenceIntakesPath);
+    ASSERT_TRUE(read.ok()) << read.error().describe();
+    for (std::size_t i = 0; i < data::productNumbers.size(); ++i) {
+        const auto& number = data::productNumbers[i];
+        SCOPED_TRACE(std::string(number.element));
+        const auto* figure = read.value().of(number.field);
+        if (number.field == &data::ProductInfo::Carotene) {
+            EXPECT_EQ(figure, nullptr);
+        } else {
+            ASSERT_NE(figure, nullptr);
+            // Sodium is the one limit: more is a warning, not a goal.
+            EXPECT_EQ(figure->Kind == data::IntakeKind::Limit,
+                      number.field == &data::ProductInfo::Natrium);
+        }
+    }
 }
 
 } // namespace

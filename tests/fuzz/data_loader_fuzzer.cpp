@@ -1,8 +1,9 @@
-// Loads the input as each kind of reference-data file, household portions included: a load either
-// fails with a reason that names the file, or gives records that the screens can use as they are
-// (no missing product).
+// Loads the input as each kind of reference-data file, household portions and reference intakes
+// included: a load either fails with a reason that names the file, or gives records that the
+// screens can use as they are (no missing product).
 #include "data/portions.h"
 #include "data/records.h"
+#include "data/reference_intakes.h"
 #include "data/xml_operations.h"
 #include "platform/resources.h"
 
@@ -61,5 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     load<data::ProductCollection>(resources);
     load<data::MealNutritionalValueCalc>(resources);
     check(data::PortionCollection::load(resources, "input"));
+    check(data::ReferenceIntakeCollection::load(resources, "input"));
     return 0;
 }

@@ -128,4 +128,27 @@ TEST(FormatGeneral, UsesTheSeparatorSignsAndTextsOfTheFormat) {
     EXPECT_EQ(platform::formatGeneral(-infinity, azerbaijani), "-∞");
 }
 
+TEST(FormatWholeGrouped, RoundsHalvesAwayFromZeroAndGroupsThreeDigits) {
+    const NumberFormat swedish{",", "\u00A0", "\u2212", "+", "∞", "\u2212∞", "NaN"};
+    const struct {
+        double value;
+        const char* expected;
+    } cases[] = {
+        {0.0, "0"},
+        {-0.4, "0"}, // no sign on a value that rounds to zero
+        {0.5, "1"},
+        {-2.5, "\u22123"},
+        {999.4, "999"},
+        {2601.5, "2\u00A0602"},
+        {-1234567.0, "\u22121\u00A0234\u00A0567"},
+        {1e21, "1\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000"},
+        {std::numeric_limits<double>::infinity(), "∞"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(platform::formatWholeGrouped(c.value, swedish), c.expected);
+    }
+}
+
 } // namespace

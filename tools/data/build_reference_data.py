@@ -4,7 +4,7 @@
 Inputs: the USDA SR28 tables and the 2011 Compendium of Physical Activities (folder given by
 --source, by default ../shared/data beside the repository), and the curated lists next to this
 script: categories.csv, foods.csv, measures.csv, dishes.json, activities.csv,
-activity_levels.csv.
+activity_levels.csv, reference_intakes.csv.
 Output: resources/XMLFiles/Calculators/ (or --output). The same inputs always give the same bytes.
 With --check nothing is written; the run fails when a committed file differs from what it would
 write, so a forgotten rebuild shows up. Without the source data it exits with status 77.
@@ -56,6 +56,16 @@ MEAL_FIELDS = [
     ("Calorie", "Energ_Kcal"),
 ]
 VITAMIN_A_IU = "Vit_A_IU"
+
+# The unit of each food value in the food files, which a daily reference intake must share.
+FOOD_UNITS = {
+    "Protein": "g", "Fat": "g", "Hydrocarbon": "g", "Natrium": "mg", "Kalium": "mg",
+    "Kalsium": "mg", "Maqnezium": "mg", "Fosfor": "mg", "Demir": "mg", "Karotin": "µg",
+    "VitaminA": "µg", "VitaminB1": "mg", "VitaminB2": "mg", "VitaminPP": "mg", "VitaminC": "mg",
+    "Calorie": "kcal",
+}
+# What a daily figure is: an intake to reach, a limit to stay under, or none at all.
+INTAKE_KINDS = ("reference", "limit", "none")
 
 # kcal per minute = MET x 3.5 ml O2/kg/min x body mass / 200, for one reference body.
 REFERENCE_BODY_MASS_KG = Decimal(70)
@@ -338,6 +348,47 @@ def portions_text(container, element, entries, note):
     return "\n".join(lines + [f"  </{container}>", "</PortionCollection>"]) + "\n"
 
 
+def reference_intakes_text(rows):
+    """ReferenceIntakes.xml from reference_intakes.csv: one Intake per food value, in the food
+    files' order, named by its element, in the unit of the food files."""
+    by_element = {}
+    for r in rows:
+        element = r["element"]
+        if element not in FOOD_UNITS:
+            raise DataError(f"reference intakes: {element!r} is not a food value")
+        if element in by_element:
+            raise DataError(f"reference intakes: {element} appears twice")
+        if r["unit"] != FOOD_UNITS[element]:
+            raise DataError(f"reference intakes: {element} in {r['unit']!r}, the food files "
+                            f"give {FOOD_UNITS[element]!r}")
+        if r["kind"] not in INTAKE_KINDS:
+            raise DataError(f"reference intakes: {element}: kind {r['kind']!r} is none of "
+                            f"{', '.join(INTAKE_KINDS)}")
+        if (r["kind"] == "none") != (r["amount"] == ""):
+            raise DataError(f"reference intakes: {element}: an amount goes with every kind "
+                            "but none")
+        if r["amount"] and not Decimal(r["amount"]) > 0:
+            raise DataError(f"reference intakes: {element}: amount {r['amount']} is not positive")
+        if not r["basis"]:
+            raise DataError(f"reference intakes: {element} names no source")
+        by_element[element] = r
+    missing = [e for e, _ in FOOD_FIELDS if e not in by_element]
+    if missing:
+        raise DataError(f"reference intakes: none given for {', '.join(missing)}")
+    w = XmlWriter("ReferenceIntakeCollection", "Intakes", [
+        "Daily reference intakes of an average adult, in the units of the food files. Kind: "
+        "reference (an intake to reach), limit (an intake to stay under), none (no figure).",
+        "Regulation (EU) No 1169/2011 on the provision of food information to consumers, "
+        "Annex XIII; sodium: WHO, Guideline: Sodium intake for adults and children (2012)."])
+    for element, _ in FOOD_FIELDS:
+        r = by_element[element]
+        children = [("Kind", r["kind"])]
+        if r["amount"]:
+            children.append(("Amount", decimal_text(Decimal(r["amount"]), 3)))
+        w.item("Intake", element, children)
+    return w.text()
+
+
 def unique(names, what):
     seen = set()
     for name in names:
@@ -379,6 +430,8 @@ def build(source):
     for r in levels:
         w.item("Activity", r["name"], [("Value", decimal_text(Decimal(r["factor"]), 3))])
     files["DailyCalorieNeeds.xml"] = w.text()
+    files["ReferenceIntakes.xml"] = reference_intakes_text(
+        read_csv(TOOL_DIR / "reference_intakes.csv"))
 
     compendium = read_compendium(source)
     actions = read_csv(TOOL_DIR / "activities.csv")

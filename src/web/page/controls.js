@@ -173,9 +173,11 @@ export class Controls {
     if (moved && focused && document.activeElement !== focused) focused.focus({ preventScroll: true });
   }
 
+  // The element is what a screen reader reads of a text the canvas draws: the label's spoken
+  // sentence where it has one, else its text.
   updateText(node, element) {
     const label = node.label;
-    const shown = label.rich ? label.text.replace(/<[^>]*>/g, '') : label.text;
+    const shown = label.spoken ?? (label.rich ? label.text.replace(/<[^>]*>/g, '') : label.text);
     if (element.textContent !== shown) element.textContent = shown;
   }
 

@@ -250,6 +250,58 @@ describe('body mass index', () => {
   });
 });
 
+describe('daily shares', () => {
+  // A control below the fold is focused first, which scrolls it into view.
+  const reach = async (page, name) => {
+    await (await control(page, name)).focus();
+    await settle(page);
+  };
+  const type = async (page, name, text) => {
+    await reach(page, name);
+    await (await control(page, name)).tap();
+    await page.keyboard.type(text);
+  };
+  const addFood = async (page, category, food, grams) => {
+    await page.select('.control[data-name="FoodCategoryDropDown"]', String(category));
+    await settle(page);
+    await page.select('.control[data-name="FoodFoodDropDown"]', String(food));
+    await type(page, 'FoodMassField', grams);
+    await reach(page, 'FoodAddButton');
+    await tap(page, 'FoodAddButton');
+  };
+
+  test('the food totals read as shares of a day, the energy of the need from the body screen', async () => {
+    const page = await openApp(session, { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    await openBodyScreen(page);
+    await type(page, 'HeightField', '172');
+    await type(page, 'WeightField', '81');
+    await type(page, 'AgeField', '30');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.equal(await shownText(page, 'OverallCalorieLabel'), '2208,36');
+    await page.keyboard.press('Escape');
+    await settle(page);
+    await tap(page, 'FoodTile');
+    // 150 g of beef mince and 250 g of feta: sodium above its limit.
+    await addFood(page, 9, 26, '150');
+    await addFood(page, 7, 15, '250');
+    await reach(page, 'FoodCalculateButton');
+    await tap(page, 'FoodCalculateButton');
+    // What a screen reader reads of each share is its sentence, not the short text drawn.
+    assert.equal(await shownText(page, 'FoodFerrumDayShare'), 'Dəmir: 4,99 mq, gündəlik normanın 36\u00A0%-i');
+    assert.equal(await shownText(page, 'FoodNatriumDayShare'),
+      'Natrium: 2391,5 mq, gündəlik həddin 120\u00A0%-i, həddən çox');
+    assert.equal(await shownText(page, 'FoodEnergyBasis'), 'sizin 2.208 kkal ehtiyacınızın 42\u00A0%-i');
+    if (screenshots) {
+      await page.mouse.move(180, 400);
+      await page.mouse.wheel({ deltaY: 760 });
+      await settle(page);
+      await page.screenshot({ path: join(screenshots, 'web-food-daily-shares.png') });
+    }
+    await page.close();
+  });
+});
+
 describe('settings and offline', () => {
   const storage = (page) => page.evaluate(() => ({
     settings: localStorage.getItem('vitanor.settings'),
