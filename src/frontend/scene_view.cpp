@@ -155,11 +155,12 @@ void SceneView::onAfterAnimating() {
     const std::uint64_t before = m_scene->revision();
     const ui::Scene* shown = m_scene;
     runFrame(seconds);
-    // Frames go on while the scene changes by itself (animations, gliding content) or a routine
-    // waits; then they stop until input or a request arrives.
-    const bool moving =
-        m_scene != nullptr && (m_scene != shown || m_scene->revision() != before ||
-                               m_scene->waitingRoutines() > 0 || (m_press && m_press->dragging));
+    // Frames go on while the scene has work of its own (animations, gliding content, waiting
+    // routines), even when this frame changed nothing: after an idle spell a frame runs with no
+    // time, and an animation that started before it, at the scene's load or in an input event,
+    // moves only at the frames after it. Then they stop until input or a request arrives.
+    const bool moving = m_scene != nullptr && (m_scene != shown || m_scene->revision() != before ||
+                                               m_scene->moving() || (m_press && m_press->dragging));
     m_lastFrame = moving ? now : -1;
     if (moving) {
         requestFrame();
