@@ -105,13 +105,6 @@ void SceneView::setScene(ui::Scene* scene) {
     requestFrame();
 }
 
-void SceneView::setSystemBars(const SystemBarsLook& look) {
-    m_bars = look;
-    layoutLayers();
-    updateViewport();
-    requestFrame();
-}
-
 std::optional<QPointF> SceneView::centreOf(const ui::SceneObject& object) const {
     const QQuickItem* item = m_mirror.itemOf(object.id());
     if (item == nullptr || !item->isVisible() || !object.activeInHierarchy()) {
@@ -136,7 +129,6 @@ void SceneView::runFrame(double seconds) {
         return; // the frame replaced the scene
     }
     m_focusFollower.follow(*m_scene);
-    updateStrip();
     m_popup.layout();
     m_mirror.sync(*m_scene);
     if (m_frameListener) {
@@ -146,7 +138,6 @@ void SceneView::runFrame(double seconds) {
 
 void SceneView::onAfterAnimating() {
     if (m_scene == nullptr) {
-        updateStrip();
         return;
     }
     const qint64 now = m_clock.elapsed();
@@ -185,30 +176,8 @@ void SceneView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
     requestFrame();
 }
 
-bool SceneView::stripShown() const {
-    return !m_bars.fullScreen && m_bars.statusBarVisible;
-}
-
-// Brought up to date at frames, and made at the first that shows it, so that neither making the
-// view nor loading a scene waits for the strip's look to compile.
-void SceneView::updateStrip() {
-    const bool shown = stripShown();
-    if (m_strip == nullptr) {
-        m_strip = shown ? m_visuals->make(Look::PlainRect, *this) : nullptr;
-        if (m_strip == nullptr) {
-            return;
-        }
-        m_strip->setZ(1);
-    }
-    m_strip->setVisible(shown);
-    m_strip->setSize({width(), statusStripHeight});
-    m_strip->setProperty("color", QColor::fromRgba(m_bars.statusBarColor));
-}
-
 void SceneView::layoutLayers() {
-    const qreal top = stripShown() ? statusStripHeight : 0;
-    m_sceneLayer->setPosition({0, top});
-    m_sceneLayer->setSize({width(), std::max<qreal>(0, height() - top)});
+    m_sceneLayer->setSize(size());
     m_popupLayer->setSize(size());
 }
 
