@@ -15,6 +15,9 @@ packages=(
   libgl-dev libvulkan-dev
   # for the tools that rebuild the shipped fonts and pictures
   fonts-noto-core python3-fonttools librsvg2-bin
+  # for the tests of the real window: an X server of their own, real input, and the X libraries
+  # they read the window's pixels and frames with
+  xvfb xdotool libx11-6 libxdamage1
 )
 # "setup.sh web": also the web build's compiler, the unpacker of Debian's source packages its
 # libraries build from, and the browser its tests drive.

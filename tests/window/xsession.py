@@ -141,7 +141,13 @@ class App:
     def resize(self, width, height):
         self._xdotool("windowsize", "--sync", self.window, width, height)
 
-    def settled(self, timeout=10.0, still=0.5):
+    def damage_during(self, seconds):
+        """The number of times the window's pixels were drawn over `seconds`: each frame the
+        program draws reaches the server as damage to the window."""
+        with _display(self.server.display) as x:
+            return x.count_damage(self.window, seconds)
+
+    def settled(self, timeout=10.0, still=0.3):
         """The picture once it has stayed the same for `still` seconds (animations over)."""
         picture = self.capture()
         since = time.monotonic()
@@ -188,6 +194,27 @@ class Picture:
             b = other.pixels[start:start + width * 3]
             total += sum(abs(p - q) for p, q in zip(a, b))
         return total / (width * height * 3)
+
+    def crop(self, left, top, width, height):
+        rows = [self.pixels[(y * self.width + left) * 3:(y * self.width + left + width) * 3]
+                for y in range(top, top + height)]
+        return Picture(width, height, b"".join(rows))
+
+    def worst_cell(self, other, cell=20):
+        """Where two pictures of one size differ most, cell by cell: (the largest difference of
+        a cell's mean colour in any channel, (x, y) of that cell). Comparing means lets two
+        renderers' antialiasing of the same text agree, while anything drawn or missing shows."""
+        if (self.width, self.height) != (other.width, other.height):
+            return 255.0, (0, 0)
+        worst = (0.0, (0, 0))
+        for top in range(0, self.height - cell + 1, cell):
+            for left in range(0, self.width - cell + 1, cell):
+                a = self.mean(left, top, cell, cell)
+                b = other.mean(left, top, cell, cell)
+                difference = max(abs(p - q) for p, q in zip(a, b))
+                if difference > worst[0]:
+                    worst = (difference, (left, top))
+        return worst
 
     def save_png(self, path):
         rows = b"".join(b"\0" + self.pixels[y * self.width * 3:(y + 1) * self.width * 3]
@@ -283,11 +310,30 @@ def _library():
         _x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
                                    ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         _x11.XFree.argtypes = [ctypes.c_void_p]
+        _x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        _x11.XPending.argtypes = [ctypes.c_void_p]
+        _x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
         _x11.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
         _x11.XTranslateCoordinates.argtypes = [
             ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
             ctypes.c_void_p, ctypes.c_void_p, ctypes.c_void_p]
     return _x11
+
+
+_XDamageReportRawRectangles = 0
+_xdamage = None
+
+
+def _damage_library():
+    global _xdamage
+    if _xdamage is None:
+        _xdamage = ctypes.CDLL("libXdamage.so.1")
+        _xdamage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.c_void_p,
+                                                   ctypes.c_void_p]
+        _xdamage.XDamageCreate.restype = ctypes.c_ulong
+        _xdamage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
+        _xdamage.XDamageDestroy.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    return _xdamage
 
 
 class _Connection:
@@ -310,6 +356,34 @@ class _Connection:
         self._x.XTranslateCoordinates(self._display, window, root.value, 0, 0,
                                       ctypes.byref(left), ctypes.byref(top), ctypes.byref(child))
         return left.value, top.value, width.value, height.value
+
+    def count_damage(self, window, seconds):
+        damage = _damage_library()
+        event_base, error_base = ctypes.c_int(), ctypes.c_int()
+        if not damage.XDamageQueryExtension(self._display, ctypes.byref(event_base),
+                                            ctypes.byref(error_base)):
+            raise RuntimeError("the X server has no DAMAGE extension")
+        handle = damage.XDamageCreate(self._display, window, _XDamageReportRawRectangles)
+        event = (ctypes.c_long * 24)()
+
+        def drain():
+            found = 0
+            self._x.XSync(self._display, 0)
+            while self._x.XPending(self._display):
+                self._x.XNextEvent(self._display, ctypes.byref(event))
+                if ctypes.cast(event, ctypes.POINTER(ctypes.c_int))[0] == event_base.value:
+                    found += 1
+            return found
+
+        # A new damage object first reports the whole window once, as if just drawn.
+        drain()
+        count = 0
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            count += drain()
+            time.sleep(0.02)
+        damage.XDamageDestroy(self._display, handle)
+        return count
 
     def capture(self, window):
         _, _, width, height = self.geometry(window)
