@@ -79,8 +79,9 @@ class App:
             stdout=self._log, stderr=subprocess.STDOUT)
         self.window = wait_until(self._find_window, timeout=20)
         if not self.window:
+            output = self.output()
             self.close()
-            raise RuntimeError("no window was shown:\n" + self.output())
+            raise RuntimeError("no window was shown:\n" + output)
 
     def _find_window(self):
         if self._process.poll() is not None:
