@@ -105,6 +105,17 @@ class Launch(WindowCase):
                 app = self.launch(*args)
                 self.assertEqual(app.geometry()[2:], expected)
 
+    def test_the_header_controls_stay_with_the_content_column_of_a_wide_window(self):
+        app = self.launch("--size", "1200x700")
+        shown = app.settled()
+        dark = [x for y in range(16, 48) for x in range(shown.width)
+                if sum(shown.pixel(x, y)) < 300]  # the title and the menu button's icon
+        self.assertTrue(dark)
+        # The column is 600 pixels wide, in the middle: from 300 to 900.
+        self.assertGreaterEqual(min(dark), 300)
+        self.assertLessEqual(max(dark), 900)
+        self.assertGreater(max(dark), 840, "the menu button at the column's right end")
+
     def test_an_idle_window_draws_nothing_until_input_arrives(self):
         app = self.launch()
         app.settled()
