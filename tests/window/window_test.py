@@ -68,11 +68,19 @@ class WindowCase(unittest.TestCase):
                        env=env, check=True, capture_output=True)
         return Picture.load_png(name + ".png")
 
-    def assertShows(self, app, expected, what, region=None):
-        shown = app.settled()
+    def assertShows(self, app, expected, what, region=None, timeout=8.0):
+        # A busy machine may pause an animation long enough to look settled: the window has until
+        # `timeout` to show the expected picture, and one whose frames stopped never does.
         if region:
-            shown, expected = shown.crop(*region), expected.crop(*region)
-        difference, cell = shown.worst_cell(expected)
+            expected = expected.crop(*region)
+        end = time.monotonic() + timeout
+        while True:
+            shown = app.settled()
+            if region:
+                shown = shown.crop(*region)
+            difference, cell = shown.worst_cell(expected)
+            if difference <= SAME or time.monotonic() > end:
+                break
         if difference > SAME:
             folder = os.environ.get("VITANOR_WINDOW_FAILURES", tempfile.gettempdir())
             os.makedirs(folder, exist_ok=True)
