@@ -17,6 +17,9 @@ packages=(
   fonts-noto-core python3-fonttools librsvg2-bin
   # the Debian package (scripts/package.sh) and the checks of its desktop entry and metadata
   dpkg-dev appstream desktop-file-utils
+  # for the tests of the real window: an X server of their own, real input, and the X libraries
+  # they read the window's pixels and frames with
+  xvfb xdotool libx11-6 libxdamage1
 )
 # "setup.sh web": also the web build's compiler, the unpacker of Debian's source packages its
 # libraries build from, and the browser its tests drive.

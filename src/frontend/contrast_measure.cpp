@@ -68,6 +68,14 @@ std::optional<QRect> drawnRect(const QQuickItem& item, const QImage& image) {
     return cut.isEmpty() ? std::nullopt : std::optional<QRect>(cut);
 }
 
+// The rectangle of `item` in the window's pixels, as if nothing clipped it.
+QRect wholeRect(const QQuickItem& item, const QImage& image) {
+    const QRectF rect = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+    const qreal ratio = image.devicePixelRatio();
+    return QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio)
+        .toAlignedRect();
+}
+
 double effectiveOpacity(const QQuickItem& item) {
     double opacity = 1;
     for (const QQuickItem* at = &item; at != nullptr; at = at->parentItem()) {
@@ -260,7 +268,10 @@ std::vector<ContrastFinding> measureContrast(QQuickWindow& window, SceneView& vi
             if (controlElement(object) != control || !control->enabled() || item == nullptr) {
                 continue;
             }
-            if (auto box = drawnRect(*item, shown)) {
+            // A control cut by the edge of a scrolling list shows an edge that is not its
+            // boundary; the list's other rows, of the same look, are measured whole.
+            auto box = drawnRect(*item, shown);
+            if (box && *box == wholeRect(*item, shown)) {
                 const int reach = boundaryReach;
                 controls.push_back(
                     {&object, box->adjusted(-reach, -reach, reach, reach) & shown.rect()});

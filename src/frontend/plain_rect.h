@@ -6,7 +6,7 @@
 namespace frontend {
 
 // A rounded rectangle of one colour, with an optional edge along its inside: an image without a
-// picture, an image's shadow, the status strip, the pressed look. Qt Quick's own rectangle, made
+// picture, an image's shadow, the pressed look. Qt Quick's own rectangle, made
 // without the QML engine, so that the first frame waits neither for the engine nor for its import
 // of Qt Quick; it is smoothed only where it has corners to round.
 class PlainRect final : public QQuickRectangle {

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QScreen>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -78,15 +79,28 @@ int screenshot(AppWindow& appWindow, const launch::Options& options,
     return scriptRan && saved ? 0 : 1;
 }
 
+// The size asked for with --size; else the phone screen's, made smaller where the screen's free
+// area is smaller (a high scale on a small screen) so that the whole window is on screen. A
+// picture is always of the phone screen's size.
+QSize windowSize(const launch::Options& options) {
+    if (options.size) {
+        return QSize(options.size->width, options.size->height);
+    }
+    ui::Size available{};
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen != nullptr && !options.screenshot) {
+        const QSize area = screen->availableSize();
+        available = {static_cast<float>(area.width()), static_cast<float>(area.height())};
+    }
+    const ui::Size size = launch::fitWindow(launch::phoneScreenSize, available);
+    return QSize(static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
 // The window's life, from the scene's load to the window's end.
 int show(const launch::Options& options, launch::PlatformServices& services,
          const ui::ComponentRegistry& registry, const host::ScriptRunner& runScript) {
     BundledFonts fonts(services.resources().root() / "fonts");
-    AppWindow appWindow(services, registry,
-                        options.size ? QSize(options.size->width, options.size->height)
-                                     : QSize(static_cast<int>(launch::phoneScreenSize.width),
-                                             static_cast<int>(launch::phoneScreenSize.height)),
-                        &fonts);
+    AppWindow appWindow(services, registry, windowSize(options), &fonts);
     if (options.screenshot) {
         return screenshot(appWindow, options, runScript);
     }
@@ -107,11 +121,35 @@ int show(const launch::Options& options, launch::PlatformServices& services,
     return QGuiApplication::exec();
 }
 
+// Qt ends the program with an abort when its platform finds no display server; say so in a
+// line instead. Only the two platforms that need a server are checked: any other that is asked
+// for (offscreen, a framebuffer) is left to Qt.
+bool displayMissing() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (platform.isEmpty()) {
+        return !x11 && !wayland;
+    }
+    if (platform.startsWith("xcb")) {
+        return !x11;
+    }
+    if (platform.startsWith("wayland")) {
+        return !wayland;
+    }
+    return false;
+}
+
 } // namespace
 
 int runWindowed(const launch::Options& options, launch::PlatformServices& services,
                 const ui::ComponentRegistry& registry, const host::ScriptRunner& runScript) {
     prepareQt(options);
+    if (displayMissing()) {
+        std::cerr << "vitanor: ekran tapılmadı, --headless və --screenshot ekransız işləyir / no "
+                     "display found; --headless and --screenshot work without one\n";
+        return 1;
+    }
     useOwnFontConfiguration(services.resources().root() / "fonts");
     int argc = 1;
     char name[] = "vitanor";

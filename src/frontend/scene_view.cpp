@@ -105,13 +105,6 @@ void SceneView::setScene(ui::Scene* scene) {
     requestFrame();
 }
 
-void SceneView::setSystemBars(const SystemBarsLook& look) {
-    m_bars = look;
-    layoutLayers();
-    updateViewport();
-    requestFrame();
-}
-
 std::optional<QPointF> SceneView::centreOf(const ui::SceneObject& object) const {
     const QQuickItem* item = m_mirror.itemOf(object.id());
     if (item == nullptr || !item->isVisible() || !object.activeInHierarchy()) {
@@ -136,7 +129,6 @@ void SceneView::runFrame(double seconds) {
         return; // the frame replaced the scene
     }
     m_focusFollower.follow(*m_scene);
-    updateStrip();
     m_popup.layout();
     m_mirror.sync(*m_scene);
     if (m_frameListener) {
@@ -146,7 +138,6 @@ void SceneView::runFrame(double seconds) {
 
 void SceneView::onAfterAnimating() {
     if (m_scene == nullptr) {
-        updateStrip();
         return;
     }
     const qint64 now = m_clock.elapsed();
@@ -155,11 +146,12 @@ void SceneView::onAfterAnimating() {
     const std::uint64_t before = m_scene->revision();
     const ui::Scene* shown = m_scene;
     runFrame(seconds);
-    // Frames go on while the scene changes by itself (animations, gliding content) or a routine
-    // waits; then they stop until input or a request arrives.
-    const bool moving =
-        m_scene != nullptr && (m_scene != shown || m_scene->revision() != before ||
-                               m_scene->waitingRoutines() > 0 || (m_press && m_press->dragging));
+    // Frames go on while the scene has work of its own (animations, gliding content, waiting
+    // routines), even when this frame changed nothing: after an idle spell a frame runs with no
+    // time, and an animation that started before it, at the scene's load or in an input event,
+    // moves only at the frames after it. Then they stop until input or a request arrives.
+    const bool moving = m_scene != nullptr && (m_scene != shown || m_scene->revision() != before ||
+                                               m_scene->moving() || (m_press && m_press->dragging));
     m_lastFrame = moving ? now : -1;
     if (moving) {
         requestFrame();
@@ -184,30 +176,8 @@ void SceneView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
     requestFrame();
 }
 
-bool SceneView::stripShown() const {
-    return !m_bars.fullScreen && m_bars.statusBarVisible;
-}
-
-// Brought up to date at frames, and made at the first that shows it, so that neither making the
-// view nor loading a scene waits for the strip's look to compile.
-void SceneView::updateStrip() {
-    const bool shown = stripShown();
-    if (m_strip == nullptr) {
-        m_strip = shown ? m_visuals->make(Look::PlainRect, *this) : nullptr;
-        if (m_strip == nullptr) {
-            return;
-        }
-        m_strip->setZ(1);
-    }
-    m_strip->setVisible(shown);
-    m_strip->setSize({width(), statusStripHeight});
-    m_strip->setProperty("color", QColor::fromRgba(m_bars.statusBarColor));
-}
-
 void SceneView::layoutLayers() {
-    const qreal top = stripShown() ? statusStripHeight : 0;
-    m_sceneLayer->setPosition({0, top});
-    m_sceneLayer->setSize({width(), std::max<qreal>(0, height() - top)});
+    m_sceneLayer->setSize(size());
     m_popupLayer->setSize(size());
 }
 

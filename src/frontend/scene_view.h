@@ -1,6 +1,11 @@
 #pragma once
 
-#include "frontend/desktop_system_bars.h"
+// clang-format off
+// First: moc reads the standard headers on its own and cannot parse <compare> (which the UI
+// layer's headers include) unless <string> came before it.
+#include <string>
+// clang-format on
+
 #include "frontend/dropdown_popup.h"
 #include "frontend/scene_mirror.h"
 #include "frontend/visuals.h"
@@ -26,16 +31,14 @@ namespace frontend {
 class PictureProvider;
 class QtTextMetrics;
 
-// The window's content: the status strip on top, the scene below it, the open dropdown list
-// above everything. It drives the scene's clock from the window's frames (only while something
-// moves, so an idle window costs nothing) and turns mouse, touch, wheel and keyboard input into
-// the UI layer's user actions. It holds no logic of the system.
+// The window's content: the scene, and the open dropdown list above it. It drives the scene's clock
+// from the window's frames (only while something moves, so an idle window costs nothing) and turns
+// mouse, touch, wheel and keyboard input into the UI layer's user actions. It holds no logic of the
+// system.
 class SceneView final : public QQuickItem, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
-    // Logical pixels of the status strip.
-    static constexpr qreal statusStripHeight = 24;
     // The least extent of what a finger can hit, in logical pixels.
     static constexpr qreal touchTarget = 48;
 
@@ -48,14 +51,12 @@ public:
     // Shows `scene` (nullptr for none); the view does not own it.
     void setScene(ui::Scene* scene);
     ui::Scene* scene() const { return m_scene; }
-    // Shows the system bars' look (the status strip).
-    void setSystemBars(const SystemBarsLook& look);
 
     // The text metrics the scene's layout measures with. Scenes are laid out in logical pixels,
     // so a larger window shows more and a high-density screen shows the same at more device
     // pixels.
     QtTextMetrics& textMetrics() { return m_metrics; }
-    // The item that holds the scene's items (below the status strip).
+    // The item that holds the scene's items.
     QQuickItem& sceneLayer() { return *m_sceneLayer; }
     // The mirror of the scene, for finding the item of an object.
     const SceneMirror& mirror() const { return m_mirror; }
@@ -100,8 +101,6 @@ private:
 
     void onAfterAnimating();
     void layoutLayers();
-    bool stripShown() const;
-    void updateStrip();
     void updateViewport();
     QPointF toLayer(QPointF viewPoint) const;
     ui::SceneObject* controlAt(QPointF viewPoint) const;
@@ -117,9 +116,7 @@ private:
 
     ui::Scene* m_scene = nullptr;
     QtTextMetrics& m_metrics;
-    SystemBarsLook m_bars;
     QQuickItem* m_sceneLayer;
-    QQuickItem* m_strip = nullptr;
     QQuickItem* m_popupLayer;
     std::unique_ptr<Visuals> m_visuals;
     SceneMirror m_mirror;

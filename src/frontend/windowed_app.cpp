@@ -18,8 +18,7 @@ void reportError(const std::string& message) {
 
 WindowedApp::WindowedApp(const ui::ComponentRegistry& registry, launch::PlatformServices& services,
                          SceneView& view)
-    : m_view(view), m_systemBars([&view](const SystemBarsLook& look) { view.setSystemBars(look); }),
-      m_scenes(registry, services, m_systemBars, view.textMetrics(), reportError) {
+    : m_view(view), m_scenes(registry, services, m_systemBars, view.textMetrics(), reportError) {
     m_scenes.present(this);
 }
 

@@ -55,6 +55,10 @@ bool Animator::isPlaying(const std::string& name) const {
                        [&](const Playback& p) { return clips_[p.clip].name == name; });
 }
 
+bool Animator::busy(bool shown) const {
+    return shown && (!wasShown_ || !playing_.empty() || !finished_.empty() || seen_ != flags_);
+}
+
 std::vector<std::size_t> Animator::step(float dt, bool shown) {
     if (!shown) {
         wasShown_ = false;

@@ -80,6 +80,11 @@ public:
     const std::vector<AnimationClip>& clips() const { return clips_; }
     // True while clip `name` plays forwards or back.
     bool isPlaying(const std::string& name) const;
+    // True while the next frame has something to do when the object is `shown`: a clip plays,
+    // a clip cut short waits for its end calls, a flag's change or the object's showing is still
+    // to be taken up. A frame that moves nothing on screen (a clip's first, from its resting
+    // values) is then still not the last.
+    bool busy(bool shown) const;
 
     // One frame of `dt` seconds, called by the scene with whether the object is shown (a hidden
     // animator stands still). Writes the object's animation overlay; returns the indices of the

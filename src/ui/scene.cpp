@@ -374,6 +374,23 @@ void Scene::frame(double dt) {
     layoutChanged();
 }
 
+bool Scene::moving() const {
+    if (routines_.waitingCount() > 0) {
+        return true;
+    }
+    return std::any_of(objects_.begin(), objects_.end(), [](const auto& entry) {
+        const SceneObject& object = *entry.second;
+        const Animator* animator = object.animator();
+        const ScrollView* view = object.scrollView();
+        if (animator == nullptr && view == nullptr) {
+            return false;
+        }
+        const bool shown = object.activeInHierarchy();
+        return (animator != nullptr && animator->busy(shown)) ||
+               (view != nullptr && shown && view->gliding());
+    });
+}
+
 void Scene::stepAnimators(float dt) {
     std::vector<ObjectId> animated;
     for (const auto& [id, object] : objects_) {

@@ -97,6 +97,10 @@ public:
     // starts newly shown components, resumes due routines, steps animators (running the end
     // calls of clips that finish), steps scroll views, then lays out what changed.
     void advance(double seconds);
+    // True while the scene has work for its next frames without any input: a shown animator
+    // is busy, a shown scroll view glides or a routine waits. A front end keeps its frames
+    // coming while so, whether or not the last frame changed anything.
+    bool moving() const;
     // The scene clock, in seconds since the scene was made.
     double now() const { return now_; }
     // The number of frames run.

@@ -177,6 +177,18 @@ void ScrollView::wheel(float dx, float dy) {
     moveContentTo(p);
 }
 
+bool ScrollView::gliding() const {
+    if (content_.get() == nullptr || dragging_) {
+        return false;
+    }
+    const Rect r = range();
+    const Vec2 p = position();
+    const bool beyondX = horizontal_ && (p.x < r.x || p.x > r.x + r.width);
+    const bool beyondY = vertical_ && (p.y < r.y || p.y > r.y + r.height);
+    return beyondX || beyondY || (horizontal_ && velocity_.x != 0) ||
+           (vertical_ && velocity_.y != 0);
+}
+
 void ScrollView::step(float dt) {
     if (content_.get() == nullptr || dt <= 0) {
         return;

@@ -61,6 +61,8 @@ public:
     // ("scroll-indicator-width", "scroll-indicator-inset", "scroll-indicator-min"); none when the
     // view is switched off or the palette gives the indicator no width.
     std::optional<Rect> shownIndicator() const;
+    // True while the content moves by itself: it glides, or springs back from beyond an edge.
+    bool gliding() const;
     // One frame of `dt` seconds: glide, spring back.
     void step(float dt);
 

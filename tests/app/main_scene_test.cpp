@@ -108,7 +108,7 @@ TEST_F(MainScene, AThemeIsStoredFromTheSettingsScreenAndAppliedEverywhere) {
     click("ThemeSwatch3");
     EXPECT_EQ(store_.getInt("SelectedTheme"), 3);
     EXPECT_EQ(imagesNotInTheme(3), std::vector<std::string>{});
-    EXPECT_EQ(object("Header").image()->color(), (ui::Color{156, 39, 176, 120}));
+    EXPECT_EQ(object("HeaderBand").image()->color(), (ui::Color{156, 39, 176, 120}));
 
     // From another screen the colours change and the store stays.
     click("BackButton");

@@ -285,16 +285,16 @@ TEST_F(WindowTest, TheLayoutFollowsTheWindowsSize) {
     EXPECT_EQ(object("Root").layoutRect().height, 700);
 }
 
-TEST_F(WindowTest, TheStatusBarIsAStripOfTheAskedColourAboveTheScene) {
+TEST_F(WindowTest, ADesktopDrawsNoSystemBarsWhateverTheSceneAsks) {
     const QPoint back = centre("Back");
+    const QColor top = pixel(QPoint(200, 4));
     frontend::DesktopSystemBars& bars = main->app().systemBars();
-    bars.setStatusBarColor(0xFF112233);
-    bars.showStatusBar();
-    EXPECT_NE(pixel(QPoint(200, 4)), QColor(0x11, 0x22, 0x33)) << "full screen until left";
     bars.leaveFullScreen();
-    EXPECT_EQ(pixel(QPoint(200, 4)), QColor(0x11, 0x22, 0x33));
-    EXPECT_EQ(centre("Back"), back + QPoint(0, int(frontend::SceneView::statusStripHeight)))
-        << "the scene sits below the strip";
+    bars.showStatusBar();
+    bars.setStatusBarColor(0xFF112233);
+    bars.showNavigationBar();
+    EXPECT_EQ(pixel(QPoint(200, 4)), top);
+    EXPECT_EQ(centre("Back"), back) << "the scene keeps the whole window";
 }
 
 TEST_F(WindowTest, TabMovesTheFocusAndEnterPressesTheFocusedControl) {

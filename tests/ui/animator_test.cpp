@@ -1,5 +1,7 @@
 #include "test_world.h"
 
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace ui::test {
@@ -141,6 +143,53 @@ TEST_F(Animation, AHiddenAnimatorWaitsAndAShownClipCanHideItsObject) {
     scene.advance(0.3);
     EXPECT_FALSE(menu.activeSelf());
     EXPECT_EQ(menu.overlay().offset.x, -300.0f);
+}
+
+// A front end stops asking for frames once the scene is at rest; it must not stop while a clip
+// is under way just because a frame moved nothing on screen.
+TEST_F(Animation, TheSceneIsMovingUntilItsClipsEndEvenThroughFramesThatChangeNothing) {
+    AnimationClip close; // starts from the resting values, as a closing menu does
+    close.name = "close";
+    close.whenFlag = FlagTrigger{"closing", true};
+    close.duration = 0.2f;
+    close.opacity = Track{1, 0};
+    close.hideAtEnd = true;
+    auto& menu = world.add("menu");
+    auto& menuAnimator = menu.addElement<Animator>();
+    menuAnimator.addClip(close);
+    scene.advance(0.1);
+    ASSERT_FALSE(scene.moving());
+
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        // The flag set at the scene's load, whose own frame starts the clip before any window
+        // frame; the window's first frame, with no time, then changes nothing.
+        {"a clip started at load",
+         [&] {
+             animator.setBool("openAnim", true);
+             scene.advance(0);
+         }},
+        {"a clip whose first frame changes nothing",
+         [&] { scene.runEvent([&] { menuAnimator.setBool("closing", true); }); }},
+    };
+    for (const Case& c : cases) {
+        c.start();
+        const std::uint64_t before = scene.revision();
+        scene.advance(0);
+        EXPECT_EQ(scene.revision(), before) << c.what;
+        EXPECT_TRUE(scene.moving()) << c.what;
+        scene.advance(0.6);
+        EXPECT_FALSE(scene.moving()) << c.what;
+    }
+    EXPECT_FALSE(menu.activeSelf());
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"Ping"}));
+
+    menuAnimator.setBool("closing", false);
+    menuAnimator.setBool("closing", true);
+    EXPECT_FALSE(scene.moving()) << "a hidden animator stands still";
 }
 
 TEST(Easing, EveryCurveRunsFromZeroToOneAndIsSymmetricWhereItShouldBe) {

@@ -75,11 +75,14 @@ TEST_F(Scrolling, DraggingWithinRangeFollowsThePointerAndGlidesAfterRelease) {
         scene.advance(1.0 / 60);
     }
     EXPECT_EQ(position(), 100.0f);
+    EXPECT_FALSE(scene.moving()) << "held content moves with the pointer only";
     endDrag(view);
+    EXPECT_TRUE(scene.moving());
     scene.advance(0.2);
     EXPECT_GT(position(), 100.0f);
     scene.advance(5);
     EXPECT_LE(position(), 400.0f);
+    EXPECT_FALSE(scene.moving()) << "the glide has ended";
     EXPECT_FALSE(drag(view, 0, 10)); // not held any more
 }
 
