@@ -362,6 +362,11 @@ Result<void> KeyValueStore::setInt(std::string_view key, std::int32_t value) {
 
 Result<void>
 KeyValueStore::setInts(std::initializer_list<std::pair<std::string_view, std::int32_t>> values) {
+    return setInts(std::span(values.begin(), values.size()));
+}
+
+Result<void>
+KeyValueStore::setInts(std::span<const std::pair<std::string_view, std::int32_t>> values) {
     for (const auto& entry : values) {
         if (!isValidKey(entry.first)) {
             // Appended piece by piece: GCC 12 at -O3 takes a chain of operator+ for overlapping

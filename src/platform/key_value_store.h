@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,7 @@ public:
     // Stores every pair in one write, so that the file holds all of them or none; fails as setInt
     // does, writing nothing when any key is invalid.
     Result<void> setInts(std::initializer_list<std::pair<std::string_view, std::int32_t>> values);
+    Result<void> setInts(std::span<const std::pair<std::string_view, std::int32_t>> values);
 
     // Whether `key` is a valid key.
     static bool isValidKey(std::string_view key);
