@@ -230,14 +230,15 @@ public:
         : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         const auto giveUp = std::chrono::steady_clock::now() + lockPatience;
         while (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() >= giveUp) {
+            if (errno == EINTR)
+                continue;
+            if (errno != EWOULDBLOCK)
+                return;
+            if (std::chrono::steady_clock::now() >= giveUp) {
                 m_busy = true;
                 return;
             }
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return;
-            if (errno == EWOULDBLOCK)
-                std::this_thread::sleep_for(lockRetry);
+            std::this_thread::sleep_for(lockRetry);
         }
     }
     ~FolderLock() {
