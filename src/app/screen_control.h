@@ -16,6 +16,7 @@
 #include "ui/routine.h"
 #include "ui/text_label.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <pugixml.hpp>
@@ -94,6 +95,10 @@ public:
     // The outcome of the last save of the appearance settings: a failure means that the choice on
     // the screen was not kept, and says why.
     platform::Result<void> lastSettingsSave;
+    // The night flag (1 or 0), theme and pattern as this controller last read them from the store
+    // or stored them: a save writes only those that differ, so that a choice another instance
+    // stored since is not overwritten by this one's stale copy.
+    std::array<std::int32_t, 3> storedSettings{};
     ui::RefTo<ui::Image> BGColor;
     ui::RefTo<ui::InputField> inputFieldTheme;
     ui::RefTo<ui::InputField> inputFieldPattern;

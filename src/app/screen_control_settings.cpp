@@ -7,7 +7,10 @@
 #include "ui/scene.h"
 #include "ui/stop.h"
 
+#include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -16,6 +19,8 @@ namespace {
 constexpr std::string_view nightKey = "isNightTheme";
 constexpr std::string_view themeKey = "SelectedTheme";
 constexpr std::string_view patternKey = "SelectedPattern";
+// In the order they are written.
+constexpr std::array settingKeys{nightKey, themeKey, patternKey};
 
 constexpr ui::Color dayBackground{255, 255, 255, 255};
 constexpr ui::Color nightBackground{47, 54, 64, 255};
@@ -51,6 +56,7 @@ void ScreenControl::loadSettings() {
     isNightTheme = store.getInt(nightKey) != 0;
     SelectedTheme = store.getInt(themeKey);
     SelectedPattern = store.getInt(patternKey);
+    storedSettings = {isNightTheme ? 1 : 0, SelectedTheme, SelectedPattern};
     if (auto* dayNight = DayNightToggle.get(); dayNight != nullptr && dayNight->toggle()) {
         dayNight->toggle()->setIsOn(isNightTheme);
     }
@@ -104,9 +110,17 @@ void ScreenControl::saveSettings() {
     }
     // A failed write leaves the previous file whole and the choice applied for this run only;
     // the settings screen says so until a later choice is stored, and lastSettingsSave says why.
-    lastSettingsSave = scene().environment().store.setInts({{nightKey, isNightTheme ? 1 : 0},
-                                                            {themeKey, SelectedTheme},
-                                                            {patternKey, SelectedPattern}});
+    const std::array<std::int32_t, 3> current{isNightTheme ? 1 : 0, SelectedTheme, SelectedPattern};
+    std::vector<std::pair<std::string_view, std::int32_t>> changed;
+    for (std::size_t i = 0; i < current.size(); ++i) {
+        if (current[i] != storedSettings[i]) {
+            changed.emplace_back(settingKeys[i], current[i]);
+        }
+    }
+    lastSettingsSave = scene().environment().store.setInts(changed);
+    if (lastSettingsSave) {
+        storedSettings = current;
+    }
     if (auto* note = settingsNotSavedNote.get()) {
         note->setActive(!lastSettingsSave);
     }

@@ -3,7 +3,9 @@
 #include "ui/utf8.h"
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
+#include <unordered_set>
 
 namespace calculators {
 namespace {
@@ -42,12 +44,17 @@ char32_t foldLetter(char32_t ch) {
     return asciiPunctuation ? U' ' : ch;
 }
 
+// The words of a query, each once and in their order: a repeated word asks nothing more, and a
+// long pasted query may repeat one thousands of times.
 std::vector<std::string> wordsOf(const std::string& folded) {
     std::vector<std::string> words;
+    std::unordered_set<std::string_view> seen;
     std::size_t start = 0;
     while ((start = folded.find_first_not_of(' ', start)) != std::string::npos) {
         const std::size_t end = std::min(folded.find(' ', start), folded.size());
-        words.push_back(folded.substr(start, end - start));
+        if (seen.insert(std::string_view(folded).substr(start, end - start)).second) {
+            words.push_back(folded.substr(start, end - start));
+        }
         start = end;
     }
     return words;

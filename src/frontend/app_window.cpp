@@ -7,6 +7,7 @@
 #include "launch/platform_services.h"
 
 #include <QIcon>
+#include <QSGRendererInterface>
 
 namespace frontend {
 
@@ -70,6 +71,11 @@ QQmlEngine& AppWindow::engine() {
 AppWindow::~AppWindow() {
     m_app.reset();
     m_view.reset();
+    // The software renderer deletes the textures of pictures let go only when it next syncs the
+    // scene; one more, empty, frame lets them go before the window does.
+    if (m_window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        m_window->grabWindow();
+    }
     m_window.reset();
 }
 

@@ -361,10 +361,8 @@ void SceneMirror::applyStretchedPicture(const ui::Image& image, Entry& entry, Pi
     // renderer copies the picture instead of filling its rectangle span by span on a pool of
     // threads. Scaled by the screen's density, filtering still shows.
     item.setSmooth(ratio != 1.0 || QSizeF(pixels) != entry.item->size());
-    // At a density other than 1 the picture is fetched at that density again and shrunk when
-    // drawn, as the QML Image that drew it before did with such a source size, so that the window
-    // looks as it did; drawing it at its device pixels directly would be cheaper but not the same.
-    ShownPicture shown{image.picture().name, image.color(), ratio == 1.0 ? pixels : pixels * ratio};
+    // `pixels` holds the density already: asking for more would cost its square in memory.
+    ShownPicture shown{image.picture().name, image.color(), pixels};
     if (shown != entry.pictureShown) {
         item.setPicture(m_pictures.picture(shown.name, toQColor(shown.tint), shown.pixels));
         entry.pictureShown = std::move(shown);

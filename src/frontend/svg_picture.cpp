@@ -8,6 +8,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -54,6 +55,26 @@ QByteArray runsOf(const QImage& pixels) {
         p = next;
     }
     return runs;
+}
+
+// Whether `runs` are whole and make up exactly `total` pixels, each run at least one.
+bool runsCover(const std::vector<char>& runs, std::size_t total) {
+    std::size_t at = 0;
+    for (std::size_t read = 0; read < runs.size();) {
+        if (runs.size() - read < runHeaderSize) {
+            return false;
+        }
+        const std::size_t skipped = qFromLittleEndian<quint32>(runs.data() + read);
+        const std::size_t shown = qFromLittleEndian<quint32>(runs.data() + read + 4);
+        read += runHeaderSize;
+        if (skipped + shown == 0 || skipped > total - at || shown > total - at - skipped ||
+            shown * 4 > runs.size() - read) {
+            return false;
+        }
+        at += skipped + shown;
+        read += shown * 4;
+    }
+    return at == total;
 }
 
 } // namespace
@@ -108,35 +129,37 @@ QImage readDrawnAhead(const std::filesystem::path& file, QColor tint) {
     if (width == 0 || height == 0 || width > largest || height > largest) {
         return {};
     }
-    std::vector<char> runs(std::size_t(in.size() - headerSize));
+    // Each run covers at least one pixel with 8 bytes of counts and at most 4 of its own.
+    const std::size_t total = std::size_t(width) * height;
+    const qint64 runBytes = in.size() - headerSize;
+    if (runBytes < 0 || std::uint64_t(runBytes) > total * (runHeaderSize + 4)) {
+        return {};
+    }
+    std::vector<char> runs(static_cast<std::size_t>(runBytes));
+    if (in.read(runs.data(), qint64(runs.size())) != qint64(runs.size()) ||
+        !runsCover(runs, total)) {
+        return {};
+    }
+    // Only a file whose runs make up the whole picture has the picture allocated.
     QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
-    if (in.read(runs.data(), qint64(runs.size())) != qint64(runs.size()) || image.isNull() ||
-        image.bytesPerLine() != qsizetype(width) * 4) {
+    if (image.isNull() || image.bytesPerLine() != qsizetype(width) * 4) {
         return {};
     }
     image.fill(Qt::transparent);
     const PixelTint pixelTint(tint);
     auto* pixels = reinterpret_cast<QRgb*>(image.bits());
-    const std::size_t total = std::size_t(width) * height;
     std::size_t at = 0;
     for (std::size_t read = 0; read < runs.size();) {
-        if (runs.size() - read < runHeaderSize) {
-            return {};
-        }
         const std::size_t skipped = qFromLittleEndian<quint32>(runs.data() + read);
         const std::size_t shown = qFromLittleEndian<quint32>(runs.data() + read + 4);
         read += runHeaderSize;
-        if (skipped > total - at || shown > total - at - skipped ||
-            shown * 4 > runs.size() - read) {
-            return {};
-        }
         at += skipped;
         std::memcpy(pixels + at, runs.data() + read, shown * 4);
         pixelTint.apply(pixels + at, qsizetype(shown));
         at += shown;
         read += shown * 4;
     }
-    return at == total ? image : QImage();
+    return image;
 }
 
 } // namespace frontend

@@ -91,6 +91,11 @@ bool Driver::run(std::istream& script) {
                   << " bytes; the script stops there\n";
             return false;
         }
+        // An editor may start the file with a byte-order mark, which is no part of its first line.
+        constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+        if (number == 1 && line.starts_with(byteOrderMark)) {
+            line.erase(0, byteOrderMark.size());
+        }
         ok = runLine(line, number) && ok;
     }
     // A folder opens as a stream, and reading it fails.

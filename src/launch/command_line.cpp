@@ -1,5 +1,6 @@
 #include "launch/command_line.h"
 
+#include "launch/screen_size.h"
 #include "platform/char_conv.h"
 
 #include <charconv>
@@ -63,13 +64,24 @@ const std::map<std::string, Setter>& valueOptions() {
     static const std::map<std::string, Setter> table = {
         {"--scene", [](Options& o, const std::string& v) { o.scene = v; }},
         {"--locale", [](Options& o, const std::string& v) { o.locale = v; }},
-        {"--store", [](Options& o, const std::string& v) { o.store = v; }},
+        {"--store",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) {
+                 throw Refused{"--store needs a file name"};
+             }
+             o.store = v;
+         }},
         {"--resources", [](Options& o, const std::string& v) { o.resources = v; }},
         {"--script", [](Options& o, const std::string& v) { o.script = v; }},
         {"--screenshot", [](Options& o, const std::string& v) { o.screenshot = v; }},
         {"--after",
          [](Options& o, const std::string& v) {
              o.screenshotAfterSeconds = readPositiveDecimal("--after", v, true);
+             if (*o.screenshotAfterSeconds > longestScreenshotAfterSeconds) {
+                 throw Refused{"--after takes at most " +
+                               std::to_string(int(longestScreenshotAfterSeconds)) +
+                               " seconds (an hour of scene time), not '" + v + "'"};
+             }
          }},
         {"--size", [](Options& o, const std::string& v) { o.size = readSize(v); }},
         {"--scale",
@@ -97,13 +109,15 @@ void checkCombination(const Options& options) {
     if (!options.headless && options.script && !options.screenshot) {
         throw Refused{"--script runs with --headless or --screenshot"};
     }
-    if (options.size) {
-        const double scale = options.scale.value_or(1);
-        if (options.size->width * scale > largestWindowSide ||
-            options.size->height * scale > largestWindowSide) {
-            throw Refused{"--size times --scale gives at most " +
-                          std::to_string(largestWindowSide) + " pixels a side"};
-        }
+    // Without --size the window opens at the phone screen's size.
+    const double width = options.size ? options.size->width : double(phoneScreenSize.width);
+    const double height = options.size ? options.size->height : double(phoneScreenSize.height);
+    const double scale = options.scale.value_or(1);
+    if (width * scale > largestWindowSide || height * scale > largestWindowSide) {
+        throw Refused{"--size (else " + std::to_string(int(phoneScreenSize.width)) + "x" +
+                      std::to_string(int(phoneScreenSize.height)) +
+                      ") times --scale gives at most " + std::to_string(largestWindowSide) +
+                      " pixels a side"};
     }
 }
 

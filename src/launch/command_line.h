@@ -10,8 +10,10 @@ namespace launch {
 
 // Long enough for the screens' opening animation (0.25 s) to end before a screenshot is taken.
 inline constexpr double defaultScreenshotAfterSeconds = 0.3;
-// The largest side of a window, in device pixels (--size times --scale), that the software
-// renderer can hold as one picture.
+// The longest --after: an hour of scene time, as a script's wait, which runs frame by frame.
+inline constexpr double longestScreenshotAfterSeconds = 3600;
+// The largest side of a window, in device pixels (--size, else the phone screen, times --scale),
+// that the software renderer can hold as one picture.
 inline constexpr int largestWindowSide = 16384;
 
 // Window size in logical pixels, as given by --size WxH.

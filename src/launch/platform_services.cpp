@@ -16,11 +16,19 @@ PlatformServices::fromOptions(const Options& options,
         }
         numberFormat = std::move(*format);
     }
-    const std::filesystem::path resources =
-        options.resources.value_or(executableFolder / "resources");
+    // Absolute, so that the paths made from it (the fonts' configuration file among them) hold
+    // wherever they are read from.
     std::error_code error;
-    if (!std::filesystem::is_directory(resources, error)) {
-        return platform::Error{"no resource folder at " + resources.string()};
+    const std::filesystem::path resources = std::filesystem::absolute(
+        options.resources.value_or(executableFolder / "resources"), error);
+    if (error || !std::filesystem::is_directory(resources, error)) {
+        return platform::Error{"no resource folder at " +
+                               options.resources.value_or(executableFolder / "resources").string()};
+    }
+    std::filesystem::directory_iterator listing(resources, error);
+    if (error) {
+        return platform::Error{"the resource folder " + resources.string() + " cannot be read (" +
+                               error.message() + ")"};
     }
     const auto store = options.store ? options.store : platform::KeyValueStore::defaultPath();
     if (!store) {

@@ -6,12 +6,14 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -213,14 +215,30 @@ bool syncFolder(const std::filesystem::path& folder) {
     return ::close(fd) == 0 && synced;
 }
 
+// How long a save waits for another process's lock on the folder before it fails: a save runs
+// on a click, and a writer holds the lock for milliseconds.
+constexpr std::chrono::milliseconds lockPatience{1500};
+constexpr std::chrono::milliseconds lockRetry{10};
+
 // Holds an exclusive advisory lock on a folder, which every save of a file in it takes, so that
 // two running instances never both merge their change into the same old values. Where the folder
-// cannot be locked (a file system without locks), the save goes on without the lock.
+// cannot be locked (a file system without locks), the save goes on without the lock; where another
+// process holds the lock longer than lockPatience, held() is false.
 class FolderLock {
 public:
     explicit FolderLock(const std::filesystem::path& folder)
         : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        const auto giveUp = std::chrono::steady_clock::now() + lockPatience;
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno != EWOULDBLOCK)
+                return;
+            if (std::chrono::steady_clock::now() >= giveUp) {
+                m_busy = true;
+                return;
+            }
+            std::this_thread::sleep_for(lockRetry);
         }
     }
     ~FolderLock() {
@@ -230,8 +248,12 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    // False when another process kept the folder locked too long.
+    bool held() const { return !m_busy; }
+
 private:
     int m_fd;
+    bool m_busy = false;
 };
 
 // Removes the temporary files of writers killed part-way; called under the lock, when no other
@@ -362,6 +384,11 @@ Result<void> KeyValueStore::setInt(std::string_view key, std::int32_t value) {
 
 Result<void>
 KeyValueStore::setInts(std::initializer_list<std::pair<std::string_view, std::int32_t>> values) {
+    return setInts(std::span(values.begin(), values.size()));
+}
+
+Result<void>
+KeyValueStore::setInts(std::span<const std::pair<std::string_view, std::int32_t>> values) {
     for (const auto& entry : values) {
         if (!isValidKey(entry.first)) {
             // Appended piece by piece: GCC 12 at -O3 takes a chain of operator+ for overlapping
@@ -381,6 +408,11 @@ KeyValueStore::setInts(std::initializer_list<std::pair<std::string_view, std::in
                      file.string()};
     }
     const FolderLock lock(folder);
+    if (!lock.held()) {
+        return Error{"the settings could not be saved: another program keeps the folder " +
+                         folder.string() + " locked",
+                     file.string()};
+    }
     // Another instance may have saved since this one read the file: only these keys change.
     Examined found = examine(file);
     switch (found.state) {
@@ -399,7 +431,10 @@ KeyValueStore::setInts(std::initializer_list<std::pair<std::string_view, std::in
         found.values[std::string(key)] = value;
     }
     bool replaced = false;
-    Result<void> written = writeFileAtomically(file, serialize(found.values), replaced);
+    const std::string contents = serialize(found.values);
+    Result<void> written = writeFileAtomically(file, contents, replaced);
+    if (written && m_keeper)
+        written = m_keeper(contents);
     if (replaced)
         m_values = std::move(found.values);
     return written;

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,7 +21,8 @@ namespace platform {
 // Each write goes to a temporary file NAME.tmp-XXXXXX in the same folder, which is synced and
 // renamed over the old file, and the folder is synced, so the file always holds either the old or
 // the new values. A write holds an advisory lock on the folder, reads the file again and changes
-// only its own key, so that two running instances do not undo each other's changes; it also
+// only its own key, so that two running instances do not undo each other's changes (it waits at
+// most 1.5 s for another holder of the lock, then fails); it also
 // removes the temporary files that writers killed part-way left behind. When the path is a
 // symbolic link, the link's target is replaced and the link kept.
 // The file starts with a header carrying a format version, the length and a CRC-32 of the body;
@@ -54,6 +57,12 @@ public:
     // Stores every pair in one write, so that the file holds all of them or none; fails as setInt
     // does, writing nothing when any key is invalid.
     Result<void> setInts(std::initializer_list<std::pair<std::string_view, std::int32_t>> values);
+    Result<void> setInts(std::span<const std::pair<std::string_view, std::int32_t>> values);
+
+    // Where the file is only a working copy of storage kept elsewhere (the browser's), `keeper`
+    // is handed the file's new contents after every write; when it fails, so does the write.
+    using Keeper = std::function<Result<void>(std::string_view contents)>;
+    void keepWith(Keeper keeper) { m_keeper = std::move(keeper); }
 
     // Whether `key` is a valid key.
     static bool isValidKey(std::string_view key);
@@ -63,6 +72,7 @@ private:
 
     std::filesystem::path m_file;
     std::map<std::string, std::int32_t, std::less<>> m_values;
+    Keeper m_keeper;
 };
 
 } // namespace platform

@@ -95,8 +95,20 @@ bool InputField::type(char32_t ch) {
 
 bool InputField::paste(std::string_view text) {
     bool any = false;
-    for (char32_t ch : decodeUtf8(text)) {
-        any = type(ch) || any;
+    {
+        pasting_ = true;
+        const struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{pasting_};
+        for (char32_t ch : decodeUtf8(text)) {
+            any = type(ch) || any;
+        }
+    }
+    if (any) {
+        showText();
+        changed();
+        onValueChanged_.notify(text_);
     }
     return any;
 }
@@ -150,6 +162,9 @@ void InputField::replace(std::size_t from, std::size_t to, std::u32string_view i
     length_ = length_ - (to - from) + insert.size();
     caret_ = anchor_ = from + insert.size();
     caretByte_ = anchorByte_ = fromByte + inserted.size();
+    if (pasting_) {
+        return;
+    }
     showText();
     changed();
     onValueChanged_.notify(text_);

@@ -76,14 +76,17 @@ public:
 
     // The user typed `ch` at the caret, replacing the selection; false when refused.
     bool type(char32_t ch);
-    // The user typed every character of `text` (UTF-8) in turn; false when all were refused.
+    // The user typed every character of `text` (UTF-8) in turn, each checked by the validators
+    // against the text before it; onValueChanged is notified once, at the end, so that a long paste
+    // costs its listeners one change. False when all were refused.
     bool paste(std::string_view text);
     // The user erased the selection or the character before the caret; false when nothing changed.
     bool deleteBackward();
     // The user erased the selection or the character after the caret; false when nothing changed.
     bool deleteForward();
 
-    // Called with the new text after every typed or erased character and every changing setText.
+    // Called with the new text after every typed or erased character, every paste and every
+    // changing setText.
     Signal<std::string>& onValueChanged() { return onValueChanged_; }
     const Signal<std::string>& onValueChanged() const { return onValueChanged_; }
 
@@ -120,6 +123,9 @@ private:
     std::size_t caretByte_ = 0;
     std::size_t anchorByte_ = 0;
     bool readOnly_ = false;
+    // While a paste types its characters, the label, the revision and the listeners wait for its
+    // end.
+    bool pasting_ = false;
     ContentType contentType_ = ContentType::Standard;
     Ref textComponent_;
     Ref placeholder_;

@@ -6,6 +6,7 @@
 
 #include <emscripten/emscripten.h>
 #include <memory>
+#include <string>
 
 // The functions the page calls (src/web/page/app.js). Objects are addressed by their ids, as the
 // scene description names them; texts are UTF-8.
@@ -26,6 +27,22 @@ web::PageApp* app() {
     return running().app.get();
 }
 
+// clang-format off
+EM_JS(int, keepSettingsOnPage, (const char* contents), {
+    return Module.vitanorSettings.keep(UTF8ToString(contents)) ? 1 : 0;
+});
+// clang-format on
+
+// The settings file lives in the page's memory; it lasts only once the page's storage holds it.
+platform::Result<void> keepSettings(std::string_view contents) {
+    const std::string copy(contents);
+    if (keepSettingsOnPage(copy.c_str()) == 0) {
+        return platform::Error{"the browser's storage did not keep the settings (it is full or "
+                               "turned off)"};
+    }
+    return {};
+}
+
 } // namespace
 
 extern "C" {
@@ -38,6 +55,7 @@ EMSCRIPTEN_KEEPALIVE int vitanor_open(const char* locale, float width, float hei
     p.services = std::make_unique<launch::PlatformServices>(
         platform::NumberFormat::forLocale(locale).value_or(platform::NumberFormat::invariant()),
         "/resources", "/settings/settings");
+    p.services->store().keepWith(keepSettings);
     p.app = std::make_unique<web::PageApp>(p.registry, *p.services);
     return p.app->open("Main", width, height) ? 1 : 0;
 }

@@ -162,6 +162,30 @@ TEST_F(MainScene, ASaveThatFailsSaysSoAndKeepsTheOldFile) {
     EXPECT_EQ(store_.getInt("SelectedTheme"), 7);
 }
 
+// Another instance open on the same file stores its own choices meanwhile; a choice made here
+// must not write back the stale copies of the others that this instance read at its start.
+TEST_F(MainScene, AChoiceKeepsWhatAnotherInstanceStoredSince) {
+    click("SettingsTile");
+    platform::KeyValueStore other(storeFile_);
+    ASSERT_TRUE(other.setInt("SelectedPattern", 5));
+    click("ThemeSwatch3");
+    EXPECT_EQ(platform::KeyValueStore(storeFile_).getInt("SelectedPattern"), 5);
+    EXPECT_EQ(platform::KeyValueStore(storeFile_).getInt("SelectedTheme"), 3);
+
+    // Night mode reapplies theme and pattern, yet stores only the night flag.
+    ASSERT_TRUE(other.setInt("SelectedTheme", 6));
+    click("DayNightToggle");
+    const platform::KeyValueStore reopened(storeFile_);
+    EXPECT_EQ(reopened.getInt("isNightTheme"), 1);
+    EXPECT_EQ(reopened.getInt("SelectedTheme"), 6);
+    EXPECT_EQ(reopened.getInt("SelectedPattern"), 5);
+
+    // A setting changed here again overwrites the other instance's.
+    click("PatternTile2");
+    EXPECT_EQ(platform::KeyValueStore(storeFile_).getInt("SelectedPattern"), 2);
+    EXPECT_EQ(platform::KeyValueStore(storeFile_).getInt("SelectedTheme"), 6);
+}
+
 // The main scene started on a settings file that is not one.
 class MainSceneOnDamagedStore : public MainScene {
 protected:

@@ -32,6 +32,8 @@ const Query queries[] = {
     {"ÇAY", {"Çay xərçəngi", "Qara çay, dəmlənmiş"}},
     {"qara cay", {"Qara çay, dəmlənmiş"}},
     {"cay qara", {"Qara çay, dəmlənmiş"}},
+    {"alma ALMA alma", {"Alma qurusu", "Alma şirəsi", "Alma, qabıqlı", "Qızılalma"}},
+    {"sire alma sire", {"Alma şirəsi"}},
     {"3,25", {"İnək südü, 3,25%"}},
     // Inside words only: the earlier the match, the better.
     {"ek", {"Şəkər", "İnək südü, 3,25%"}},
@@ -74,7 +76,10 @@ struct SearchWorld {
         list->ResultTemplate = row.ref();
         list->ResultContainer = rows->ref();
         list->MaxResults = 3;
-        query->onValueChanged().addListener([this](const std::string& text) { list->Typed(text); });
+        query->onValueChanged().addListener([this](const std::string& text) {
+            ++searches;
+            list->Typed(text);
+        });
         list->setSource(
             [this] {
                 ++asked;
@@ -100,6 +105,7 @@ struct SearchWorld {
     ui::SceneObject* rows = nullptr;
     calculators::NameSearchList* list = nullptr;
     int asked = 0;
+    int searches = 0;
     std::vector<std::string> chosen;
 };
 
@@ -117,6 +123,20 @@ TEST(NameSearchList, ListsTheMatchesAsTypedAndAClickChoosesOne) {
     EXPECT_EQ(search.chosen, std::vector<std::string>{"Alma şirəsi"});
     EXPECT_EQ(search.query->text(), "");
     EXPECT_TRUE(search.shown().empty());
+}
+
+// Pasted text is one change of the query, however long: one search, not one per character.
+TEST(NameSearchList, APasteSearchesOnceAndFindsWhatTypingWould) {
+    SearchWorld search;
+    std::string pasted;
+    for (int i = 0; i < 4000; ++i) {
+        pasted += "a ";
+    }
+    search.world.scene.runEvent([&] { search.query->paste(pasted); });
+    EXPECT_EQ(search.searches, 1);
+    EXPECT_EQ(search.query->text(), pasted);
+    EXPECT_EQ(search.shown(),
+              (std::vector<std::string>{"Alma qurusu", "Alma şirəsi", "Alma, qabıqlı"}));
 }
 
 } // namespace

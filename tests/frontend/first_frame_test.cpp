@@ -205,6 +205,9 @@ TEST(FirstFrame, ADamagedPictureDrawnAheadIsNotRead) {
         {"a run past the picture's end", withNumber(12, 9)},
         {"pixels missing at the end", sound.first(sound.size() - 8)},
         {"a size larger than any screen", withNumber(6, 0x40)},
+        // 16384 x 16384 with no runs: nothing to allocate a gigabyte for.
+        {"a header alone", QByteArray("VPA2\0\x40\0\0\0\x40\0\0", 12)},
+        {"more bytes than the picture's runs can take", sound + QByteArray(sound.size() * 20, 0)},
     };
     for (const auto& c : cases) {
         QFile damaged(QString::fromStdString(file.string()));

@@ -2,6 +2,7 @@
 // events at the controls' positions, with the UI layer's state checked after each, and pixels of
 // the grabbed window that prove what is drawn.
 #include "frontend/app_window.h"
+#include "frontend/picture_item.h"
 #include "frontend/scene_view.h"
 #include "frontend/windowed_app.h"
 #include "launch/platform_services.h"
@@ -16,6 +17,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -388,6 +391,46 @@ TEST_F(WindowTest, AMissingPictureDrawsNothingAndIsReportedOnce) {
     EXPECT_EQ(drawn, QColor(Qt::white));
     EXPECT_NE(error.find("\"nowhere\""), std::string::npos) << error;
     EXPECT_EQ(error.find("nowhere"), error.rfind("nowhere")) << "reported once: " << error;
+}
+
+// A window at twice the density, as on a 2x screen or with --scale 2. The density is read when
+// the application is made, so this runs in a process of its own (as ctest runs every test).
+class ScaledWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::instance() != nullptr) {
+            GTEST_SKIP() << "needs a process of its own";
+        }
+        qputenv("QT_SCALE_FACTOR", "2");
+        WindowTest::SetUp();
+    }
+};
+
+void collectPictures(QQuickItem& item, std::vector<frontend::PictureItem*>& found) {
+    if (auto* picture = dynamic_cast<frontend::PictureItem*>(&item)) {
+        found.push_back(picture);
+    }
+    for (QQuickItem* child : item.childItems()) {
+        collectPictures(*child, found);
+    }
+}
+
+TEST_F(ScaledWindowTest, AStretchedPictureIsDrawnAtItsDevicePixelsNotTheirSquare) {
+    ASSERT_EQ(main->window().effectiveDevicePixelRatio(), 2.0);
+    std::vector<frontend::PictureItem*> pictures;
+    collectPictures(*main->window().contentItem(), pictures);
+    ASSERT_FALSE(pictures.empty());
+    for (const frontend::PictureItem* picture : pictures) {
+        const QSizeF drawn = picture->size() * 2.0;
+        EXPECT_LE(picture->picture().width(), std::ceil(drawn.width()));
+        EXPECT_LE(picture->picture().height(), std::ceil(drawn.height()));
+    }
+    // The 64x64 swatch, an SVG picture, is rendered at its 128x128 device pixels.
+    const auto swatch = std::find_if(pictures.begin(), pictures.end(), [](auto* picture) {
+        return picture->size() == QSizeF(64, 64);
+    });
+    ASSERT_NE(swatch, pictures.end());
+    EXPECT_EQ((*swatch)->picture().size(), QSize(128, 128));
 }
 
 // The accessible objects under `node` with `role`, by name.

@@ -63,6 +63,13 @@ TEST(CommandLine, RefusesWhatItCannotCarryOut) {
         {{"--headless", "--size", "10x10"}, "headless mode draws nothing"},
         {{"--screenshot", "a.png", "--size", "99999x99999"}, "at most 16384 pixels a side"},
         {{"--screenshot", "a.png", "--size", "9000x800", "--scale", "2"}, "at most 16384 pixels"},
+        // Without --size the window opens at 420x860, so a scale of 20 would be 17200 pixels high.
+        {{"--screenshot", "a.png", "--scale", "20"}, "at most 16384 pixels a side"},
+        {{"--scale", "1e300"}, "at most 16384 pixels a side"},
+        {{"--screenshot", "a.png", "--after", "3600.5"}, "--after takes at most 3600 seconds"},
+        {{"--screenshot", "a.png", "--after", "1e308"}, "--after takes at most 3600 seconds"},
+        {{"--store", ""}, "--store needs a file name"},
+        {{"--store="}, "--store needs a file name"},
         {{"--script", "a.txt"}, "--script runs with --headless or --screenshot"},
         {{"scene.xml"}, "unknown option 'scene.xml'"},
     };

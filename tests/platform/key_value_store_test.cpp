@@ -3,8 +3,10 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -136,6 +138,25 @@ TEST_F(KeyValueStoreTest, SeveralValuesAreWrittenTogetherOrNotAtAll) {
     EXPECT_FALSE(store.setInts({{"SelectedTheme", 5}, {"not valid", 1}}));
     EXPECT_EQ(store.getInt("SelectedTheme"), 3);
     EXPECT_EQ(readFile(settings()), old);
+}
+
+// As in the browser, where the file is a copy and the page's storage, which may be full, keeps it.
+TEST_F(KeyValueStoreTest, AKeeperIsHandedEveryWriteAndItsFailureFailsTheSave) {
+    KeyValueStore store(settings());
+    std::string kept;
+    bool full = false;
+    store.keepWith([&](std::string_view contents) -> platform::Result<void> {
+        if (full)
+            return platform::Error{"full"};
+        kept = contents;
+        return {};
+    });
+    ASSERT_TRUE(store.setInt("SelectedTheme", 3));
+    EXPECT_EQ(kept, readFile(settings()));
+    full = true;
+    const auto refused = store.setInt("SelectedTheme", 4);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message, "full");
 }
 
 TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeFailsTheWrite) {
@@ -292,6 +313,21 @@ TEST_F(KeyValueStoreTest, TwoInstancesKeepEachOthersChanges) {
     const KeyValueStore reopened(settings());
     EXPECT_EQ(reopened.getInt("SelectedTheme"), 4);
     EXPECT_EQ(reopened.getInt("SelectedPattern"), 6);
+}
+
+// A process that keeps the folder locked (hung, or stopped in a debugger) must not freeze a save.
+TEST_F(KeyValueStoreTest, ASaveGivesUpOnAFolderLockedByAnother) {
+    const std::string old = writeValidFile();
+    const int held = ::open(settings().parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    KeyValueStore store(settings());
+    const auto refused = store.setInt("SelectedPattern", 4);
+    ::close(held);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().message.find("locked"), std::string::npos) << refused.error().message;
+    EXPECT_EQ(readFile(settings()), old);
+    EXPECT_TRUE(store.setInt("SelectedPattern", 4)) << "the lock once let go";
 }
 
 // Without the lock, two writers that read the same old file each write back a copy without the

@@ -159,8 +159,9 @@ protected:
     std::vector<std::string> asked;
 };
 
-TEST_F(Typing, EveryTypedOrErasedCharacterNotifiesAndTheLabelFollows) {
-    EXPECT_TRUE(typeText(field, "12"));
+TEST_F(Typing, EveryTypedOrErasedCharacterAndEveryPasteNotifiesAndTheLabelFollows) {
+    EXPECT_TRUE(typeText(field, "1"));
+    EXPECT_TRUE(typeText(field, "2"));
     EXPECT_TRUE(eraseBackward(field));
     EXPECT_TRUE(moveCaret(field, 0));
     EXPECT_FALSE(eraseBackward(field)); // nothing before the caret
@@ -173,6 +174,17 @@ TEST_F(Typing, EveryTypedOrErasedCharacterNotifiesAndTheLabelFollows) {
     EXPECT_EQ(changes.back(), "30");
     EXPECT_EQ(changes.size(), 5u);
     EXPECT_EQ(label.text(), "30");
+
+    // A paste is one change, though each character is checked against the text before it.
+    addValidator([](char32_t ch) { return ch == 'x' ? U'\0' : ch; });
+    EXPECT_TRUE(moveCaret(field, 2));
+    EXPECT_TRUE(typeText(field, "4x5"));
+    EXPECT_EQ(asked, (std::vector<std::string>{"30|2|4", "304|3|x", "304|3|5"}));
+    EXPECT_EQ(changes.size(), 6u);
+    EXPECT_EQ(changes.back(), "3045");
+    EXPECT_EQ(label.text(), "3045");
+    EXPECT_FALSE(typeText(field, "xx")) << "all refused: no change";
+    EXPECT_EQ(changes.size(), 6u);
 }
 
 TEST_F(Typing, EditingFinishesOnEnterAndWhenTheFocusLeavesNotWhileTyping) {

@@ -4,7 +4,7 @@
 import { Controls } from './controls.js';
 import { Painter, Pictures } from './draw.js';
 import { Mirror } from './mirror.js';
-import { SettingsMirror } from './settings.js';
+import { SettingsMirror, pageStorage } from './settings.js';
 import { measure } from './text.js';
 
 const loading = document.getElementById('loading');
@@ -97,7 +97,8 @@ async function start() {
   }
   const [script, wasm, data] = await downloadAll(['vitanor.js', 'vitanor.wasm', 'vitanor.data']);
   await runScript(script);
-  const settings = new SettingsMirror(window.localStorage);
+  const settings = new SettingsMirror(pageStorage(window));
+  window.addEventListener('storage', () => settings.pull());
   const module = await window.createVitanor({
     wasmBinary: wasm,
     getPreloadedPackage: () => data,
@@ -105,6 +106,7 @@ async function start() {
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     vitanorText: { measure },
+    vitanorSettings: settings,
     vitanorSetThemeColour: setThemeColour,
   });
   await loadFonts(module.FS);

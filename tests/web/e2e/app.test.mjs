@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { join } from 'node:path';
-import { open, openApp, settle, waitForApp } from './browser.mjs';
+import { open, openApp, phone, settle, waitForApp } from './browser.mjs';
 
 const site = process.env.VITANOR_SITE;
 const screenshots = process.env.VITANOR_SCREENSHOTS;
@@ -351,6 +351,105 @@ describe('settings and offline', () => {
     assert.match(damaged.aside, /SelectedTheme=3/);
     await reload(page);
     assert.deepEqual(await storage(page), damaged, 'set aside only once');
+    await page.evaluate(() => localStorage.clear());
+    await page.close();
+  });
+
+  const notSaved = (page) => shownText(page, 'SettingsNotSavedText');
+  // Fills the page's storage to within a few characters of its quota with keys `filler.N`.
+  const fill = (page) => page.evaluate(() => {
+    let n = 0;
+    for (let size = 1 << 22; size >= 1; size >>= 1) {
+      const chunk = 'x'.repeat(size);
+      for (;;) {
+        try {
+          localStorage.setItem(`filler.${n++}`, chunk);
+        } catch {
+          break;
+        }
+      }
+    }
+  });
+
+  test('two tabs each changing a different setting keep both', async () => {
+    const first = await openApp(session);
+    await first.evaluate(() => localStorage.clear());
+    await reload(first);
+    const second = await openApp(session);
+    // A tab in the background draws no frames: each is brought to the front for its taps.
+    const tapIn = async (page, name) => {
+      await page.bringToFront();
+      await tap(page, name);
+    };
+    await tapIn(first, 'SettingsTile');
+    await tapIn(second, 'SettingsTile');
+    await tapIn(first, 'ThemeSwatch3');
+    await tapIn(second, 'PatternTile5');
+    await tapIn(first, 'DayNightToggle');
+    const { settings } = await storage(first);
+    for (const kept of [/SelectedTheme=3/, /SelectedPattern=5/, /isNightTheme=1/]) assert.match(settings, kept);
+    await second.close();
+    await first.evaluate(() => localStorage.clear());
+    await first.close();
+  });
+
+  test('a storage that is full says the choice was not kept, and a later one is kept', async () => {
+    const page = await openApp(session);
+    await page.evaluate(() => localStorage.clear());
+    await reload(page);
+    await tap(page, 'SettingsTile');
+    assert.equal(await notSaved(page), null);
+    await fill(page);
+    await tap(page, 'ThemeSwatch3');
+    assert.match(await notSaved(page), /^Seçim yadda saxlanmadı/);
+    assert.equal((await storage(page)).settings, null);
+    await page.evaluate(() => localStorage.clear());
+    await tap(page, 'ThemeSwatch4');
+    assert.equal(await notSaved(page), null);
+    assert.match((await storage(page)).settings, /SelectedTheme=4/);
+    await page.evaluate(() => localStorage.clear());
+    await page.close();
+  });
+
+  test('with site data blocked the app starts from the defaults', async () => {
+    const page = await session.browser.newPage();
+    await page.setViewport(phone);
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'localStorage', {
+        get() { throw new DOMException('The user denied access.', 'SecurityError'); },
+      });
+    });
+    await page.goto(`${session.url}?locale=az-AZ`);
+    await waitForApp(page);
+    await tap(page, 'SettingsTile');
+    await tap(page, 'ThemeSwatch3');
+    assert.match(await notSaved(page), /^Seçim yadda saxlanmadı/);
+    await page.close();
+  });
+
+  test('a damaged value too large to copy beside itself is still kept aside', async () => {
+    const page = await openApp(session);
+    const damaged = await page.evaluate(() => {
+      localStorage.clear();
+      const header = 'vitanor-settings 1 length=1 crc32=00000000\n';
+      let fits = 0;
+      for (let size = 1 << 24; size >= 1; size >>= 1) {
+        try {
+          localStorage.setItem('vitanor.settings', header + 'x'.repeat(fits + size));
+          fits += size;
+        } catch {
+          // too large: try half as much more
+        }
+      }
+      const value = header + 'x'.repeat(fits - 100);
+      localStorage.setItem('vitanor.settings', value);
+      return value;
+    });
+    await reload(page);
+    const kept = await storage(page);
+    assert.equal(kept.settings, null);
+    assert.equal(kept.aside?.length, damaged.length);
+    assert.ok(kept.aside === damaged);
     await page.evaluate(() => localStorage.clear());
     await page.close();
   });
