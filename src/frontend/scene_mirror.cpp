@@ -8,6 +8,7 @@
 #include "frontend/text_geometry.h"
 #include "frontend/visuals.h"
 #include "ui/control_access.h"
+#include "ui/input_field.h"
 #include "ui/scene.h"
 #include "ui/scroll_view.h"
 
@@ -61,6 +62,15 @@ bool catchesTouches(const ui::SceneObject& object) {
                            (object.richText() != nullptr && object.richText()->enabled());
     return drawsImage || drawsText || object.selectable() != nullptr ||
            object.scrollView() != nullptr;
+}
+
+// The label that shows a field's text keeps a long text inside the field, cut at its edges.
+bool showsFieldText(const ui::SceneObject& object) {
+    const auto shows = [&object](const ui::SceneObject* field) {
+        return field != nullptr && field->input() != nullptr &&
+               field->input()->textComponent().get() == &object;
+    };
+    return shows(&object) || shows(object.parent());
 }
 
 int horizontalFlag(ui::HorizontalAlignment alignment) {
@@ -276,7 +286,7 @@ void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry) {
                              static_cast<qreal>(rect.y + overlay.offset.y)));
     item.setSize(QSizeF(static_cast<qreal>(rect.width), static_cast<qreal>(rect.height)));
     item.setScale(static_cast<qreal>(overlay.scale));
-    item.setClip(object.scrollView() != nullptr);
+    item.setClip(object.scrollView() != nullptr || showsFieldText(object));
     const ui::Selectable* selectable = object.selectable();
     const bool disabled = selectable != nullptr && !selectable->interactable();
     item.setOpacity(static_cast<qreal>(overlay.opacity * (disabled ? disabledOpacity : 1.0f)));
