@@ -288,7 +288,9 @@ void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry) {
     item.setScale(static_cast<qreal>(overlay.scale));
     item.setClip(object.scrollView() != nullptr || showsFieldText(object));
     const ui::Selectable* selectable = object.selectable();
-    const bool disabled = selectable != nullptr && !selectable->interactable();
+    // A field that cannot be typed into at the moment looks like a control that cannot be used.
+    const bool readOnly = object.input() != nullptr && object.input()->readOnly();
+    const bool disabled = selectable != nullptr && (!selectable->interactable() || readOnly);
     item.setOpacity(static_cast<qreal>(overlay.opacity * (disabled ? disabledOpacity : 1.0f)));
 
     applyImage(object, entry);

@@ -7,7 +7,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
+#include <cmath>
 #include <private/qquicktext_p.h>
+#include <string>
 
 namespace frontend {
 
@@ -20,6 +22,7 @@ constexpr qreal sideGap = 2.0;
 
 struct LaidOutText {
     const ui::SceneObject* object;
+    const std::string* words;
     const ui::SceneObject* scrolled;
     QRectF box;
     QRectF text;
@@ -98,6 +101,14 @@ bool outside(const QRectF& text, const QRectF& box) {
            text.top() < box.top() - tolerance || text.bottom() > box.bottom() + tolerance;
 }
 
+// The same words drawn twice in one place read as one text: a copy laid under another on purpose.
+bool sameTextInOnePlace(const LaidOutText& a, const LaidOutText& b) {
+    const auto near = [](qreal x, qreal y) { return std::abs(x - y) <= tolerance; };
+    return *a.words == *b.words && near(a.text.left(), b.text.left()) &&
+           near(a.text.top(), b.text.top()) && near(a.text.right(), b.text.right()) &&
+           near(a.text.bottom(), b.text.bottom());
+}
+
 bool overlapOrTouch(const QRectF& a, const QRectF& b) {
     const QRectF common = a & b;
     if (common.width() > tolerance && common.height() > tolerance) {
@@ -133,7 +144,7 @@ std::vector<TextBoxFinding> measureTextBoxes(SceneView& view,
             drawnPart(*text, textRect(*text),
                       scrolled != nullptr ? view.mirror().itemOf(scrolled->id()) : nullptr);
         if (!drawn.isEmpty()) {
-            texts.push_back({&object, scrolled,
+            texts.push_back({&object, &label->text(), scrolled,
                              item->mapRectToScene(QRectF(0, 0, item->width(), item->height())),
                              drawn});
         }
@@ -158,7 +169,8 @@ std::vector<TextBoxFinding> measureTextBoxes(SceneView& view,
         }
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const LaidOutText& b = texts[j];
-            if (a.scrolled == b.scrolled && overlapOrTouch(a.text, b.text)) {
+            if (a.scrolled == b.scrolled && !sameTextInOnePlace(a, b) &&
+                overlapOrTouch(a.text, b.text)) {
                 findings.push_back({TextBoxFault::Overlaps, a.object->name(), b.object->name(),
                                     a.text.toAlignedRect(), b.text.toAlignedRect()});
             }
