@@ -64,15 +64,6 @@ bool catchesTouches(const ui::SceneObject& object) {
            object.scrollView() != nullptr;
 }
 
-// The label that shows a field's text keeps a long text inside the field, cut at its edges.
-bool showsFieldText(const ui::SceneObject& object) {
-    const auto shows = [&object](const ui::SceneObject* field) {
-        return field != nullptr && field->input() != nullptr &&
-               field->input()->textComponent().get() == &object;
-    };
-    return shows(&object) || shows(object.parent());
-}
-
 int horizontalFlag(ui::HorizontalAlignment alignment) {
     switch (alignment) {
     case ui::HorizontalAlignment::Left:
@@ -286,7 +277,7 @@ void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry) {
                              static_cast<qreal>(rect.y + overlay.offset.y)));
     item.setSize(QSizeF(static_cast<qreal>(rect.width), static_cast<qreal>(rect.height)));
     item.setScale(static_cast<qreal>(overlay.scale));
-    item.setClip(object.scrollView() != nullptr || showsFieldText(object));
+    item.setClip(object.scrollView() != nullptr || ui::showsFieldText(object));
     const ui::Selectable* selectable = object.selectable();
     // A field that cannot be typed into at the moment looks like a control that cannot be used.
     const bool readOnly = object.input() != nullptr && object.input()->readOnly();

@@ -115,17 +115,19 @@ export class Painter {
       context.scale(node.scale, node.scale);
       context.translate(-node.w / 2, -node.h / 2);
     }
-    const disabled = node.control && !node.control.interactable;
+    // A field that cannot be typed into at the moment looks like a control that cannot be used.
+    const disabled = node.control && (!node.control.interactable || node.control.readOnly);
     context.globalAlpha *= node.opacity * (disabled ? disabledOpacity : 1);
     if (context.globalAlpha > 0) {
       if (node.image) this.image(node);
-      if (node.label) this.label(node);
-      if (node.control) this.control(node, state.look ?? {});
+      // A clipping node cuts its own text too: the label that shows a field's text stays inside.
       if (node.clip) {
         context.beginPath();
         context.rect(0, 0, node.w, node.h);
         context.clip();
       }
+      if (node.label) this.label(node);
+      if (node.control) this.control(node, state.look ?? {});
       for (const child of node.children) this.object(child, state);
       if (node.bar) this.scrollIndicator(node.bar);
       if (state.pressed === node.i && node.control) {
