@@ -2,12 +2,14 @@
 
 #include "frontend/scene_view.h"
 #include "ui/scene_object.h"
+#include "ui/scroll_view.h"
 #include "ui/text_label.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <private/qquicktext_p.h>
 #include <string>
 
@@ -26,6 +28,8 @@ struct LaidOutText {
     const ui::SceneObject* scrolled;
     QRectF box;
     QRectF text;
+    // The column along which the scroll view that moves the text draws its bar, if it has one.
+    std::optional<QRectF> barColumn;
 };
 
 const QQuickText* textItemOf(const QQuickItem& item) {
@@ -143,11 +147,20 @@ std::vector<TextBoxFinding> measureTextBoxes(SceneView& view,
         const QRectF drawn =
             drawnPart(*text, textRect(*text),
                       scrolled != nullptr ? view.mirror().itemOf(scrolled->id()) : nullptr);
-        if (!drawn.isEmpty()) {
-            texts.push_back({&object, &label->text(), scrolled,
-                             item->mapRectToScene(QRectF(0, 0, item->width(), item->height())),
-                             drawn});
+        if (drawn.isEmpty()) {
+            return;
         }
+        std::optional<QRectF> barColumn;
+        if (scrolled != nullptr) {
+            const QQuickItem* viewport = view.mirror().itemOf(scrolled->id());
+            if (const auto bar = scrolled->scrollView()->shownIndicator(); bar && viewport) {
+                barColumn = viewport->mapRectToScene(
+                    QRectF(qreal(bar->x), 0, qreal(bar->width), viewport->height()));
+            }
+        }
+        texts.push_back({&object, &label->text(), scrolled,
+                         item->mapRectToScene(QRectF(0, 0, item->width(), item->height())), drawn,
+                         barColumn});
     };
     for (ui::SceneObject* root : roots) {
         for (const ui::TextLabel* label : root->findAllInChildren<ui::TextLabel>()) {
@@ -166,6 +179,14 @@ std::vector<TextBoxFinding> measureTextBoxes(SceneView& view,
                                 {},
                                 a.box.toAlignedRect(),
                                 a.text.toAlignedRect()});
+        }
+        if (a.barColumn && a.text.right() > a.barColumn->left() + tolerance &&
+            a.text.left() < a.barColumn->right()) {
+            findings.push_back({TextBoxFault::UnderScrollBar,
+                                a.object->name(),
+                                {},
+                                a.text.toAlignedRect(),
+                                a.barColumn->toAlignedRect()});
         }
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const LaidOutText& b = texts[j];

@@ -255,6 +255,18 @@ std::string rect(const QRect& r) {
            'x' + std::to_string(r.height());
 }
 
+std::string describe(const frontend::TextBoxFinding& f) {
+    switch (f.fault) {
+    case frontend::TextBoxFault::LeavesBox:
+        return "text " + rect(f.second) + " leaves its box " + rect(f.first);
+    case frontend::TextBoxFault::Overlaps:
+        return "text " + rect(f.first) + " overlaps " + f.other + "'s " + rect(f.second);
+    case frontend::TextBoxFault::UnderScrollBar:
+        return "text " + rect(f.first) + " runs under the scroll bar " + rect(f.second);
+    }
+    return "";
+}
+
 // One line for each fault of a screen's object, at its first combination, with how often it was
 // found; 1 when there is any.
 int reportBoxes(const std::vector<BoxResult>& results, std::size_t screens,
@@ -271,13 +283,9 @@ int reportBoxes(const std::vector<BoxResult>& results, std::size_t screens,
     for (const auto& [key, found] : faults) {
         const auto& [result, count] = found;
         const frontend::TextBoxFinding& f = result->finding;
-        std::cout << result->screen << '\t' << f.object << '\t'
-                  << (f.fault == frontend::TextBoxFault::LeavesBox
-                          ? "text " + rect(f.second) + " leaves its box " + rect(f.first)
-                          : "text " + rect(f.first) + " overlaps " + f.other + "'s " +
-                                rect(f.second))
-                  << "\ttheme " << result->theme << '\t' << (result->night ? "night" : "day")
-                  << "\tfound in " << count << '\n';
+        std::cout << result->screen << '\t' << f.object << '\t' << describe(f) << "\ttheme "
+                  << result->theme << '\t' << (result->night ? "night" : "day") << "\tfound in "
+                  << count << '\n';
     }
     char summary[160];
     std::snprintf(summary, sizeof summary,
