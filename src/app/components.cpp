@@ -3,6 +3,7 @@
 #include "app/anim_handler.h"
 #include "app/choice_marks.h"
 #include "app/current_screen_mark.h"
+#include "app/mode_colours.h"
 #include "app/nav_bar.h"
 #include "app/scene_openers.h"
 #include "app/screen_control.h"
@@ -19,6 +20,7 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<NavBar>();
     registry.add<ThemeInterface>();
     registry.add<ChoiceMarks>();
+    registry.add<ModeColours>();
 }
 
 } // namespace app

@@ -17,6 +17,7 @@
 #include "calculators/normal_weight_range.h"
 #include "calculators/number_input.h"
 #include "calculators/number_slider.h"
+#include "calculators/plausible_range.h"
 #include "calculators/portion_list.h"
 #include "calculators/refusal_outline.h"
 #include "calculators/slider_control.h"
@@ -42,6 +43,7 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<NormalWeightRange>();
     registry.add<NumberInput>();
     registry.add<NumberSlider>();
+    registry.add<PlausibleRange>();
     registry.add<PortionList>();
     registry.add<RefusalOutline>();
     registry.add<SliderControl>();

@@ -4,6 +4,7 @@
 #include "ui/stop.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace calculators {
@@ -20,13 +21,20 @@ void NameSearchList::Typed(std::string query) {
         names_ = source_();
         search_.emplace(names_);
     }
+    if (query != query_) {
+        showAll_ = false;
+        query_ = query;
+    }
     removeRows();
-    const auto limit = static_cast<std::size_t>(std::max(0, MaxResults));
-    const auto found = search_ ? search_->find(query, limit) : std::vector<std::size_t>();
+    auto found = search_ ? search_->find(query, search_->size()) : std::vector<std::size_t>();
     if (auto* none = NoResult.get()) {
         const bool asked = foldForSearch(query).find_first_not_of(' ') != std::string::npos;
         none->setActive(asked && found.empty());
     }
+    const auto limit = static_cast<std::size_t>(std::max(0, MaxResults));
+    const std::size_t hidden = showAll_ || found.size() <= limit ? 0 : found.size() - limit;
+    found.resize(found.size() - hidden);
+    showMore(hidden);
     const auto& original = ui::require(ResultTemplate);
     auto& container = ui::require(ResultContainer);
     for (std::size_t position : found) {
@@ -43,14 +51,35 @@ void NameSearchList::Typed(std::string query) {
     }
 }
 
+void NameSearchList::ShowAll() {
+    showAll_ = true;
+    Typed(query_);
+}
+
 void NameSearchList::chosen(std::size_t position) {
     QueryInput->setText("");
     removeRows();
+    showMore(0);
     if (auto* none = NoResult.get()) {
         none->setActive(false);
     }
     if (choose_) {
         choose_(position);
+    }
+}
+
+void NameSearchList::showMore(std::size_t hidden) {
+    auto* more = MoreResults.get();
+    if (more == nullptr) {
+        return;
+    }
+    more->setActive(hidden > 0);
+    if (auto* label = more->findInChildren<ui::TextLabel>(); label != nullptr && hidden > 0) {
+        std::string message = MoreMessage;
+        if (const auto at = message.find("{0}"); at != std::string::npos) {
+            message.replace(at, 3, std::to_string(hidden));
+        }
+        label->setText(std::move(message));
     }
 }
 
@@ -66,8 +95,9 @@ const ui::ComponentType& NameSearchList::type() {
         "NameSearchList",
         {ui::field("QueryInput", &C::QueryInput), ui::field("ResultTemplate", &C::ResultTemplate),
          ui::field("ResultContainer", &C::ResultContainer), ui::field("NoResult", &C::NoResult),
-         ui::field("MaxResults", &C::MaxResults)},
-        {ui::operation("Typed", &C::Typed)});
+         ui::field("MaxResults", &C::MaxResults), ui::field("MoreResults", &C::MoreResults),
+         ui::field("MoreMessage", &C::MoreMessage)},
+        {ui::operation("Typed", &C::Typed), ui::operation("ShowAll", &C::ShowAll)});
     return table;
 }
 

@@ -31,8 +31,13 @@ public:
     ui::Ref ResultContainer;
     // Shown while a query finds nothing; may be empty.
     ui::Ref NoResult;
-    // The most rows shown at once.
+    // The most rows shown at once, until the user asks for all.
     std::int32_t MaxResults = 8;
+    // Shown while a query finds more names than MaxResults; may be empty. Its first text label
+    // says how many more, its button (bound to ShowAll) lists them all.
+    ui::Ref MoreResults;
+    // That label's text, with "{0}" for the number of names not listed.
+    std::string MoreMessage;
 
     using Source = std::function<std::vector<std::string>()>;
     using Choose = std::function<void(std::size_t)>;
@@ -41,6 +46,8 @@ public:
 
     // Bound to the query field's change: lists the matches of `query`.
     void Typed(std::string query);
+    // Lists every match of the current query, until the query changes.
+    void ShowAll();
 
     static const ui::ComponentType& type();
 
@@ -48,11 +55,14 @@ private:
     // The user chose the row of name `position`: the query and the rows go, then the owner acts.
     void chosen(std::size_t position);
     void removeRows();
+    void showMore(std::size_t hidden);
 
     Source source_;
     Choose choose_;
     std::optional<NameSearch> search_;
     std::vector<std::string> names_;
+    std::string query_;
+    bool showAll_ = false;
 };
 
 } // namespace calculators

@@ -200,12 +200,12 @@ ContrastFinding measureControl(const MeasuredControl& measured, const QImage& dr
                            at->foreground, at->background};
 }
 
-// WCAG sets no contrast for the text of a control that cannot be used at the moment (a button
-// waiting for its fields), which the window draws dimmed on purpose.
+// WCAG sets no contrast for a control that cannot be used at the moment (a button waiting for
+// its fields, a read-only field), nor for its text, which the window draws dimmed on purpose.
 bool insideInactiveControl(const ui::SceneObject& object) {
     for (const ui::SceneObject* at = &object; at != nullptr; at = at->parent()) {
         if (const ui::Selectable* control = at->selectable()) {
-            return !control->interactable();
+            return !control->interactable() || (at->input() != nullptr && at->input()->readOnly());
         }
     }
     return false;
@@ -265,7 +265,8 @@ std::vector<ContrastFinding> measureContrast(QQuickWindow& window, SceneView& vi
         for (ui::Selectable* control : found) {
             const ui::SceneObject& object = control->object();
             const QQuickItem* item = itemOf(object);
-            if (controlElement(object) != control || !control->enabled() || item == nullptr) {
+            if (controlElement(object) != control || !control->enabled() || item == nullptr ||
+                insideInactiveControl(object)) {
                 continue;
             }
             // A control cut by the edge of a scrolling list shows an edge that is not its

@@ -1,13 +1,16 @@
 #include "frontend/dropdown_popup.h"
 
 #include "frontend/palette_look.h"
+#include "frontend/qt_text_metrics.h"
 #include "frontend/scene_mirror.h"
 #include "frontend/text_geometry.h"
 #include "frontend/visuals.h"
 #include "ui/input_actions.h"
 #include "ui/scene.h"
 #include "ui/scene_object.h"
+#include "ui/text_style.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QStringList>
 #include <algorithm>
@@ -45,8 +48,17 @@ void DropdownPopup::open(ui::SceneObject& dropdown) {
     item->setProperty("options", options);
     item->setProperty("current", dropdown.dropdown()->value());
     item->setProperty("rowHeight", open.rowHeight);
-    item->setProperty("fontSize", dropdownFontPixels(box->height()));
+    const int fontPixels = dropdownFontPixels(box->height());
+    item->setProperty("fontSize", fontPixels);
     applyPalette(*item, Look::DropdownPopup, dropdown.scene().palette());
+    // Measured in bold, as the chosen option is drawn, so that no option is cut.
+    const QFontMetricsF metrics(QtTextMetrics::font(ui::TextStyle{float(fontPixels), true}));
+    qreal widest = 0;
+    for (const QString& option : options) {
+        widest = std::max(widest, metrics.horizontalAdvance(option));
+    }
+    open.fullWidth = std::ceil(widest) + 2 * item->property("textPadding").toReal() +
+                     2 * item->property("borderWidth").toReal();
     m_open = open;
     m_mirror.setOpenDropdown(dropdown.id());
     layout();
@@ -87,10 +99,13 @@ void DropdownPopup::layout() {
                                   : std::max(margin, height - margin - listHeight);
     }
     m_open->scroll = std::clamp<qreal>(m_open->scroll, 0, std::max<qreal>(0, full - listHeight));
+    // As wide as the box, or wider where an option needs it, within the window.
+    const qreal listWidth =
+        std::max(anchor.width(), std::min(m_open->fullWidth, width - 2 * margin));
     QQuickItem& item = *m_open->item;
     item.setPosition(
-        {std::clamp<qreal>(anchor.left(), 0, std::max<qreal>(0, width - anchor.width())), top});
-    item.setSize({anchor.width(), listHeight});
+        {std::clamp<qreal>(anchor.left(), 0, std::max<qreal>(0, width - listWidth - margin)), top});
+    item.setSize({listWidth, listHeight});
     item.setProperty("scrollOffset", m_open->scroll);
     item.setProperty("highlighted", m_open->highlighted);
 }

@@ -51,6 +51,8 @@ private:
         ui::Ref dropdown;
         QPointer<QQuickItem> item;
         qreal rowHeight = 0;
+        // The widest option with its padding and border: the list is at least this wide.
+        qreal fullWidth = 0;
         qreal scroll = 0;
         int highlighted = -1;
     };

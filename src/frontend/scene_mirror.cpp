@@ -8,6 +8,7 @@
 #include "frontend/text_geometry.h"
 #include "frontend/visuals.h"
 #include "ui/control_access.h"
+#include "ui/input_field.h"
 #include "ui/scene.h"
 #include "ui/scroll_view.h"
 
@@ -276,9 +277,11 @@ void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry) {
                              static_cast<qreal>(rect.y + overlay.offset.y)));
     item.setSize(QSizeF(static_cast<qreal>(rect.width), static_cast<qreal>(rect.height)));
     item.setScale(static_cast<qreal>(overlay.scale));
-    item.setClip(object.scrollView() != nullptr);
+    item.setClip(object.scrollView() != nullptr || ui::showsFieldText(object));
     const ui::Selectable* selectable = object.selectable();
-    const bool disabled = selectable != nullptr && !selectable->interactable();
+    // A field that cannot be typed into at the moment looks like a control that cannot be used.
+    const bool readOnly = object.input() != nullptr && object.input()->readOnly();
+    const bool disabled = selectable != nullptr && (!selectable->interactable() || readOnly);
     item.setOpacity(static_cast<qreal>(overlay.opacity * (disabled ? disabledOpacity : 1.0f)));
 
     applyImage(object, entry);

@@ -220,4 +220,12 @@ void InputField::showText() const {
     }
 }
 
+bool showsFieldText(const SceneObject& object) {
+    const auto shows = [&object](const SceneObject* field) {
+        return field != nullptr && field->input() != nullptr &&
+               field->input()->textComponent().get() == &object;
+    };
+    return shows(&object) || shows(object.parent());
+}
+
 } // namespace ui

@@ -13,6 +13,8 @@
 
 namespace ui {
 
+class SceneObject;
+
 // What kind of text a field expects; only a hint for the on-screen keyboard.
 enum class ContentType { Standard, Integer, Decimal };
 
@@ -134,5 +136,9 @@ private:
     Signal<std::string> onEndEdit_;
     Signal<> onRefused_;
 };
+
+// True when `object` shows the text of the field on itself or on its parent: front ends keep that
+// text inside the field, cut at its edges, however long it grows.
+bool showsFieldText(const SceneObject& object);
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "platform/resources.h"
 #include "ui/control_access.h"
+#include "ui/input_field.h"
 #include "ui/scene.h"
 #include "ui/scroll_view.h"
 
@@ -183,7 +184,7 @@ void SceneSnapshot::looks(const ui::SceneObject& object) {
     m_json.key("opacity");
     m_json.number(static_cast<double>(overlay.opacity));
     m_json.key("clip");
-    m_json.boolean(object.scrollView() != nullptr);
+    m_json.boolean(object.scrollView() != nullptr || ui::showsFieldText(object));
 
     const ui::Image* image = object.image();
     m_json.key("image");

@@ -139,4 +139,35 @@ TEST(NameSearchList, APasteSearchesOnceAndFindsWhatTypingWould) {
               (std::vector<std::string>{"Alma qurusu", "Alma şirəsi", "Alma, qabıqlı"}));
 }
 
+// More matches than the list holds: the rest are counted, and can be listed all until the query
+// changes or a match is chosen.
+TEST(NameSearchList, SaysHowManyMoreMatchAndListsThemAllOnRequest) {
+    SearchWorld search;
+    auto& more = search.world.add("More");
+    more.setActive(false);
+    auto& message = search.world.add("MoreText", &more).addElement<ui::TextLabel>();
+    search.list->MoreResults = more.ref();
+    search.list->MoreMessage = "Daha {0} məhsul";
+
+    search.type("a");
+    const std::size_t matches = calculators::NameSearch(names).find("a", names.size()).size();
+    ASSERT_GT(matches, 4u);
+    ASSERT_EQ(search.shown().size(), 3u);
+    EXPECT_TRUE(more.activeSelf());
+    EXPECT_EQ(message.text(), "Daha " + std::to_string(matches - 3) + " məhsul");
+
+    search.world.scene.runEvent([&] { search.list->ShowAll(); });
+    EXPECT_EQ(search.shown().size(), matches);
+    EXPECT_FALSE(more.activeSelf());
+
+    search.type("l");
+    EXPECT_EQ(search.shown().size(), 3u) << "a new query lists the first few again";
+    EXPECT_TRUE(more.activeSelf());
+    search.world.scene.runEvent([&] { search.rows->child(0)->button()->press(); });
+    EXPECT_FALSE(more.activeSelf());
+
+    search.type("ma si");
+    EXPECT_FALSE(more.activeSelf()) << "one match: nothing more to show";
+}
+
 } // namespace

@@ -179,6 +179,16 @@ TEST_F(WindowTest, ChoosingFromTheDropdownListSetsItsValue) {
     EXPECT_EQ(probe().chosen, std::vector<std::int32_t>{2});
 }
 
+TEST_F(WindowTest, AListWidensToItsLongestOptionWithinTheWindow) {
+    object("Choice").dropdown()->addOption("1 orta ədəd (diametri 7 sm, qabığı ilə), 182 q");
+    click(centre("Choice"));
+    const QRect box(main->view().centreOf(object("Choice"))->toPoint() - QPoint(150, 28),
+                    QSize(300, 56));
+    // Right of the box, on the fourth row: only a list wider than the box has it.
+    click(QPoint(box.right() + 60, box.bottom() + 1 + 56 * 3 + 28));
+    EXPECT_EQ(object("Choice").dropdown()->value(), 3);
+}
+
 TEST_F(WindowTest, ClickingOutsideAnOpenListClosesItUnchanged) {
     click(centre("Choice"));
     click(QPoint(400, 840));

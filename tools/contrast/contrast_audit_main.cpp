@@ -1,6 +1,7 @@
 // vitanor_contrast_audit: renders every screen of the app offscreen in each colour theme and in
 // day and night mode, measures its labels and controls against the WCAG 2.2 AA thresholds,
-// prints the worst pairs and exits with 1 when any pair falls short.
+// prints the worst pairs and exits with 1 when any pair falls short. With --boxes it looks
+// instead for text that leaves its label's box or overlaps another label's text.
 #include "app/components.h"
 #include "app/screen_control.h"
 #include "articles/articles.h"
@@ -9,6 +10,7 @@
 #include "frontend/contrast_measure.h"
 #include "frontend/fonts.h"
 #include "frontend/scene_view.h"
+#include "frontend/text_boxes.h"
 #include "frontend/windowed_app.h"
 #include "headless/driver.h"
 #include "headless/scene_lookup.h"
@@ -32,6 +34,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -57,6 +60,11 @@ struct Options {
     std::filesystem::path screens = VITANOR_CONTRAST_SCREENS;
     std::filesystem::path resources = VITANOR_RESOURCE_DIR;
     int worst = 30;
+    // Look for text out of its box instead of measuring contrast.
+    bool boxes = false;
+    QSize size{int(launch::phoneScreenSize.width), int(launch::phoneScreenSize.height)};
+    // Device pixels per logical pixel; 0 leaves the platform's.
+    double scale = 0;
 };
 
 struct Result {
@@ -87,6 +95,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
     options.nights = {false, true};
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--boxes") {
+            options.boxes = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             std::cerr << "vitanor_contrast_audit: " << option << " needs a value\n";
             return false;
@@ -122,9 +134,27 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.screens = value;
         } else if (option == "--resources") {
             options.resources = value;
+        } else if (option == "--size") {
+            int width = 0;
+            int height = 0;
+            char x = 0;
+            std::istringstream in(value);
+            if (!(in >> width >> x >> height) || x != 'x' || width < 200 || height < 200) {
+                std::cerr << "vitanor_contrast_audit: no size " << value << '\n';
+                return false;
+            }
+            options.size = QSize(width, height);
+        } else if (option == "--scale") {
+            options.scale = std::atof(value.c_str());
+            if (options.scale < 0.5 || options.scale > 4) {
+                std::cerr << "vitanor_contrast_audit: no scale " << value << '\n';
+                return false;
+            }
         } else {
-            std::cerr << "usage: vitanor_contrast_audit [--themes 0,3,5] [--modes day,night] "
-                         "[--screen NAME,...] [--report FILE] [--screens FILE] [--resources DIR]\n";
+            std::cerr
+                << "usage: vitanor_contrast_audit [--boxes] [--themes 0,3,5] [--modes day,night] "
+                   "[--screen NAME,...] [--size WxH] [--scale F] [--report FILE] "
+                   "[--screens FILE] [--resources DIR]\n";
             return false;
         }
     }
@@ -214,10 +244,10 @@ std::string describe(const Result& result) {
 }
 
 // Opens `screen` from a fresh start of the main scene in the stored theme and mode, unseen as in
-// a screenshot's script, then shows it in the window and measures it. False when the scene did
-// not load or a command of the screen failed.
-bool auditScreen(frontend::AppWindow& appWindow, const Screen& screen,
-                 std::vector<frontend::ContrastFinding>& findings) {
+// a screenshot's script, then shows it in the window and gives the objects to look at. False when
+// the scene did not load or a command of the screen failed.
+bool openScreen(frontend::AppWindow& appWindow, const Screen& screen,
+                std::vector<ui::SceneObject*>& roots) {
     frontend::WindowedApp& app = appWindow.app();
     app.setShown(false);
     if (const auto opened = app.scenes().open("Main"); !opened) {
@@ -234,7 +264,6 @@ bool auditScreen(frontend::AppWindow& appWindow, const Screen& screen,
     // Past the screens' opening animations and the delayed first calculation.
     ran = driver.runLine("wait 0.6", ++number) && ran;
     std::cerr << transcript.str();
-    std::vector<ui::SceneObject*> roots;
     for (const std::string& name : screen.roots) {
         ui::SceneObject* root = driver.scene().root().findDescendant(name);
         if (root == nullptr) {
@@ -246,8 +275,59 @@ bool auditScreen(frontend::AppWindow& appWindow, const Screen& screen,
         }
     }
     app.setShown(true);
-    findings = frontend::measureContrast(appWindow.window(), appWindow.view(), roots);
     return ran;
+}
+
+struct BoxResult {
+    std::string screen;
+    int theme;
+    bool night;
+    frontend::TextBoxFinding finding;
+};
+
+std::string rect(const QRect& r) {
+    return std::to_string(r.x()) + ',' + std::to_string(r.y()) + ' ' + std::to_string(r.width()) +
+           'x' + std::to_string(r.height());
+}
+
+std::string describe(const frontend::TextBoxFinding& f) {
+    switch (f.fault) {
+    case frontend::TextBoxFault::LeavesBox:
+        return "text " + rect(f.second) + " leaves its box " + rect(f.first);
+    case frontend::TextBoxFault::Overlaps:
+        return "text " + rect(f.first) + " overlaps " + f.other + "'s " + rect(f.second);
+    case frontend::TextBoxFault::UnderScrollBar:
+        return "text " + rect(f.first) + " runs under the scroll bar " + rect(f.second);
+    }
+    return "";
+}
+
+// One line for each fault of a screen's object, at its first combination, with how often it was
+// found; 1 when there is any.
+int reportBoxes(const std::vector<BoxResult>& results, std::size_t screens,
+                std::size_t combinations, double seconds) {
+    std::map<std::tuple<std::string, frontend::TextBoxFault, std::string, std::string>,
+             std::pair<const BoxResult*, std::size_t>>
+        faults;
+    for (const BoxResult& result : results) {
+        const frontend::TextBoxFinding& f = result.finding;
+        auto& [first, count] = faults[{result.screen, f.fault, f.object, f.other}];
+        first = first == nullptr ? &result : first;
+        ++count;
+    }
+    for (const auto& [key, found] : faults) {
+        const auto& [result, count] = found;
+        const frontend::TextBoxFinding& f = result->finding;
+        std::cout << result->screen << '\t' << f.object << '\t' << describe(f) << "\ttheme "
+                  << result->theme << '\t' << (result->night ? "night" : "day") << "\tfound in "
+                  << count << '\n';
+    }
+    char summary[160];
+    std::snprintf(summary, sizeof summary,
+                  "%zu text faults on %zu screens in %zu combinations; %.2f s", faults.size(),
+                  screens, combinations, seconds);
+    std::cout << summary << std::endl;
+    return faults.empty() ? 0 : 1;
 }
 
 int audit(const Options& options) {
@@ -296,6 +376,7 @@ int audit(const Options& options) {
     const auto started = std::chrono::steady_clock::now();
     bool complete = true;
     std::vector<Result> results;
+    std::vector<BoxResult> boxResults;
     for (const int theme : options.themes) {
         for (const bool night : options.nights) {
             const bool stored = services.store().setInt("SelectedTheme", theme) &&
@@ -305,9 +386,17 @@ int audit(const Options& options) {
                 return 2;
             }
             for (const Screen& screen : screens) {
-                std::vector<frontend::ContrastFinding> findings;
-                complete = auditScreen(appWindow, screen, findings) && complete;
-                for (frontend::ContrastFinding& finding : findings) {
+                std::vector<ui::SceneObject*> roots;
+                complete = openScreen(appWindow, screen, roots) && complete;
+                if (options.boxes) {
+                    for (frontend::TextBoxFinding& finding :
+                         frontend::measureTextBoxes(appWindow.view(), roots)) {
+                        boxResults.push_back({screen.name, theme, night, std::move(finding)});
+                    }
+                    continue;
+                }
+                for (frontend::ContrastFinding& finding :
+                     frontend::measureContrast(appWindow.window(), appWindow.view(), roots)) {
                     const bool fixed = screen.fixedColours.count(finding.object) != 0;
                     results.push_back(Result{screen.name, theme, night, std::move(finding), fixed});
                 }
@@ -317,6 +406,11 @@ int audit(const Options& options) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::filesystem::remove(store);
+    const std::size_t combinations = options.themes.size() * options.nights.size();
+    if (options.boxes) {
+        const int status = reportBoxes(boxResults, screens.size(), combinations, seconds);
+        return complete ? status : 2;
+    }
 
     // Worst first, as a share of the threshold each pair must meet.
     std::stable_sort(results.begin(), results.end(), [](const Result& a, const Result& b) {
@@ -340,7 +434,6 @@ int audit(const Options& options) {
                   << shortfalls[{result.screen, result.finding.object}]
                   << (result.fixedColour ? "\tcolour fixed by the app's behaviour" : "") << '\n';
     }
-    const std::size_t combinations = options.themes.size() * options.nights.size();
     char summary[160];
     std::snprintf(
         summary, sizeof summary,
@@ -368,6 +461,11 @@ int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
         return 2;
+    }
+    if (options.scale > 0) {
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

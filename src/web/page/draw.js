@@ -15,6 +15,21 @@ function paletteColour(look, name) {
   return look && look[name] ? rgba(look[name]) : 'rgba(0,0,0,0)';
 }
 
+// `text` cut with an ellipsis to fit `width` in the context's font, as the window elides a
+// caption, rather than broken off inside a letter.
+function elided(context, text, width) {
+  if (context.measureText(text).width <= width) return text;
+  const letters = Array.from(text);
+  let low = 0;
+  let high = letters.length;
+  while (low < high) {
+    const middle = Math.ceil((low + high) / 2);
+    if (context.measureText(`${letters.slice(0, middle).join('').trimEnd()}…`).width <= width) low = middle;
+    else high = middle - 1;
+  }
+  return `${letters.slice(0, low).join('').trimEnd()}…`;
+}
+
 function roundedRect(context, width, height, radius) {
   context.beginPath();
   const r = Math.max(0, Math.min(radius, width / 2, height / 2));
@@ -115,17 +130,19 @@ export class Painter {
       context.scale(node.scale, node.scale);
       context.translate(-node.w / 2, -node.h / 2);
     }
-    const disabled = node.control && !node.control.interactable;
+    // A field that cannot be typed into at the moment looks like a control that cannot be used.
+    const disabled = node.control && (!node.control.interactable || node.control.readOnly);
     context.globalAlpha *= node.opacity * (disabled ? disabledOpacity : 1);
     if (context.globalAlpha > 0) {
       if (node.image) this.image(node);
-      if (node.label) this.label(node);
-      if (node.control) this.control(node, state.look ?? {});
+      // A clipping node cuts its own text too: the label that shows a field's text stays inside.
       if (node.clip) {
         context.beginPath();
         context.rect(0, 0, node.w, node.h);
         context.clip();
       }
+      if (node.label) this.label(node);
+      if (node.control) this.control(node, state.look ?? {});
       for (const child of node.children) this.object(child, state);
       if (node.bar) this.scrollIndicator(node.bar);
       if (state.pressed === node.i && node.control) {
@@ -319,14 +336,15 @@ export class Painter {
       const lightness = (Math.max(...behind.slice(0, 3)) + Math.min(...behind.slice(0, 3))) / 510;
       const colour = paletteColour(look, lightness < 0.5 ? 'text-light' : 'text');
       const size = Math.max(10, Math.round(node.h * 0.4));
+      const room = Math.max(0, node.w - node.h * 0.6 - 20);
       context.save();
       context.beginPath();
-      context.rect(12, 0, Math.max(0, node.w - node.h * 0.6 - 20), node.h);
+      context.rect(12, 0, room, node.h);
       context.clip();
       context.font = font(size);
       context.fillStyle = colour;
       context.textBaseline = 'middle';
-      context.fillText(control.caption, 12, node.h / 2);
+      context.fillText(elided(context, control.caption, room), 12, node.h / 2);
       context.restore();
       context.save();
       context.strokeStyle = colour;
