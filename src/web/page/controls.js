@@ -14,6 +14,23 @@ function utf16Offset(text, characters) {
   return [...text].slice(0, characters).join('').length;
 }
 
+// The edit that turned `before` into `after`, whose caret (a UTF-16 index) now stands after the
+// inserted text: the characters from..to of `before` (code points) replaced by `text`; null for
+// none. The caret tells where text went in when the two ends alone cannot (typing "a" into "aa").
+export function replacement(before, after, caret) {
+  if (before === after) return null;
+  const old = [...before];
+  const now = [...after];
+  const tail = now.length - Math.min(now.length, characterOffset(after, caret));
+  const shorter = Math.min(old.length, now.length);
+  let suffix = 0;
+  while (suffix < shorter && old[old.length - 1 - suffix] === now[now.length - 1 - suffix]) ++suffix;
+  suffix = Math.min(suffix, tail);
+  let prefix = 0;
+  while (prefix < shorter - suffix && old[prefix] === now[prefix]) ++prefix;
+  return { from: prefix, to: old.length - suffix, text: now.slice(prefix, now.length - suffix).join('') };
+}
+
 export class Controls {
   constructor(layer, program, changed) {
     this.layer = layer;
@@ -64,7 +81,10 @@ export class Controls {
   }
 
   // A field's text changes only through the program: typed characters and erasures go to it,
-  // and the element then shows what the program kept.
+  // and the element then shows what the program kept. What the browser may not be kept from
+  // doing (an input method's composition, its corrections replacing a word) is let happen and
+  // then given to the program as the replacement it made, character by character through the
+  // same checks; the element shows what the program kept.
   editing(element, id) {
     const syncCaret = () => {
       const text = element.value;
@@ -76,9 +96,9 @@ export class Controls {
     };
     element.addEventListener('beforeinput', (event) => {
       const type = event.inputType;
-      const typed = type === 'insertText' || type === 'insertReplacementText' || type === 'insertFromPaste';
-      const erased = type.startsWith('deleteContent');
-      if (!typed && !erased) return; // composition: reconciled on 'input'
+      const typed = type === 'insertText' || type === 'insertFromPaste';
+      const erased = type === 'deleteContentBackward' || type === 'deleteContentForward';
+      if (!event.cancelable || event.isComposing || (!typed && !erased)) return; // reconciled on 'input'
       event.preventDefault();
       this.act(() => {
         syncCaret();
@@ -90,12 +110,21 @@ export class Controls {
         }
       });
     });
+    // While an input method composes, the element keeps what it shows (setting its text would
+    // confuse the input method's idea of it) and takes what the program kept when it ends.
+    element.addEventListener('compositionstart', () => { element.dataset.composing = 'yes'; });
+    element.addEventListener('compositionend', () => {
+      delete element.dataset.composing;
+      this.act(() => {});
+    });
     element.addEventListener('input', () => {
-      const before = element.dataset.text ?? '';
-      const now = element.value;
+      const edit = replacement(element.dataset.text ?? '', element.value, element.selectionEnd ?? element.value.length);
+      if (!edit) return;
       this.act(() => {
-        if (now.startsWith(before)) this.program.type(id, now.slice(before.length));
-        else for (let n = [...before].length - [...now].length; n > 0; --n) this.program.erase(id, false);
+        this.program.moveCaret(id, edit.from, false);
+        this.program.moveCaret(id, edit.to, true);
+        if (edit.text) this.program.type(id, edit.text);
+        else this.program.erase(id, false);
       });
     });
     element.addEventListener('keydown', (event) => {
@@ -196,8 +225,9 @@ export class Controls {
     if (control.kind === 'input') {
       element.inputMode = inputModes[control.type] ?? 'text';
       element.readOnly = control.readOnly;
-      if (element.value !== control.text) element.value = control.text;
       element.dataset.text = control.text;
+      if (element.dataset.composing) return;
+      if (element.value !== control.text) element.value = control.text;
       if (document.activeElement === element) {
         const start = utf16Offset(control.text, Math.min(control.caret, control.anchor));
         const end = utf16Offset(control.text, Math.max(control.caret, control.anchor));
