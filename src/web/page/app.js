@@ -4,6 +4,7 @@
 import { Controls } from './controls.js';
 import { Painter, Pictures } from './draw.js';
 import { Mirror } from './mirror.js';
+import { programFiles } from './program-files.js';
 import { SettingsMirror } from './settings.js';
 import { measure } from './text.js';
 
@@ -18,27 +19,23 @@ function fail(text) {
   message.textContent = text;
 }
 
-// Downloads the files side by side; the bar shows the share of their bytes received.
-async function downloadAll(names) {
-  const received = new Map(names.map((name) => [name, 0]));
-  const totals = new Map();
-  const show = () => {
-    const total = [...totals.values()].reduce((a, b) => a + b, 0);
-    const got = [...received.values()].reduce((a, b) => a + b, 0);
-    if (totals.size === names.length && total > 0) progressBar.value = Math.min(1, got / total);
-  };
-  return Promise.all(names.map(async (name) => {
+// Downloads the files side by side; the bar shows the share of their bytes received. The bytes
+// are counted as the page receives them, decompressed, against the sizes the build recorded:
+// the length a server sends is that of the compressed body.
+async function downloadAll(files) {
+  const total = files.reduce((sum, file) => sum + file.size, 0);
+  let got = 0;
+  return Promise.all(files.map(async ({ name }) => {
     const response = await fetch(name);
     if (!response.ok) throw new Error(`${name}: ${response.status}`);
-    totals.set(name, Number(response.headers.get('Content-Length')) || 0);
     const reader = response.body.getReader();
     const chunks = [];
     for (;;) {
       const { done, value } = await reader.read();
       if (done) break;
       chunks.push(value);
-      received.set(name, received.get(name) + value.length);
-      show();
+      got += value.length;
+      progressBar.value = Math.min(1, got / total);
     }
     return new Blob(chunks).arrayBuffer();
   }));
@@ -95,7 +92,7 @@ async function start() {
     fail('Bu brauzer WebAssembly-ni dəstəkləmir, ona görə Vitanor burada açıla bilmir. Brauzeri yeniləyin və ya başqa brauzerdə açın.');
     return;
   }
-  const [script, wasm, data] = await downloadAll(['vitanor.js', 'vitanor.wasm', 'vitanor.data']);
+  const [script, wasm, data] = await downloadAll([programFiles.script, programFiles.wasm, programFiles.data]);
   await runScript(script);
   const settings = new SettingsMirror(window.localStorage);
   const module = await window.createVitanor({

@@ -3,8 +3,14 @@
 // field's text, the size of touch targets, and a first visit over a compressed, slow line.
 // VITANOR_SITE names the built site; VITANOR_SCREENSHOTS, when set, the folder of the pictures.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { open, openApp, settle } from './browser.mjs';
+
+const site = process.env.VITANOR_SITE;
 
 const phones = {
   '360x640': { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
@@ -13,7 +19,7 @@ const phones = {
 
 let session;
 before(async () => {
-  session = await open(process.env.VITANOR_SITE);
+  session = await open(site);
 });
 after(async () => {
   await session?.close();
@@ -24,6 +30,13 @@ const programText = (page, name) => page.evaluate((name) => {
   const node = [...window.vitanor.mirror.byId.values()].find((n) => n.n === name && n.control);
   return node.control.text;
 }, name);
+
+const untilControlled = (page) => page.evaluate(async () => {
+  await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller) {
+    await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+  }
+});
 
 async function openScreen(page, tile) {
   await (await control(page, tile)).tap();
@@ -63,5 +76,85 @@ for (const [size, viewport] of Object.entries(phones)) {
       assert.equal(await mass.evaluate((e) => e.value), '12');
       await page.close();
     });
+
+    test('a first visit over a slow line comes compressed, and its bar is full only when all has come', async () => {
+      // A context of its own: no cache and no service worker of the other tests.
+      const context = await session.browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport(viewport);
+      const cdp = await page.createCDPSession();
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions',
+        { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 });
+      await page.evaluateOnNewDocument(() => {
+        window.barSeen = [];
+        const look = () => {
+          const bar = document.getElementById('progress');
+          if (bar) window.barSeen.push([performance.now(), bar.value]);
+          if (!window.vitanor) setTimeout(look, 20);
+        };
+        look();
+      });
+      await page.goto(`${session.url}?locale=az-AZ`);
+      await page.waitForFunction(() => window.vitanor?.stats.firstFrame != null, { timeout: 60000 });
+      const { seen, resources } = await page.evaluate(() => ({
+        seen: window.barSeen,
+        resources: performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
+          .map((r) => ({ name: r.name, transfer: r.transferSize, body: r.encodedBodySize, decoded: r.decodedBodySize, end: r.responseEnd })),
+      }));
+      const onTheWire = resources.reduce((sum, r) => sum + r.transfer, 0);
+      assert.ok(onTheWire < 700e3, `${onTheWire} bytes on the wire`);
+      const program = resources.filter((r) => /vitanor-[0-9a-f]+\.(js|wasm|data)$/.test(r.name));
+      assert.equal(program.length, 3);
+      assert.ok(program.every((r) => r.body < r.decoded * 0.5), 'the program\'s files come compressed');
+      const downloaded = Math.max(...program.map((r) => r.end));
+      const full = seen.find(([, value]) => value >= 1);
+      assert.ok(!full || full[0] >= downloaded - 50, `the bar was full ${downloaded - full?.[0]} ms before the download ended`);
+      assert.ok(seen.some(([, value]) => value > 0.2 && value < 0.8), 'the bar moves through the middle');
+      await context.close();
+    });
   });
 }
+
+describe('updates', () => {
+  const fileHash = (bytes) => createHash('sha256').update(bytes).digest('hex');
+
+  test('a new build replaces one whose files are a day old whole, through a host that sends no cache lifetimes', async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'vitanor-site-'));
+    cpSync(site, folder, { recursive: true });
+    const dayAgo = Date.now() / 1000 - 24 * 3600;
+    for (const name of readdirSync(folder)) utimesSync(join(folder, name), dayAgo, dayAgo);
+    const host = await open(folder, { plainHost: true });
+    try {
+      const page = await openApp(host, phones['360x640']);
+      await untilControlled(page);
+      // The next build: a page file changed under its name, and a new worker.
+      appendFileSync(join(folder, 'style.css'), '\n/* the next build */\n');
+      const worker = readFileSync(join(folder, 'sw.js'), 'utf8');
+      writeFileSync(join(folder, 'sw.js'), worker.replace(/vitanor-[0-9a-f]+'/, "vitanor-next'"));
+      await page.reload();
+      await page.waitForFunction(async () => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] === 'vitanor-next';
+      }, { timeout: 30000, polling: 200 });
+      const cached = await page.evaluate(async () => {
+        const cache = await caches.open('vitanor-next');
+        const hashes = {};
+        for (const request of await cache.keys()) {
+          const name = new URL(request.url).pathname.slice(1) || 'index.html';
+          const bytes = await (await cache.match(request)).arrayBuffer();
+          hashes[name] = [...new Uint8Array(await crypto.subtle.digest('SHA-256', bytes))].map((b) => b.toString(16).padStart(2, '0')).join('');
+        }
+        return hashes;
+      });
+      assert.ok(Object.keys(cached).length > 5);
+      for (const [name, hash] of Object.entries(cached)) {
+        assert.equal(hash, fileHash(readFileSync(join(folder, name))), `${name} is the new build's`);
+      }
+      await page.close();
+    } finally {
+      await host.close();
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+});
