@@ -153,33 +153,53 @@ async function start() {
   controls = new Controls(layer, program, changed);
   layer.addEventListener('focusout', () => requestFrame());
 
+  // The app takes the part of the page the user sees. An on-screen keyboard shrinks the page
+  // (Chromium on Android, as the page's viewport asks) or only the visual viewport (iOS, which may
+  // also scroll the page under it); a zoomed visual viewport only magnifies. The field being
+  // typed into is then scrolled back into what is left.
+  let stageTop = 0;
   const size = () => {
-    painter.resize(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
+    const view = window.visualViewport;
+    const covered = view && Math.abs(view.scale - 1) < 0.01 && view.height < window.innerHeight;
+    const width = window.innerWidth;
+    const height = covered ? view.height : window.innerHeight;
+    stageTop = covered ? view.offsetTop : 0;
+    stage.style.top = `${stageTop}px`;
+    stage.style.height = `${height}px`;
+    painter.resize(width, height, window.devicePixelRatio || 1);
+    return { width, height };
   };
-  size();
+  const shown = size();
   loading.hidden = true;
   stage.hidden = false;
   // The number format is the browser's language's, or the one the address names (?locale=az-AZ),
   // as the window's --locale.
   const locale = new URLSearchParams(location.search).get('locale') || navigator.language || 'az-AZ';
-  if (!program.open(locale, window.innerWidth, window.innerHeight)) {
+  if (!program.open(locale, shown.width, shown.height)) {
     stage.hidden = true;
     loading.hidden = false;
     fail('Vitanor başlaya bilmədi.');
     return;
   }
-  window.addEventListener('resize', () => {
-    size();
-    program.resize(window.innerWidth, window.innerHeight);
+  const relayout = () => {
+    const { width, height } = size();
+    program.resize(width, height);
     changed();
-  });
+    const field = controls.editedField;
+    if (field !== null) {
+      controls.scrollIntoView(field);
+      changed();
+    }
+  };
+  window.addEventListener('resize', relayout);
+  window.visualViewport?.addEventListener('resize', relayout);
 
   // Presses: the pressed control is shaded; a press that moves far enough drags the scroll view
   // under it instead, and then clicks nothing.
   let press = null;
   stage.addEventListener('pointerdown', (event) => {
     if (event.target.type === 'range') return;
-    const hit = mirror.hit(event.clientX, event.clientY);
+    const hit = mirror.hit(event.clientX, event.clientY - stageTop);
     program.press(hit ? hit.i : 0);
     const control = event.target.closest?.('.control');
     state.pressed = control && control.dataset.kind !== 'input' ? Number(control.dataset.id) : null;
@@ -217,7 +237,7 @@ async function start() {
     press = null;
   }, true);
   stage.addEventListener('wheel', (event) => {
-    const hit = mirror.hit(event.clientX, event.clientY);
+    const hit = mirror.hit(event.clientX, event.clientY - stageTop);
     if (hit) program.wheel(hit.i, event.deltaX, event.deltaY);
     event.preventDefault();
     changed();

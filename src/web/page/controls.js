@@ -142,6 +142,12 @@ export class Controls {
   // it shows, as a keyboard user who tabbed to it needs to see it.
   reveal(id) {
     this.program.focus(id);
+    this.scrollIntoView(id);
+  }
+
+  // Scrolls the scroll view around the control so that all of it shows; the top of it first
+  // where it cannot show whole.
+  scrollIntoView(id) {
     const place = this.places.get(id);
     if (!place || !place.clip || place.clip.h === Infinity) return;
     const { rect, clip } = place;
@@ -149,6 +155,13 @@ export class Controls {
     const above = clip.y - rect.y;
     if (above > 0) this.program.wheel(id, 0, -above);
     else if (below > 0) this.program.wheel(id, 0, Math.min(below, -above));
+  }
+
+  // The field being typed into, if any.
+  get editedField() {
+    const element = document.activeElement;
+    return element?.dataset.kind === 'input' && this.elements.get(Number(element.dataset.id)) === element
+      ? Number(element.dataset.id) : null;
   }
 
   act(action) {

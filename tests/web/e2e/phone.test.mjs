@@ -8,7 +8,7 @@ import { appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync,
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { open, openApp, settle } from './browser.mjs';
+import { open, openApp, settle, waitForApp } from './browser.mjs';
 
 const site = process.env.VITANOR_SITE;
 
@@ -74,6 +74,68 @@ for (const [size, viewport] of Object.entries(phones)) {
       await settle(page);
       assert.equal(await programText(page, 'FoodMassField'), '12');
       assert.equal(await mass.evaluate((e) => e.value), '12');
+      await page.close();
+    });
+
+    test('the field being typed into stays in view when the on-screen keyboard covers the page', async () => {
+      // Each screen's fields, and for the energy screen the minutes of the first and last rows
+      // (editable once their row is switched on).
+      const screens = [
+        ['BodyTile', [['HeightField', 0], ['WeightField', 0], ['AgeField', 0]]],
+        ['EnergyTile', [['EnergyRowMinutes', 0], ['EnergyRowMinutes', 25]]],
+        ['FoodTile', [['FoodSearchField', 0], ['FoodMassField', 0]]],
+        ['MealTile', [['MealSearchField', 0], ['MealMassField', 0]]],
+      ];
+      // Both ways a keyboard takes room: the page shrinks (Chromium on Android, as the page's
+      // viewport asks), or only the visual viewport does (as on iOS), emulated here as
+      // headless Chromium has no keyboard.
+      const coverage = {
+        page: (page, covered) => page.setViewport(covered ? { ...viewport, height: Math.round(viewport.height * 0.55) } : viewport),
+        visual: (page, covered) => page.evaluate((covered) => window.emulateKeyboard(covered), covered),
+      };
+      const page = await session.browser.newPage();
+      await page.evaluateOnNewDocument(() => {
+        const view = new EventTarget();
+        let height = null;
+        for (const [name, value] of Object.entries({ offsetTop: () => 0, offsetLeft: () => 0, scale: () => 1,
+          width: () => window.innerWidth, height: () => height ?? window.innerHeight })) {
+          Object.defineProperty(view, name, { get: value });
+        }
+        Object.defineProperty(window, 'visualViewport', { value: view });
+        window.emulateKeyboard = (covered) => {
+          height = covered ? Math.round(window.innerHeight * 0.55) : null;
+          view.dispatchEvent(new Event('resize'));
+        };
+      });
+      await page.setViewport(viewport);
+      await page.goto(`${session.url}?locale=az-AZ`);
+      await waitForApp(page);
+      for (const [way, cover] of Object.entries(coverage)) {
+        for (const [tile, fields] of screens) {
+          await openScreen(page, tile);
+          for (const [name, index] of fields) {
+            const field = await control(page, name, index);
+            if (name === 'EnergyRowMinutes') {
+              await (await control(page, 'EnergyRowSwitch', index)).evaluate((e) => e.click());
+              await settle(page);
+            }
+            await field.focus();
+            await cover(page, true);
+            await settle(page);
+            const shown = await field.evaluate((e) => {
+              const r = e.getBoundingClientRect();
+              return e.style.clipPath === '' && r.top >= 0 && r.bottom <= window.visualViewport.height;
+            });
+            assert.ok(shown, `${way}: ${tile} ${name} ${index} shows above the keyboard`);
+            await page.keyboard.type('4');
+            assert.match(await field.evaluate((e) => e.value), /4/, `${name} ${index} takes what is typed`);
+            await cover(page, false);
+            await settle(page);
+          }
+          await page.keyboard.press('Escape');
+          await settle(page);
+        }
+      }
       await page.close();
     });
 
