@@ -150,7 +150,8 @@ async function start() {
     requestFrame();
   };
   painter = new Painter(canvas, new Pictures((path) => module.FS.readFile(path), () => painter && painter.draw(mirror.root, state)));
-  controls = new Controls(layer, program, changed);
+  controls = new Controls(layer, program, changed,
+    (id, x, y) => (mirror.byId.has(id) ? painter.caretIndex(mirror.byId.get(id), x, y, state) : 0));
   layer.addEventListener('focusout', () => requestFrame());
 
   // The app takes the part of the page the user sees. An on-screen keyboard shrinks the page

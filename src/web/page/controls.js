@@ -32,8 +32,11 @@ export function replacement(before, after, caret) {
 }
 
 export class Controls {
-  constructor(layer, program, changed) {
+  // `caretAt(id, x, y)` tells the caret position in field `id`'s drawn text nearest to the point
+  // (x, y) within the field.
+  constructor(layer, program, changed, caretAt) {
     this.layer = layer;
+    this.caretAt = caretAt;
     this.program = program;
     this.changed = changed;
     this.elements = new Map();
@@ -133,6 +136,25 @@ export class Controls {
         this.act(() => this.program.finishEditing(id));
       }
     });
+    // A tap places the caret where it lands in the drawn text, a double tap selects the word
+    // there: the element's own text lies elsewhere, unseen.
+    const tapped = (event) => {
+      const place = this.places.get(id);
+      if (!place) return;
+      const text = [...element.value];
+      const layer = this.layer.getBoundingClientRect();
+      const at = this.caretAt(id, event.clientX - layer.left - place.rect.x, event.clientY - layer.top - place.rect.y);
+      let [from, to] = [at, at];
+      if (event.type === 'dblclick') {
+        const word = (k) => k >= 0 && k < text.length && !/\s/u.test(text[k]);
+        while (word(from - 1)) --from;
+        while (word(to)) ++to;
+      }
+      element.setSelectionRange(utf16Offset(element.value, from), utf16Offset(element.value, to));
+      this.act(syncCaret);
+    };
+    element.addEventListener('click', tapped);
+    element.addEventListener('dblclick', tapped);
     for (const name of ['select', 'keyup', 'pointerup']) {
       element.addEventListener(name, () => this.act(syncCaret));
     }

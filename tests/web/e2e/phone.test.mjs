@@ -139,6 +139,40 @@ for (const [size, viewport] of Object.entries(phones)) {
       await page.close();
     });
 
+    test('a tap in a field\'s text puts the caret there, and a double tap selects the word', async () => {
+      const page = await openApp(session, viewport);
+      await openScreen(page, 'FoodTile');
+      const field = await control(page, 'FoodSearchField');
+      await field.tap();
+      await page.keyboard.type('abc def');
+      await settle(page);
+      // Where the drawn text has `before` on its left, in the middle of its line.
+      const after = (before) => page.evaluate((name, before) => {
+        const { mirror } = window.vitanor;
+        const input = [...mirror.byId.values()].find((n) => n.n === name && n.control);
+        const label = mirror.byId.get(input.control.shows);
+        const { x, y } = mirror.offsetWithin(label, null);
+        const context = document.createElement('canvas').getContext('2d');
+        context.font = `${Math.round(label.label.size)}px "Vitanor Sans"`;
+        const lineLeft = label.label.align === 'center' ? (label.w - context.measureText(label.label.text).width) / 2 : 0;
+        return { x: x + lineLeft + context.measureText(before).width, y: y + label.h / 2 };
+      }, 'FoodSearchField', before);
+      const point = await after('ab');
+      await page.touchscreen.tap(point.x, point.y);
+      await settle(page);
+      await page.keyboard.type('X');
+      await settle(page);
+      assert.equal(await programText(page, 'FoodSearchField'), 'abXc def');
+      const word = await after('abXc de');
+      await page.touchscreen.tap(word.x, word.y);
+      await page.touchscreen.tap(word.x, word.y);
+      await settle(page);
+      await page.keyboard.type('Y');
+      await settle(page);
+      assert.equal(await programText(page, 'FoodSearchField'), 'abXc Y');
+      await page.close();
+    });
+
     test('a first visit over a slow line comes compressed, and its bar is full only when all has come', async () => {
       // A context of its own: no cache and no service worker of the other tests.
       const context = await session.browser.createBrowserContext();
