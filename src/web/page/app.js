@@ -196,21 +196,44 @@ async function start() {
   window.visualViewport?.addEventListener('resize', relayout);
 
   // Presses: the pressed control is shaded; a press that moves far enough drags the scroll view
-  // under it instead, and then clicks nothing.
+  // under it instead, and then clicks nothing. On a slider, a press that moves sideways, or a tap,
+  // moves the slider to the finger (its handle centred there); one that moves up or down
+  // scrolls, as it would beside the slider.
+  const sliderAt = (node) => {
+    for (let n = node; n; n = n.parent) {
+      if (n.control) return n.control.kind === 'slider' && n.control.interactable ? n : null;
+    }
+    return null;
+  };
+  const slideTo = (slider, pageX) => {
+    const { min, max, whole } = slider.control;
+    const handle = Math.min(slider.h, 28);
+    const left = mirror.offsetWithin(slider, null).x;
+    const share = Math.max(0, Math.min(1, (pageX - left - handle / 2) / Math.max(1, slider.w - handle)));
+    const value = min + share * (max - min);
+    program.slide(slider.i, whole ? Math.round(value) : value);
+  };
   let press = null;
   stage.addEventListener('pointerdown', (event) => {
-    if (event.target.type === 'range') return;
     const hit = mirror.hit(event.clientX, event.clientY - stageTop);
     program.press(hit ? hit.i : 0);
     const control = event.target.closest?.('.control');
-    state.pressed = control && control.dataset.kind !== 'input' ? Number(control.dataset.id) : null;
-    press = { x: event.clientX, y: event.clientY, lastX: event.clientX, lastY: event.clientY, dragging: false, pointer: event.pointerId };
+    state.pressed = control && control.dataset.kind !== 'input' && control.dataset.kind !== 'slider' ? Number(control.dataset.id) : null;
+    press = { x: event.clientX, y: event.clientY, lastX: event.clientX, lastY: event.clientY, dragging: false,
+      slider: sliderAt(hit), sliding: false, pointer: event.pointerId };
     changed();
   }, true);
   stage.addEventListener('pointermove', (event) => {
     if (!press || event.pointerId !== press.pointer) return;
     const far = Math.abs(event.clientX - press.x) + Math.abs(event.clientY - press.y) >= dragDistance;
-    if (!press.dragging && !far) return;
+    if (!press.dragging && !press.sliding && !far) return;
+    if (press.slider && !press.dragging && (press.sliding || Math.abs(event.clientX - press.x) > Math.abs(event.clientY - press.y))) {
+      if (!press.sliding) stage.setPointerCapture(event.pointerId);
+      press.sliding = true;
+      slideTo(press.slider, event.clientX);
+      changed();
+      return;
+    }
     const dx = event.clientX - press.lastX;
     const dy = event.clientY - press.lastY;
     press.lastX = event.clientX;
@@ -222,8 +245,9 @@ async function start() {
     }
     changed();
   }, true);
-  const endPress = () => {
+  const endPress = (event) => {
     if (!press) return;
+    if (event.type === 'pointerup' && press.slider && !press.sliding && !press.dragging) slideTo(press.slider, event.clientX);
     program.release();
     state.pressed = null;
     changed();

@@ -4,6 +4,18 @@
 // inputs and fields <input>s whose every character goes to the program's validation hooks; texts
 // are transparent page text. The canvas draws them all.
 
+import { intersect } from './mirror.js';
+
+// The smallest area a fingertip hits reliably (Material's touch target), in CSS pixels: a control
+// drawn smaller takes taps on an area this size around its middle.
+const touchTarget = 48;
+
+function touchArea(rect) {
+  const w = Math.max(rect.w, touchTarget);
+  const h = Math.max(rect.h, touchTarget);
+  return { x: rect.x - (w - rect.w) / 2, y: rect.y - (h - rect.h) / 2, w, h };
+}
+
 const inputModes = { decimal: 'decimal', integer: 'numeric', standard: 'text' };
 
 function characterOffset(text, utf16Index) {
@@ -167,12 +179,12 @@ export class Controls {
     this.scrollIntoView(id);
   }
 
-  // Scrolls the scroll view around the control so that all of it shows; the top of it first
-  // where it cannot show whole.
+  // Scrolls the scroll view around the control so that all of it shows, with the area that takes
+  // its taps; the top of it first where it cannot show whole.
   scrollIntoView(id) {
     const place = this.places.get(id);
     if (!place || !place.clip || place.clip.h === Infinity) return;
-    const { rect, clip } = place;
+    const { box: rect, clip } = place;
     const below = rect.y + rect.h - (clip.y + clip.h);
     const above = clip.y - rect.y;
     if (above > 0) this.program.wheel(id, 0, -above);
@@ -207,15 +219,17 @@ export class Controls {
     this.updating = true; // focus given back here is no new focus for the program
     let previous = null;
     this.places.clear();
-    for (const { node, rect, visible, clip } of placed) {
+    for (const { node, rect, visible: drawn, clip } of placed) {
       const element = this.element(node);
-      this.places.set(node.i, { rect, clip });
-      const transform = `translate(${rect.x}px, ${rect.y}px)`;
+      const box = node.control ? touchArea(rect) : rect;
+      this.places.set(node.i, { rect, box, clip });
+      const visible = node.control ? clip && intersect(box, clip) : drawn;
+      const transform = `translate(${box.x}px, ${box.y}px)`;
       if (element.style.transform !== transform) element.style.transform = transform;
-      element.style.width = `${rect.w}px`;
-      element.style.height = `${rect.h}px`;
-      const cut = !visible ? 'inset(50%)' : visible.w === rect.w && visible.h === rect.h ? ''
-        : `inset(${visible.y - rect.y}px ${rect.x + rect.w - visible.x - visible.w}px ${rect.y + rect.h - visible.y - visible.h}px ${visible.x - rect.x}px)`;
+      element.style.width = `${box.w}px`;
+      element.style.height = `${box.h}px`;
+      const cut = !visible ? 'inset(50%)' : visible.w === box.w && visible.h === box.h ? ''
+        : `inset(${visible.y - box.y}px ${box.x + box.w - visible.x - visible.w}px ${box.y + box.h - visible.y - visible.h}px ${visible.x - box.x}px)`;
       if (element.style.clipPath !== cut) element.style.clipPath = cut;
       element.dataset.name = node.n;
       const expected = previous ? previous.nextSibling : this.layer.firstChild;

@@ -173,6 +173,79 @@ for (const [size, viewport] of Object.entries(phones)) {
       await page.close();
     });
 
+    test('every control shown takes taps on at least 48x48 px of its own, on every screen', async () => {
+      // Controls fully shown and operable, too small or overlapping another (with the side menu
+      // open, only among its own, over the shade that lies under it).
+      const faults = (page, overlay) => page.evaluate((overlay) => {
+        const shown = [...document.querySelectorAll('.control')].filter((e) => e.style.clipPath === '' && !e.disabled)
+          .map((e) => ({ name: e.dataset.name, r: e.getBoundingClientRect(), menu: e.dataset.name.startsWith('Side') }));
+        const found = shown.filter(({ r }) => r.width < 47.9 || r.height < 47.9).map(({ name, r }) => `${name} ${r.width}x${r.height}`);
+        for (const [i, a] of shown.entries()) {
+          for (const b of shown.slice(i + 1)) {
+            if (overlay && (a.menu !== b.menu || [a.name, b.name].includes('SideMenuShade'))) continue;
+            const w = Math.min(a.r.right, b.r.right) - Math.max(a.r.left, b.r.left);
+            const h = Math.min(a.r.bottom, b.r.bottom) - Math.max(a.r.top, b.r.top);
+            if (w > 0.5 && h > 0.5) found.push(`${a.name} over ${b.name}`);
+          }
+        }
+        return found;
+      }, overlay);
+      const page = await openApp(session, viewport);
+      const look = async (where) => assert.deepEqual(await faults(page, false), [], where);
+      await look('main menu');
+      const screens = {
+        BodyTile: [], EnergyTile: [], SettingsTile: [],
+        FoodTile: ['FoodSearchField'], MealTile: ['MealSearchField'],
+        ArticlesTile: [],
+      };
+      for (const [tile, searches] of Object.entries(screens)) {
+        await openScreen(page, tile);
+        await look(tile);
+        for (const name of searches) {
+          await (await control(page, name)).focus();
+          await page.keyboard.type('a');
+          await page.evaluate(() => document.activeElement.blur());
+          await settle(page);
+          await look(`${tile}, results of a search`);
+        }
+        if (tile === 'ArticlesTile') {
+          await openScreen(page, 'ArticleTitleTemplate');
+          await look('an article');
+        }
+        await openScreen(page, 'MenuButton');
+        assert.deepEqual(await faults(page, true), [], `${tile}, side menu`);
+        for (let n = 0; n < (tile === 'ArticlesTile' ? 3 : 2); ++n) {
+          await page.keyboard.press('Escape');
+          await settle(page);
+        }
+      }
+      await page.close();
+    });
+
+    test('a swipe on a slider moves it sideways and scrolls the screen up and down', async () => {
+      const page = await openApp(session, viewport);
+      await openScreen(page, 'BodyTile');
+      const slider = await control(page, 'HeightSlider');
+      const state = () => slider.evaluate((e) => [Number(e.value), e.getBoundingClientRect().y]);
+      const swipe = async (dx, dy) => {
+        const r = await slider.evaluate((e) => { const b = e.getBoundingClientRect(); return { x: b.x + b.width / 2, y: b.y + b.height / 2 }; });
+        await page.touchscreen.touchStart(r.x, r.y);
+        for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(r.x + (dx * step) / 10, r.y + (dy * step) / 10);
+        await page.touchscreen.touchEnd();
+        await settle(page);
+      };
+      const [value, top] = await state();
+      await swipe(60, 0);
+      const [slidValue, slidTop] = await state();
+      assert.ok(slidValue > value, 'a sideways swipe moves the slider');
+      assert.equal(slidTop, top, 'and scrolls nothing');
+      await swipe(0, -120);
+      const [scrolledValue, scrolledTop] = await state();
+      assert.equal(scrolledValue, slidValue, 'an upward swipe leaves the slider');
+      assert.ok(scrolledTop < top - 60, `the screen scrolled (${top} to ${scrolledTop})`);
+      await page.close();
+    });
+
     test('a first visit over a slow line comes compressed, and its bar is full only when all has come', async () => {
       // A context of its own: no cache and no service worker of the other tests.
       const context = await session.browser.createBrowserContext();
