@@ -69,6 +69,7 @@ function programOf(module) {
     resize: (w, h) => module._vitanor_resize(w, h),
     frame: (seconds) => module._vitanor_frame(seconds) !== 0,
     describe: () => JSON.parse(module.UTF8ToString(module._vitanor_describe())),
+    revision: () => module._vitanor_revision(),
     activate: (id) => module._vitanor_activate(id),
     focus: (id) => module._vitanor_focus(id),
     choose: (id, index) => module._vitanor_choose(id, index),
@@ -120,21 +121,36 @@ async function start() {
   let controls = null;
   let frameScheduled = false;
   let lastFrame = null;
-  const stats = { frames: 0, firstFrame: null };
+  const stats = { frames: 0, refreshes: 0, firstFrame: null };
 
+  // The page shows the program's scene once per change. An action the page's controls must follow
+  // at once (typing, a tap, a key) runs the frame that follows it (of no time: components of new
+  // objects start, routines due run) and describes and draws the scene there; later frames draw
+  // only when they change it. A press or a drag, which no control follows, waits for the next
+  // frame; so does what only the page shows (the pressed shade, the caret).
+  let shownRevision = null;
+  let redraw = false;
   const refresh = () => {
     mirror.merge(program.describe());
+    shownRevision = program.revision();
     state.focus = mirror.focus;
     painter.draw(mirror.root, state);
     controls.update(mirror.placed(), mirror.focus);
     settings.save(module.FS);
+    redraw = false;
+    stats.refreshes += 1;
   };
   const tick = (now) => {
     frameScheduled = false;
-    const seconds = lastFrame === null ? 0 : Math.min(0.1, (now - lastFrame) / 1000);
+    const seconds = lastFrame === null ? 0 : Math.max(0, Math.min(0.1, (now - lastFrame) / 1000));
     const moving = program.frame(seconds);
     stats.frames += 1;
-    refresh();
+    if (program.revision() !== shownRevision) {
+      refresh();
+    } else if (redraw) {
+      painter.draw(mirror.root, state);
+      redraw = false;
+    }
     if (stats.firstFrame === null) stats.firstFrame = performance.now();
     lastFrame = moving ? now : null;
     if (moving) requestFrame();
@@ -146,13 +162,19 @@ async function start() {
     }
   };
   const changed = () => {
+    program.frame(0);
+    lastFrame = performance.now();
     refresh();
+    requestFrame();
+  };
+  const changedSoon = () => {
+    redraw = true;
     requestFrame();
   };
   painter = new Painter(canvas, new Pictures((path) => module.FS.readFile(path), () => painter && painter.draw(mirror.root, state)));
   controls = new Controls(layer, program, changed,
     (id, x, y) => (mirror.byId.has(id) ? painter.caretIndex(mirror.byId.get(id), x, y, state) : 0));
-  layer.addEventListener('focusout', () => requestFrame());
+  layer.addEventListener('focusout', changedSoon);
 
   // The app takes the part of the page the user sees. An on-screen keyboard shrinks the page
   // (Chromium on Android, as the page's viewport asks) or only the visual viewport (iOS, which may
@@ -221,7 +243,7 @@ async function start() {
     state.pressed = control && control.dataset.kind !== 'input' && control.dataset.kind !== 'slider' ? Number(control.dataset.id) : null;
     press = { x: event.clientX, y: event.clientY, lastX: event.clientX, lastY: event.clientY, dragging: false,
       slider: sliderAt(hit), sliding: false, pointer: event.pointerId };
-    changed();
+    changedSoon();
   }, true);
   stage.addEventListener('pointermove', (event) => {
     if (!press || event.pointerId !== press.pointer) return;
@@ -231,7 +253,7 @@ async function start() {
       if (!press.sliding) stage.setPointerCapture(event.pointerId);
       press.sliding = true;
       slideTo(press.slider, event.clientX);
-      changed();
+      changedSoon();
       return;
     }
     const dx = event.clientX - press.lastX;
@@ -243,14 +265,14 @@ async function start() {
       state.pressed = null;
       stage.setPointerCapture(event.pointerId);
     }
-    changed();
+    changedSoon();
   }, true);
   const endPress = (event) => {
     if (!press) return;
     if (event.type === 'pointerup' && press.slider && !press.sliding && !press.dragging) slideTo(press.slider, event.clientX);
     program.release();
     state.pressed = null;
-    changed();
+    changedSoon();
   };
   stage.addEventListener('pointerup', endPress, true);
   stage.addEventListener('pointercancel', endPress, true);
@@ -265,7 +287,7 @@ async function start() {
     const hit = mirror.hit(event.clientX, event.clientY - stageTop);
     if (hit) program.wheel(hit.i, event.deltaX, event.deltaY);
     event.preventDefault();
-    changed();
+    changedSoon();
   }, { passive: false });
   // Tab, Escape and Alt+Left follow the window's rules (an open side menu holds the keyboard);
   // the page's focus then follows the program's.

@@ -101,13 +101,24 @@ export class Controls {
   // then given to the program as the replacement it made, character by character through the
   // same checks; the element shows what the program kept.
   editing(element, id) {
-    const syncCaret = () => {
+    // The element's selection as the program's [anchor, caret].
+    const selection = () => {
       const text = element.value;
       const start = characterOffset(text, element.selectionStart ?? text.length);
       const end = characterOffset(text, element.selectionEnd ?? text.length);
-      const backwards = element.selectionDirection === 'backward';
-      this.program.moveCaret(id, backwards ? end : start, false);
-      this.program.moveCaret(id, backwards ? start : end, true);
+      return element.selectionDirection === 'backward' ? [end, start] : [start, end];
+    };
+    const syncCaret = () => {
+      const [anchor, caret] = selection();
+      this.program.moveCaret(id, anchor, false);
+      this.program.moveCaret(id, caret, true);
+    };
+    // After a key or a press that may have moved the element's caret: the program's follows.
+    const caretMoved = () => {
+      const [anchor, caret] = selection();
+      if (element.value === element.dataset.text && (anchor !== element.programAnchor || caret !== element.programCaret)) {
+        this.act(syncCaret);
+      }
     };
     element.addEventListener('beforeinput', (event) => {
       const type = event.inputType;
@@ -168,7 +179,7 @@ export class Controls {
     element.addEventListener('click', tapped);
     element.addEventListener('dblclick', tapped);
     for (const name of ['select', 'keyup', 'pointerup']) {
-      element.addEventListener(name, () => this.act(syncCaret));
+      element.addEventListener(name, caretMoved);
     }
   }
 
@@ -275,6 +286,8 @@ export class Controls {
       element.inputMode = inputModes[control.type] ?? 'text';
       element.readOnly = control.readOnly;
       element.dataset.text = control.text;
+      element.programAnchor = control.anchor;
+      element.programCaret = control.caret;
       if (element.dataset.composing) return;
       if (element.value !== control.text) element.value = control.text;
       if (document.activeElement === element) {

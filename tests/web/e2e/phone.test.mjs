@@ -246,6 +246,21 @@ for (const [size, viewport] of Object.entries(phones)) {
       await page.close();
     });
 
+    test('a typed character is described and drawn once', async () => {
+      const page = await openApp(session, viewport);
+      await openScreen(page, 'FoodTile');
+      const refreshes = () => page.evaluate(() => window.vitanor.stats.refreshes);
+      for (const name of ['FoodSearchField', 'FoodMassField']) {
+        await (await control(page, name)).focus();
+        await settle(page);
+        const before = await refreshes();
+        await page.keyboard.type('5');
+        await settle(page);
+        assert.equal(await refreshes() - before, 1, name);
+      }
+      await page.close();
+    });
+
     test('a first visit over a slow line comes compressed, and its bar is full only when all has come', async () => {
       // A context of its own: no cache and no service worker of the other tests.
       const context = await session.browser.createBrowserContext();
