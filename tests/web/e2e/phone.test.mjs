@@ -1,7 +1,8 @@
 // The web app on a phone's terms, at the two common phone sizes with touch: an input method's
 // composition and corrections, the on-screen keyboard covering part of the page, taps inside a
-// field's text, the size of touch targets, and a first visit over a compressed, slow line.
-// VITANOR_SITE names the built site; VITANOR_SCREENSHOTS, when set, the folder of the pictures.
+// field's text, the size of touch targets, sliders in a scrolled screen, the work per typed
+// character, and a first visit over a compressed, slow line; then an update of the installed app.
+// VITANOR_SITE names the built site.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
