@@ -91,6 +91,13 @@ const std::string& PageApp::describe() {
     return m_snapshot.describe(*m_scene, m_sceneNumber);
 }
 
+std::uint64_t PageApp::revision() const {
+    constexpr int revisionBits = 32;
+    const std::uint64_t sceneRevision = m_scene != nullptr ? m_scene->revision() : 0;
+    return (m_sceneNumber << revisionBits) |
+           (sceneRevision & ((std::uint64_t{1} << revisionBits) - 1));
+}
+
 ui::SceneObject* PageApp::object(std::uint64_t id) const {
     return m_scene != nullptr ? m_scene->find(static_cast<ui::ObjectId>(id)) : nullptr;
 }

@@ -40,6 +40,9 @@ public:
     bool frame(double seconds);
     // The scene as JSON (see SceneSnapshot).
     const std::string& describe();
+    // Moves with every change of the shown scene, a switch to another scene included: while it
+    // stays, a new description would tell nothing new.
+    std::uint64_t revision() const;
 
     // The page's control for object `id` was pressed (tap, Enter or Space): buttons and toggles
     // are clicked; every operable control takes the focus.

@@ -72,6 +72,11 @@ EMSCRIPTEN_KEEPALIVE const char* vitanor_describe() {
     return app()->describe().c_str();
 }
 
+// A double holds the revision exactly (scene numbers stay far below 2^21).
+EMSCRIPTEN_KEEPALIVE double vitanor_revision() {
+    return static_cast<double>(app()->revision());
+}
+
 EMSCRIPTEN_KEEPALIVE void vitanor_activate(double id) {
     app()->activate(static_cast<std::uint64_t>(id));
 }

@@ -1,40 +1,89 @@
-// Finishes the site folder: writes the service worker's version (a hash of every file) and list
-// of files, then prints what the page loads, gzipped, against the budget, and fails over it.
-//   node stamp_site.mjs SITE_FOLDER
+// Finishes the site folder from the linked program and the page's files:
+// - copies the program's three files (loader, wasm, resources) in under names that carry a hash
+//   of their bytes, so that a host may let browsers keep them for a year, and removes those of
+//   earlier builds; `program-files.js` tells the page their names and sizes;
+// - writes the service worker's version (a hash of every file) and list of files;
+// - writes a gzip (.gz) and a Brotli (.br) copy of every file that compresses, for the server to
+//   send with Content-Encoding;
+// - prints what a first visit loads, raw and compressed, against the budget on the wire, and
+//   fails over it (gzip: what every browser accepts).
+//   node stamp_site.mjs PROGRAM_FOLDER SITE_FOLDER
 import { createHash } from 'node:crypto';
-import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { copyFileSync, readdirSync, readFileSync, statSync, unlinkSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
 const budget = 1.5 * 1000 * 1000;
-const site = process.argv[2];
+const [programFolder, site] = process.argv.slice(2);
 const worker = 'sw.js';
-// The page's own files; folders (the licences in about/) are served but neither cached nor loaded.
+const hashOf = (bytes) => createHash('sha256').update(bytes).digest('hex');
+
+// The program's files, named by their hash.
+const program = {};
+const hashedNames = new Set();
+for (const [role, file] of [['script', 'vitanor.js'], ['wasm', 'vitanor.wasm'], ['data', 'vitanor.data']]) {
+  const bytes = readFileSync(join(programFolder, file));
+  const [stem, extension] = file.split('.');
+  const name = `${stem}-${hashOf(bytes).slice(0, 16)}.${extension}`;
+  copyFileSync(join(programFolder, file), join(site, name));
+  program[role] = { name, size: bytes.length };
+  hashedNames.add(name);
+}
+const earlier = /^vitanor(-[0-9a-f]+)?\.(js|wasm|data)(\.gz|\.br)?$/;
+for (const name of readdirSync(site)) {
+  const base = name.replace(/\.(gz|br)$/, '');
+  if (earlier.test(name) && !hashedNames.has(base)) unlinkSync(join(site, name));
+}
+writeFileSync(join(site, 'program-files.js'),
+  `// Written by the build: the program's files and their sizes before compression.\nexport const programFiles = ${JSON.stringify(program)};\n`);
+
+// The service worker: its version and what it keeps.
+const compressedCopy = /\.(gz|br)$/;
+// Folders (the licences in about/) are served but neither cached nor counted.
 const files = readdirSync(site)
-  .filter((name) => name !== worker && statSync(join(site, name)).isFile())
+  .filter((name) => name !== worker && !compressedCopy.test(name) && statSync(join(site, name)).isFile())
   .sort();
-
-const hash = createHash('sha256');
-for (const name of files) hash.update(name).update(readFileSync(join(site, name)));
+const siteHash = createHash('sha256');
+for (const name of files) siteHash.update(name).update(readFileSync(join(site, name)));
 const template = readFileSync(join(site, worker), 'utf8');
-const cached = ['./', ...files];
 writeFileSync(join(site, worker), template
-  .replace('@VERSION@', hash.digest('hex').slice(0, 16))
-  .replace('@FILES@', JSON.stringify(cached)));
+  .replace('@VERSION@', siteHash.digest('hex').slice(0, 16))
+  .replace('@FILES@', JSON.stringify(['./', ...files])));
 
-let total = 0;
-let totalRaw = 0;
-const rows = [...files, worker].map((name) => {
+// Compressed copies, kept where they are smaller.
+const compressible = /\.(html|css|js|mjs|wasm|data|svg|json|webmanifest)$/;
+const sizes = new Map();
+for (const name of [...files, worker]) {
   const bytes = readFileSync(join(site, name));
-  const zipped = gzipSync(bytes, { level: 9 }).length;
-  total += zipped;
-  totalRaw += bytes.length;
-  return `  ${name.padEnd(24)} ${String(bytes.length).padStart(9)} B ${String(zipped).padStart(9)} B gzipped`;
-});
+  const size = { raw: bytes.length, gzip: bytes.length, brotli: bytes.length };
+  for (const [encoding, suffix, compress] of [
+    ['gzip', '.gz', () => gzipSync(bytes, { level: 9 })],
+    ['brotli', '.br', () => brotliCompressSync(bytes, { params: {
+      [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
+      [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } })],
+  ]) {
+    const path = join(site, name + suffix);
+    const packed = compressible.test(name) ? compress() : null;
+    if (packed && packed.length < bytes.length) {
+      writeFileSync(path, packed);
+      size[encoding] = packed.length;
+    } else {
+      try { unlinkSync(path); } catch { /* none written before */ }
+    }
+  }
+  sizes.set(name, size);
+}
+
 const kb = (n) => `${(n / 1000).toFixed(0)} kB`;
-console.log(`web: what the page loads\n${rows.join('\n')}`);
-console.log(`web: total ${kb(totalRaw)}, ${kb(total)} gzipped; budget ${kb(budget)} gzipped`);
-if (total > budget) {
+const total = { raw: 0, gzip: 0, brotli: 0 };
+const rows = [];
+for (const [name, size] of sizes) {
+  for (const key of Object.keys(total)) total[key] += size[key];
+  rows.push(`  ${name.padEnd(30)} ${String(size.raw).padStart(9)} B ${String(size.gzip).padStart(9)} B gzip ${String(size.brotli).padStart(9)} B brotli`);
+}
+console.log(`web: what the site holds\n${rows.join('\n')}`);
+console.log(`web: total ${kb(total.raw)}, ${kb(total.gzip)} gzip, ${kb(total.brotli)} brotli; budget ${kb(budget)} gzip`);
+if (total.gzip > budget) {
   console.error('web: over the size budget');
   process.exit(1);
 }

@@ -4,6 +4,7 @@
 import { Controls } from './controls.js';
 import { Painter, Pictures } from './draw.js';
 import { Mirror } from './mirror.js';
+import { programFiles } from './program-files.js';
 import { SettingsMirror, pageStorage } from './settings.js';
 import { measure } from './text.js';
 
@@ -18,27 +19,23 @@ function fail(text) {
   message.textContent = text;
 }
 
-// Downloads the files side by side; the bar shows the share of their bytes received.
-async function downloadAll(names) {
-  const received = new Map(names.map((name) => [name, 0]));
-  const totals = new Map();
-  const show = () => {
-    const total = [...totals.values()].reduce((a, b) => a + b, 0);
-    const got = [...received.values()].reduce((a, b) => a + b, 0);
-    if (totals.size === names.length && total > 0) progressBar.value = Math.min(1, got / total);
-  };
-  return Promise.all(names.map(async (name) => {
+// Downloads the files side by side; the bar shows the share of their bytes received. The bytes
+// are counted as the page receives them, decompressed, against the sizes the build recorded:
+// the length a server sends is that of the compressed body.
+async function downloadAll(files) {
+  const total = files.reduce((sum, file) => sum + file.size, 0);
+  let got = 0;
+  return Promise.all(files.map(async ({ name }) => {
     const response = await fetch(name);
     if (!response.ok) throw new Error(`${name}: ${response.status}`);
-    totals.set(name, Number(response.headers.get('Content-Length')) || 0);
     const reader = response.body.getReader();
     const chunks = [];
     for (;;) {
       const { done, value } = await reader.read();
       if (done) break;
       chunks.push(value);
-      received.set(name, received.get(name) + value.length);
-      show();
+      got += value.length;
+      progressBar.value = Math.min(1, got / total);
     }
     return new Blob(chunks).arrayBuffer();
   }));
@@ -72,6 +69,7 @@ function programOf(module) {
     resize: (w, h) => module._vitanor_resize(w, h),
     frame: (seconds) => module._vitanor_frame(seconds) !== 0,
     describe: () => JSON.parse(module.UTF8ToString(module._vitanor_describe())),
+    revision: () => module._vitanor_revision(),
     activate: (id) => module._vitanor_activate(id),
     focus: (id) => module._vitanor_focus(id),
     choose: (id, index) => module._vitanor_choose(id, index),
@@ -95,7 +93,7 @@ async function start() {
     fail('Bu brauzer WebAssembly-ni dəstəkləmir, ona görə Vitanor burada açıla bilmir. Brauzeri yeniləyin və ya başqa brauzerdə açın.');
     return;
   }
-  const [script, wasm, data] = await downloadAll(['vitanor.js', 'vitanor.wasm', 'vitanor.data']);
+  const [script, wasm, data] = await downloadAll([programFiles.script, programFiles.wasm, programFiles.data]);
   await runScript(script);
   const settings = new SettingsMirror(pageStorage(window));
   window.addEventListener('storage', () => settings.pull());
@@ -125,21 +123,36 @@ async function start() {
   let controls = null;
   let frameScheduled = false;
   let lastFrame = null;
-  const stats = { frames: 0, firstFrame: null };
+  const stats = { frames: 0, refreshes: 0, firstFrame: null };
 
+  // The page shows the program's scene once per change. An action the page's controls must follow
+  // at once (typing, a tap, a key) runs the frame that follows it (of no time: components of new
+  // objects start, routines due run) and describes and draws the scene there; later frames draw
+  // only when they change it. A press or a drag, which no control follows, waits for the next
+  // frame; so does what only the page shows (the pressed shade, the caret).
+  let shownRevision = null;
+  let redraw = false;
   const refresh = () => {
     mirror.merge(program.describe());
+    shownRevision = program.revision();
     state.focus = mirror.focus;
     painter.draw(mirror.root, state);
     controls.update(mirror.placed(), mirror.focus);
     settings.save(module.FS);
+    redraw = false;
+    stats.refreshes += 1;
   };
   const tick = (now) => {
     frameScheduled = false;
-    const seconds = lastFrame === null ? 0 : Math.min(0.1, (now - lastFrame) / 1000);
+    const seconds = lastFrame === null ? 0 : Math.max(0, Math.min(0.1, (now - lastFrame) / 1000));
     const moving = program.frame(seconds);
     stats.frames += 1;
-    refresh();
+    if (program.revision() !== shownRevision) {
+      refresh();
+    } else if (redraw) {
+      painter.draw(mirror.root, state);
+      redraw = false;
+    }
     if (stats.firstFrame === null) stats.firstFrame = performance.now();
     lastFrame = moving ? now : null;
     if (moving) requestFrame();
@@ -151,50 +164,100 @@ async function start() {
     }
   };
   const changed = () => {
+    program.frame(0);
+    lastFrame = performance.now();
     refresh();
     requestFrame();
   };
-  painter = new Painter(canvas, new Pictures((path) => module.FS.readFile(path), () => painter && painter.draw(mirror.root, state)));
-  controls = new Controls(layer, program, changed);
-  layer.addEventListener('focusout', () => requestFrame());
-
-  const size = () => {
-    painter.resize(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
+  const changedSoon = () => {
+    redraw = true;
+    requestFrame();
   };
-  size();
+  painter = new Painter(canvas, new Pictures((path) => module.FS.readFile(path), () => painter && painter.draw(mirror.root, state)));
+  controls = new Controls(layer, program, changed,
+    (id, x, y) => (mirror.byId.has(id) ? painter.caretIndex(mirror.byId.get(id), x, y, state) : 0));
+  layer.addEventListener('focusout', changedSoon);
+
+  // The app takes the part of the page the user sees. An on-screen keyboard shrinks the page
+  // (Chromium on Android, as the page's viewport asks) or only the visual viewport (iOS, which may
+  // also scroll the page under it); a zoomed visual viewport only magnifies. The field being
+  // typed into is then scrolled back into what is left.
+  let stageTop = 0;
+  const size = () => {
+    const view = window.visualViewport;
+    const covered = view && Math.abs(view.scale - 1) < 0.01 && view.height < window.innerHeight;
+    const width = window.innerWidth;
+    const height = covered ? view.height : window.innerHeight;
+    stageTop = covered ? view.offsetTop : 0;
+    stage.style.top = `${stageTop}px`;
+    stage.style.height = `${height}px`;
+    painter.resize(width, height, window.devicePixelRatio || 1);
+    return { width, height };
+  };
+  const shown = size();
   loading.hidden = true;
   stage.hidden = false;
   // The number format is the browser's language's, or the one the address names (?locale=az-AZ),
   // as the window's --locale.
   const locale = new URLSearchParams(location.search).get('locale') || navigator.language || 'az-AZ';
-  if (!program.open(locale, window.innerWidth, window.innerHeight)) {
+  if (!program.open(locale, shown.width, shown.height)) {
     stage.hidden = true;
     loading.hidden = false;
     fail('Vitanor başlaya bilmədi.');
     return;
   }
-  window.addEventListener('resize', () => {
-    size();
-    program.resize(window.innerWidth, window.innerHeight);
+  const relayout = () => {
+    const { width, height } = size();
+    program.resize(width, height);
     changed();
-  });
+    const field = controls.editedField;
+    if (field !== null) {
+      controls.scrollIntoView(field);
+      changed();
+    }
+  };
+  window.addEventListener('resize', relayout);
+  window.visualViewport?.addEventListener('resize', relayout);
 
   // Presses: the pressed control is shaded; a press that moves far enough drags the scroll view
-  // under it instead, and then clicks nothing.
+  // under it instead, and then clicks nothing. On a slider, a press that moves sideways, or a tap,
+  // moves the slider to the finger (its handle centred there); one that moves up or down
+  // scrolls, as it would beside the slider.
+  const sliderAt = (node) => {
+    for (let n = node; n; n = n.parent) {
+      if (n.control) return n.control.kind === 'slider' && n.control.interactable ? n : null;
+    }
+    return null;
+  };
+  const slideTo = (slider, pageX) => {
+    const { min, max, whole } = slider.control;
+    const handle = Math.min(slider.h, 28);
+    const left = mirror.offsetWithin(slider, null).x;
+    const share = Math.max(0, Math.min(1, (pageX - left - handle / 2) / Math.max(1, slider.w - handle)));
+    const value = min + share * (max - min);
+    program.slide(slider.i, whole ? Math.round(value) : value);
+  };
   let press = null;
   stage.addEventListener('pointerdown', (event) => {
-    if (event.target.type === 'range') return;
-    const hit = mirror.hit(event.clientX, event.clientY);
+    const hit = mirror.hit(event.clientX, event.clientY - stageTop);
     program.press(hit ? hit.i : 0);
     const control = event.target.closest?.('.control');
-    state.pressed = control && control.dataset.kind !== 'input' ? Number(control.dataset.id) : null;
-    press = { x: event.clientX, y: event.clientY, lastX: event.clientX, lastY: event.clientY, dragging: false, pointer: event.pointerId };
-    changed();
+    state.pressed = control && control.dataset.kind !== 'input' && control.dataset.kind !== 'slider' ? Number(control.dataset.id) : null;
+    press = { x: event.clientX, y: event.clientY, lastX: event.clientX, lastY: event.clientY, dragging: false,
+      slider: sliderAt(hit), sliding: false, pointer: event.pointerId };
+    changedSoon();
   }, true);
   stage.addEventListener('pointermove', (event) => {
     if (!press || event.pointerId !== press.pointer) return;
     const far = Math.abs(event.clientX - press.x) + Math.abs(event.clientY - press.y) >= dragDistance;
-    if (!press.dragging && !far) return;
+    if (!press.dragging && !press.sliding && !far) return;
+    if (press.slider && !press.dragging && (press.sliding || Math.abs(event.clientX - press.x) > Math.abs(event.clientY - press.y))) {
+      if (!press.sliding) stage.setPointerCapture(event.pointerId);
+      press.sliding = true;
+      slideTo(press.slider, event.clientX);
+      changedSoon();
+      return;
+    }
     const dx = event.clientX - press.lastX;
     const dy = event.clientY - press.lastY;
     press.lastX = event.clientX;
@@ -204,13 +267,14 @@ async function start() {
       state.pressed = null;
       stage.setPointerCapture(event.pointerId);
     }
-    changed();
+    changedSoon();
   }, true);
-  const endPress = () => {
+  const endPress = (event) => {
     if (!press) return;
+    if (event.type === 'pointerup' && press.slider && !press.sliding && !press.dragging) slideTo(press.slider, event.clientX);
     program.release();
     state.pressed = null;
-    changed();
+    changedSoon();
   };
   stage.addEventListener('pointerup', endPress, true);
   stage.addEventListener('pointercancel', endPress, true);
@@ -222,10 +286,10 @@ async function start() {
     press = null;
   }, true);
   stage.addEventListener('wheel', (event) => {
-    const hit = mirror.hit(event.clientX, event.clientY);
+    const hit = mirror.hit(event.clientX, event.clientY - stageTop);
     if (hit) program.wheel(hit.i, event.deltaX, event.deltaY);
     event.preventDefault();
-    changed();
+    changedSoon();
   }, { passive: false });
   // Tab, Escape and Alt+Left follow the window's rules (an open side menu holds the keyboard);
   // the page's focus then follows the program's.

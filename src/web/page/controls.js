@@ -4,6 +4,18 @@
 // inputs and fields <input>s whose every character goes to the program's validation hooks; texts
 // are transparent page text. The canvas draws them all.
 
+import { intersect } from './mirror.js';
+
+// The smallest area a fingertip hits reliably (Material's touch target), in CSS pixels: a control
+// drawn smaller takes taps on an area this size around its middle.
+const touchTarget = 48;
+
+function touchArea(rect) {
+  const w = Math.max(rect.w, touchTarget);
+  const h = Math.max(rect.h, touchTarget);
+  return { x: rect.x - (w - rect.w) / 2, y: rect.y - (h - rect.h) / 2, w, h };
+}
+
 const inputModes = { decimal: 'decimal', integer: 'numeric', standard: 'text' };
 
 function characterOffset(text, utf16Index) {
@@ -14,9 +26,29 @@ function utf16Offset(text, characters) {
   return [...text].slice(0, characters).join('').length;
 }
 
+// The edit that turned `before` into `after`, whose caret (a UTF-16 index) now stands after the
+// inserted text: the characters from..to of `before` (code points) replaced by `text`; null for
+// none. The caret tells where text went in when the two ends alone cannot (typing "a" into "aa").
+export function replacement(before, after, caret) {
+  if (before === after) return null;
+  const old = [...before];
+  const now = [...after];
+  const tail = now.length - Math.min(now.length, characterOffset(after, caret));
+  const shorter = Math.min(old.length, now.length);
+  let suffix = 0;
+  while (suffix < shorter && old[old.length - 1 - suffix] === now[now.length - 1 - suffix]) ++suffix;
+  suffix = Math.min(suffix, tail);
+  let prefix = 0;
+  while (prefix < shorter - suffix && old[prefix] === now[prefix]) ++prefix;
+  return { from: prefix, to: old.length - suffix, text: now.slice(prefix, now.length - suffix).join('') };
+}
+
 export class Controls {
-  constructor(layer, program, changed) {
+  // `caretAt(id, x, y)` tells the caret position in field `id`'s drawn text nearest to the point
+  // (x, y) within the field.
+  constructor(layer, program, changed, caretAt) {
     this.layer = layer;
+    this.caretAt = caretAt;
     this.program = program;
     this.changed = changed;
     this.elements = new Map();
@@ -64,21 +96,35 @@ export class Controls {
   }
 
   // A field's text changes only through the program: typed characters and erasures go to it,
-  // and the element then shows what the program kept.
+  // and the element then shows what the program kept. What the browser may not be kept from
+  // doing (an input method's composition, its corrections replacing a word) is let happen and
+  // then given to the program as the replacement it made, character by character through the
+  // same checks; the element shows what the program kept.
   editing(element, id) {
-    const syncCaret = () => {
+    // The element's selection as the program's [anchor, caret].
+    const selection = () => {
       const text = element.value;
       const start = characterOffset(text, element.selectionStart ?? text.length);
       const end = characterOffset(text, element.selectionEnd ?? text.length);
-      const backwards = element.selectionDirection === 'backward';
-      this.program.moveCaret(id, backwards ? end : start, false);
-      this.program.moveCaret(id, backwards ? start : end, true);
+      return element.selectionDirection === 'backward' ? [end, start] : [start, end];
+    };
+    const syncCaret = () => {
+      const [anchor, caret] = selection();
+      this.program.moveCaret(id, anchor, false);
+      this.program.moveCaret(id, caret, true);
+    };
+    // After a key or a press that may have moved the element's caret: the program's follows.
+    const caretMoved = () => {
+      const [anchor, caret] = selection();
+      if (element.value === element.dataset.text && (anchor !== element.programAnchor || caret !== element.programCaret)) {
+        this.act(syncCaret);
+      }
     };
     element.addEventListener('beforeinput', (event) => {
       const type = event.inputType;
-      const typed = type === 'insertText' || type === 'insertReplacementText' || type === 'insertFromPaste';
-      const erased = type.startsWith('deleteContent');
-      if (!typed && !erased) return; // composition: reconciled on 'input'
+      const typed = type === 'insertText' || type === 'insertFromPaste';
+      const erased = type === 'deleteContentBackward' || type === 'deleteContentForward';
+      if (!event.cancelable || event.isComposing || (!typed && !erased)) return; // reconciled on 'input'
       event.preventDefault();
       this.act(() => {
         syncCaret();
@@ -90,12 +136,21 @@ export class Controls {
         }
       });
     });
+    // While an input method composes, the element keeps what it shows (setting its text would
+    // confuse the input method's idea of it) and takes what the program kept when it ends.
+    element.addEventListener('compositionstart', () => { element.dataset.composing = 'yes'; });
+    element.addEventListener('compositionend', () => {
+      delete element.dataset.composing;
+      this.act(() => {});
+    });
     element.addEventListener('input', () => {
-      const before = element.dataset.text ?? '';
-      const now = element.value;
+      const edit = replacement(element.dataset.text ?? '', element.value, element.selectionEnd ?? element.value.length);
+      if (!edit) return;
       this.act(() => {
-        if (now.startsWith(before)) this.program.type(id, now.slice(before.length));
-        else for (let n = [...before].length - [...now].length; n > 0; --n) this.program.erase(id, false);
+        this.program.moveCaret(id, edit.from, false);
+        this.program.moveCaret(id, edit.to, true);
+        if (edit.text) this.program.type(id, edit.text);
+        else this.program.erase(id, false);
       });
     });
     element.addEventListener('keydown', (event) => {
@@ -104,8 +159,27 @@ export class Controls {
         this.act(() => this.program.finishEditing(id));
       }
     });
+    // A tap places the caret where it lands in the drawn text, a double tap selects the word
+    // there: the element's own text lies elsewhere, unseen.
+    const tapped = (event) => {
+      const place = this.places.get(id);
+      if (!place) return;
+      const text = [...element.value];
+      const layer = this.layer.getBoundingClientRect();
+      const at = this.caretAt(id, event.clientX - layer.left - place.rect.x, event.clientY - layer.top - place.rect.y);
+      let [from, to] = [at, at];
+      if (event.type === 'dblclick') {
+        const word = (k) => k >= 0 && k < text.length && !/\s/u.test(text[k]);
+        while (word(from - 1)) --from;
+        while (word(to)) ++to;
+      }
+      element.setSelectionRange(utf16Offset(element.value, from), utf16Offset(element.value, to));
+      this.act(syncCaret);
+    };
+    element.addEventListener('click', tapped);
+    element.addEventListener('dblclick', tapped);
     for (const name of ['select', 'keyup', 'pointerup']) {
-      element.addEventListener(name, () => this.act(syncCaret));
+      element.addEventListener(name, caretMoved);
     }
   }
 
@@ -113,13 +187,26 @@ export class Controls {
   // it shows, as a keyboard user who tabbed to it needs to see it.
   reveal(id) {
     this.program.focus(id);
+    this.scrollIntoView(id);
+  }
+
+  // Scrolls the scroll view around the control so that all of it shows, with the area that takes
+  // its taps; the top of it first where it cannot show whole.
+  scrollIntoView(id) {
     const place = this.places.get(id);
     if (!place || !place.clip || place.clip.h === Infinity) return;
-    const { rect, clip } = place;
+    const { box: rect, clip } = place;
     const below = rect.y + rect.h - (clip.y + clip.h);
     const above = clip.y - rect.y;
     if (above > 0) this.program.wheel(id, 0, -above);
     else if (below > 0) this.program.wheel(id, 0, Math.min(below, -above));
+  }
+
+  // The field being typed into, if any.
+  get editedField() {
+    const element = document.activeElement;
+    return element?.dataset.kind === 'input' && this.elements.get(Number(element.dataset.id)) === element
+      ? Number(element.dataset.id) : null;
   }
 
   act(action) {
@@ -143,15 +230,17 @@ export class Controls {
     this.updating = true; // focus given back here is no new focus for the program
     let previous = null;
     this.places.clear();
-    for (const { node, rect, visible, clip } of placed) {
+    for (const { node, rect, visible: drawn, clip } of placed) {
       const element = this.element(node);
-      this.places.set(node.i, { rect, clip });
-      const transform = `translate(${rect.x}px, ${rect.y}px)`;
+      const box = node.control ? touchArea(rect) : rect;
+      this.places.set(node.i, { rect, box, clip });
+      const visible = node.control ? clip && intersect(box, clip) : drawn;
+      const transform = `translate(${box.x}px, ${box.y}px)`;
       if (element.style.transform !== transform) element.style.transform = transform;
-      element.style.width = `${rect.w}px`;
-      element.style.height = `${rect.h}px`;
-      const cut = !visible ? 'inset(50%)' : visible.w === rect.w && visible.h === rect.h ? ''
-        : `inset(${visible.y - rect.y}px ${rect.x + rect.w - visible.x - visible.w}px ${rect.y + rect.h - visible.y - visible.h}px ${visible.x - rect.x}px)`;
+      element.style.width = `${box.w}px`;
+      element.style.height = `${box.h}px`;
+      const cut = !visible ? 'inset(50%)' : visible.w === box.w && visible.h === box.h ? ''
+        : `inset(${visible.y - box.y}px ${box.x + box.w - visible.x - visible.w}px ${box.y + box.h - visible.y - visible.h}px ${visible.x - box.x}px)`;
       if (element.style.clipPath !== cut) element.style.clipPath = cut;
       element.dataset.name = node.n;
       const expected = previous ? previous.nextSibling : this.layer.firstChild;
@@ -198,8 +287,11 @@ export class Controls {
     if (control.kind === 'input') {
       element.inputMode = inputModes[control.type] ?? 'text';
       element.readOnly = control.readOnly;
-      if (element.value !== control.text) element.value = control.text;
       element.dataset.text = control.text;
+      element.programAnchor = control.anchor;
+      element.programCaret = control.caret;
+      if (element.dataset.composing) return;
+      if (element.value !== control.text) element.value = control.text;
       if (document.activeElement === element) {
         const start = utf16Offset(control.text, Math.min(control.caret, control.anchor));
         const end = utf16Offset(control.text, Math.max(control.caret, control.anchor));

@@ -2,7 +2,7 @@
 // shadows, pictures tinted, stretched, nine-sliced or tiled), plain and rich labels, scroll
 // indicators, and the looks of toggles, sliders, lists and the caret of the field being edited,
 // as the window draws them, in the colours of the scene's palette (`state.look`).
-import { caretPlace, font, layoutText, richRuns } from './text.js';
+import { caretIndexAt, caretPlace, font, layoutText, richRuns } from './text.js';
 
 const disabledOpacity = 0.5;
 
@@ -359,6 +359,17 @@ export class Painter {
       context.stroke();
       context.restore();
     }
+  }
+
+  // Where in the field `node`'s text a point (x, y) within the field lies, as a caret position.
+  caretIndex(node, x, y, state) {
+    const shown = state.byId.get(node.control.shows);
+    if (!shown || !shown.label) return 0;
+    const laid = this.laidLabel(shown);
+    const origin = state.offsetWithin(shown, node);
+    const line = Math.max(0, Math.min(laid.lines.length - 1,
+      Math.floor((y - origin.y - this.lineTop(shown, laid)) / laid.lineHeight)));
+    return caretIndexAt(laid, line, x - origin.x - this.lineLeft(shown, laid.lines[line]), shown.label.size);
   }
 
   // The caret and the selection of the focused field, over the label that shows its text.

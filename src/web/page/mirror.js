@@ -100,7 +100,7 @@ export class Mirror {
   }
 }
 
-function intersect(a, b) {
+export function intersect(a, b) {
   const x = Math.max(a.x, b.x);
   const y = Math.max(a.y, b.y);
   const w = Math.min(a.x + a.w, b.x + b.w) - x;

@@ -160,3 +160,22 @@ export function caretPlace(laid, position, size) {
   }
   return { x: 0, line: 0 };
 }
+
+// The caret position (in characters from the start of the whole text) nearest to `x` on line
+// `line` of the laid out text: the inverse of caretPlace. On an empty line, the end of the text
+// above it.
+export function caretIndexAt(laid, line, x, size) {
+  let best = { distance: Infinity, position: 0 };
+  for (const above of laid.lines.slice(0, line)) {
+    for (const piece of above.pieces) best.position = piece.start + [...piece.text].length;
+  }
+  for (const piece of laid.lines[line]?.pieces ?? []) {
+    const fontText = font(size, piece.run.bold, piece.run.italic);
+    const characters = [...piece.text];
+    for (let k = 0; k <= characters.length; ++k) {
+      const distance = Math.abs(piece.x + widthOf(characters.slice(0, k).join(''), fontText) - x);
+      if (distance < best.distance) best = { distance, position: piece.start + k };
+    }
+  }
+  return best.position;
+}

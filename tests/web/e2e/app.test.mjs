@@ -475,6 +475,27 @@ describe('settings and offline', () => {
     const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
     assert.equal(manifest.name, 'Vitanor');
     assert.ok(manifest.icons.some((icon) => icon.src === 'vitanor.png'));
+    const icon = (purpose, size) => manifest.icons.find((i) => i.purpose === purpose && i.sizes === size && i.type === 'image/png');
+    for (const [purpose, size] of [['any', '512x512'], ['maskable', '512x512']]) {
+      const { src } = icon(purpose, size) ?? {};
+      assert.ok(src, `a ${purpose} icon of ${size}`);
+      const measured = await page.evaluate(async (src) => {
+        const picture = await createImageBitmap(await (await fetch(src)).blob());
+        return `${picture.width}x${picture.height}`;
+      }, src);
+      assert.equal(measured, size, src);
+    }
+    const apple = await page.evaluate(() => ({
+      icon: document.querySelector('link[rel=apple-touch-icon]')?.href,
+      standalone: document.querySelector('meta[name=apple-mobile-web-app-capable]')?.content,
+      title: document.querySelector('meta[name=apple-mobile-web-app-title]')?.content,
+    }));
+    assert.equal(apple.standalone, 'yes');
+    assert.equal(apple.title, 'Vitanor');
+    assert.equal(await page.evaluate(async (href) => {
+      const picture = await createImageBitmap(await (await fetch(href)).blob());
+      return `${picture.width}x${picture.height}`;
+    }, apple.icon), '180x180', 'the Apple touch icon is the size iOS asks for');
     await page.evaluate(() => navigator.serviceWorker.ready);
     const cdp = await page.createCDPSession();
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
@@ -492,7 +513,7 @@ describe('loading', () => {
     await cdp.send('Network.enable');
     await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
     await cdp.send('Network.emulateNetworkConditions',
-      { offline: false, latency: 40, downloadThroughput: 1024 * 1024, uploadThroughput: 1024 * 1024 });
+      { offline: false, latency: 40, downloadThroughput: 256 * 1024, uploadThroughput: 256 * 1024 });
     await page.goto(`${session.url}?locale=tr-TR`, { waitUntil: 'domcontentloaded' });
     const seen = [];
     while (!(await page.evaluate(() => Boolean(window.vitanor)))) {

@@ -3,7 +3,8 @@ import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 // A phone's viewport: logical pixels, device pixel ratio, touch.
@@ -32,11 +33,16 @@ async function waitForServer(url) {
   throw new Error(`no server at ${url}`);
 }
 
-// Starts the server and the browser; close() ends both and removes the browser's profile.
-export async function open(site) {
+const siteServer = join(dirname(fileURLToPath(import.meta.url)), '../../../src/web/serve_site.mjs');
+
+// Starts the server and the browser; close() ends both and removes the browser's profile. The
+// server is the site's own (compressed files, cache lifetimes), or with `plainHost` a plain file
+// server that sends neither, as a host left unconfigured does.
+export async function open(site, { plainHost = false } = {}) {
   const port = await freePort();
-  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
-    { stdio: 'ignore' });
+  const server = plainHost
+    ? spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site], { stdio: 'ignore' })
+    : spawn(process.execPath, [siteServer, site, String(port)], { stdio: 'ignore' });
   const url = `http://localhost:${port}/`;
   await waitForServer(url);
   const profile = mkdtempSync(join(tmpdir(), 'vitanor-chromium-'));
