@@ -15,6 +15,8 @@ packages=(
   libgl-dev libvulkan-dev
   # for the tools that rebuild the shipped fonts and pictures
   fonts-noto-core python3-fonttools librsvg2-bin
+  # the screen reader test: the real window on its own display, read over the accessibility bus
+  xvfb xdotool x11-utils dbus at-spi2-core python3-pyatspi
 )
 # "setup.sh web": also the web build's compiler, the unpacker of Debian's source packages its
 # libraries build from, and the browser its tests drive.

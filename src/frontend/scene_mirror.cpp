@@ -222,10 +222,15 @@ void SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent, 
         item.setParentItem(&parent);
     }
     item.setZ(order);
-    item.setVisible(object.activeSelf());
     if (!object.activeSelf()) {
+        if (item.isVisible() && m_describeControls) {
+            // What is hidden leaves the reader's tree, not only the screen.
+            forgetAccess(object);
+        }
+        item.setVisible(false);
         return;
     }
+    item.setVisible(true);
     if (object.revision() != entry.revision) {
         applyLook(object, entry);
         entry.revision = object.revision();
@@ -441,23 +446,88 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
             control.setProperty("fontSize", dropdownFontPixels(entry.item->height()));
         }
     }
-    const bool control = object.selectable() != nullptr && m_describeControls;
-    if (control && entry.access == nullptr) {
-        entry.access = m_visuals.make(Look::ControlAccess, *entry.item);
-    } else if (!control && entry.access != nullptr) {
-        delete entry.access;
-        entry.access = nullptr;
+    applyAccess(object, entry);
+}
+
+void SceneMirror::applyAccess(const ui::SceneObject& object, Entry& entry) {
+    const ui::Selectable* control = object.selectable();
+    const std::string words = control == nullptr ? ui::accessibleText(object) : std::string();
+    const bool described = m_describeControls && (control != nullptr || !words.empty());
+    QQuickItem* access = part(entry.access, described, Look::ControlAccess, *entry.item, controlZ);
+    if (access == nullptr) {
+        return;
     }
-    if (entry.access != nullptr) {
-        fill(*entry.access, *entry.item);
-        entry.access->setProperty("role", int(roleOf(object)));
-        entry.access->setProperty("name", QString::fromStdString(ui::accessibleName(object)));
-        entry.access->setProperty("text", object.input() != nullptr
-                                              ? QString::fromStdString(object.input()->text())
-                                              : QString());
-        entry.access->setProperty("checkable", object.toggle() != nullptr);
-        entry.access->setProperty("checked", object.toggle() != nullptr && object.toggle()->isOn());
-        entry.access->setProperty("current", object.selectable()->current());
+    fill(*access, *entry.item);
+    if (control == nullptr) {
+        const QString text = QString::fromStdString(words);
+        const QString before = access->property("text").toString();
+        access->setProperty("role", int(QAccessible::StaticText));
+        access->setProperty("name", text);
+        access->setProperty("text", text);
+        if (before != text && !before.isEmpty()) {
+            // A result that a calculation rewrote is read out, as a live region's would be.
+            QAccessibleTextUpdateEvent update(access, 0, before, text);
+            QAccessible::updateAccessibility(&update);
+        }
+        return;
+    }
+    if (access->property("actions").value<QObject*>() == nullptr) {
+        access->setProperty("objectKey", QString::number(key(object.id())));
+        access->setProperty("actions", QVariant::fromValue<QObject*>(&m_actions));
+    }
+    access->setProperty("role", int(roleOf(object)));
+    access->setProperty("name", QString::fromStdString(ui::accessibleName(object)));
+    const ui::InputField* input = object.input();
+    const ui::Dropdown* dropdown = object.dropdown();
+    const ui::Slider* slider = object.slider();
+    access->setProperty("text", input != nullptr      ? QString::fromStdString(input->text())
+                                : dropdown != nullptr ? QString::fromStdString(dropdown->caption())
+                                                      : QString());
+    // A dropdown named by its caption tells its chosen option beside the name.
+    access->setProperty("description", dropdown != nullptr && !dropdown->description().empty()
+                                           ? QString::fromStdString(dropdown->caption())
+                                           : QString());
+    access->setProperty("editable", input != nullptr && !input->readOnly());
+    access->setProperty("checkable", object.toggle() != nullptr);
+    access->setProperty("checked", object.toggle() != nullptr && object.toggle()->isOn());
+    access->setProperty("current", control->current());
+    if (slider != nullptr) {
+        access->setProperty("minimumValue", double(slider->minValue()));
+        access->setProperty("maximumValue", double(slider->maxValue()));
+        access->setProperty("stepSize", slider->wholeNumbers() ? 1.0 : 0.0);
+        access->setProperty("value", double(slider->value()));
+    }
+}
+
+void SceneMirror::forgetAccess(const ui::SceneObject& object) {
+    if (Entry* entry = entryOf(object.id()); entry != nullptr) {
+        if (entry->access == nullptr && entry->revision == 0) {
+            return; // never shown since, nor its subtree
+        }
+        delete entry->access;
+        entry->access = nullptr;
+        entry->revision = 0;
+    }
+    for (const ui::SceneObject* child : object.children()) {
+        forgetAccess(*child);
+    }
+}
+
+void SceneMirror::applyAccessFocus(const ui::SceneObject* focused) {
+    Entry* entry =
+        focused != nullptr && focused->activeInHierarchy() ? entryOf(focused->id()) : nullptr;
+    QQuickItem* access = entry != nullptr ? entry->access : nullptr;
+    if (access == m_accessFocused) {
+        return;
+    }
+    if (m_accessFocused != nullptr) {
+        m_accessFocused->setProperty("focused", false);
+    }
+    m_accessFocused = access;
+    if (access != nullptr) {
+        access->setProperty("focused", true);
+        QAccessibleEvent event(access, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -506,6 +576,7 @@ void SceneMirror::applyInteraction(const ui::Scene& scene) {
         ring->setProperty("radius", double(focusedEntry->cornerRadius));
     }
     applyCaret(scene, focused);
+    applyAccessFocus(focused);
 }
 
 void SceneMirror::applyCaret(const ui::Scene& scene, const ui::SceneObject* focused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/access_actions.h"
 #include "ui/color.h"
 #include "ui/ref.h"
 
@@ -8,6 +9,7 @@
 #include <QQuickItem>
 #include <QSize>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +27,7 @@ class ScrollView;
 namespace frontend {
 
 class PictureItem;
+
 class PictureProvider;
 class Visuals;
 enum class Look;
@@ -62,6 +65,10 @@ public:
     // Whether the controls carry descriptions for assistive technology (made only while it
     // listens, as most runs have none); a change applies to every object at the next sync.
     void setDescribeControls(bool describe);
+    // Who carries out the actions that assistive technology asks of a control.
+    void setAccessActions(AccessActions::Handler handler) {
+        m_actions.setHandler(std::move(handler));
+    }
 
 private:
     struct Entry;
@@ -90,6 +97,13 @@ private:
     QQuickItem* makeBackground(Background kind, QQuickItem& parent);
     void applyLabel(const ui::Label* label, bool rich, Entry& entry);
     void applyControls(const ui::SceneObject& object, Entry& entry);
+    // What assistive technology learns of the object: a control, or a text that no control shows.
+    void applyAccess(const ui::SceneObject& object, Entry& entry);
+    // Drops the accessible items of `object`'s subtree, which is being hidden; they are made
+    // again when it is shown.
+    void forgetAccess(const ui::SceneObject& object);
+    // Tells assistive technology which control has the focus, when it moved.
+    void applyAccessFocus(const ui::SceneObject* focused);
     void applyInteraction(const ui::Scene& scene);
     void applyCaret(const ui::Scene& scene, const ui::SceneObject* focused);
     void removeGone(const ui::Scene& scene);
@@ -109,6 +123,8 @@ private:
     ui::ObjectId m_openDropdown = ui::ObjectId::None;
     bool m_focusRingShown = false;
     bool m_describeControls = false;
+    AccessActions m_actions;
+    QPointer<QQuickItem> m_accessFocused;
     QPointer<QQuickItem> m_focusRing;
     QPointer<QQuickItem> m_pressedShade;
     QPointer<QQuickItem> m_caret;

@@ -74,8 +74,15 @@ SceneView::SceneView(std::function<QQmlEngine&()> engine, PictureProvider& pictu
     setFocus(true);
     m_popupLayer->setZ(2);
     m_clock.start();
-    m_mirror.setDescribeControls(QAccessible::isActive());
+    m_mirror.setAccessActions([this](std::uint64_t id, AccessAction action) {
+        ui::SceneObject* control =
+            m_scene != nullptr ? m_scene->find(static_cast<ui::ObjectId>(id)) : nullptr;
+        if (control != nullptr) {
+            accessAction(*control, action);
+        }
+    });
     QAccessible::installActivationObserver(this);
+    accessibilityActiveChanged(QAccessible::isActive());
     // Made inside a window, the view saw no change of window while it was being constructed.
     if (window() != nullptr) {
         m_frameConnection =
@@ -90,7 +97,31 @@ SceneView::~SceneView() {
 }
 
 void SceneView::accessibilityActiveChanged(bool active) {
+    if (active) {
+        // Qt Quick finds an item's accessible role through the QML types of Qt Quick, and keeps
+        // the first answer it got: asked before they are registered (the first frame makes no
+        // QML engine), every item would be an unnamed filler for good. They are registered now,
+        // before the reader asks anything.
+        m_visuals->load(Look::ControlAccess);
+    }
     m_mirror.setDescribeControls(active);
+    requestFrame();
+}
+
+void SceneView::accessAction(ui::SceneObject& control, AccessAction action) {
+    const ui::Slider* slider = control.slider();
+    if (action == AccessAction::Press || slider == nullptr) {
+        if (control.input() != nullptr) {
+            giveFocus(control);
+        } else {
+            activate(control, std::nullopt);
+        }
+    } else if (ui::operable(control)) {
+        const float step =
+            slider->wholeNumbers() ? 1.0f : (slider->maxValue() - slider->minValue()) / 20;
+        ui::moveSlider(control,
+                       slider->value() + (action == AccessAction::Increase ? step : -step));
+    }
     requestFrame();
 }
 

@@ -87,6 +87,8 @@ protected:
 private:
     // Assistive technology started or stopped listening: the controls' descriptions come or go.
     void accessibilityActiveChanged(bool active) override;
+    // Does what assistive technology asked of `control`, as its key would.
+    void accessAction(ui::SceneObject& control, AccessAction action);
 
     struct Press {
         QPointF start;

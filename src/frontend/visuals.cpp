@@ -53,6 +53,10 @@ void Visuals::prepare() {
     }
 }
 
+void Visuals::load(Look look) {
+    component(look, QQmlComponent::PreferSynchronous);
+}
+
 QQmlComponent& Visuals::component(Look look, QQmlComponent::CompilationMode mode) {
     auto& component = m_components[static_cast<std::size_t>(look)];
     // A synchronous load of a file the loader thread is still compiling waits for it there.

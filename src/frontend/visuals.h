@@ -39,6 +39,9 @@ public:
     QQuickItem* make(Look look, QQuickItem& parent);
     // Makes the engine and starts compiling every QML look, unless done before.
     void prepare();
+    // Makes the engine and compiles `look` now, with the QML types it imports, unless done
+    // before.
+    void load(Look look);
     // While looks compile, answers what the QML loader thread asks of this thread: importing Qt
     // Quick runs part of the module's set-up here, and the loader waits for it. Called between
     // the long steps of a frame, it lets the loader go on meanwhile, rather than at the first
