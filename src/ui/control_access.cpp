@@ -83,11 +83,13 @@ std::string withoutMarkup(std::string_view markup) {
             break;
         }
         plain += markup.substr(0, open);
-        const std::string_view tag = markup.substr(open + 1, close - open - 1);
-        if (!isMarkupTag(tag)) {
-            plain += markup.substr(open, close - open + 1);
+        if (isMarkupTag(markup.substr(open + 1, close - open - 1))) {
+            markup.remove_prefix(close + 1);
+        } else {
+            // A "<" of the text itself: a tag may still begin before the next ">".
+            plain += '<';
+            markup.remove_prefix(open + 1);
         }
-        markup.remove_prefix(close + 1);
     }
     return plain;
 }
