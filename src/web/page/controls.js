@@ -14,6 +14,16 @@ function utf16Offset(text, characters) {
   return [...text].slice(0, characters).join('').length;
 }
 
+// Bold texts set large are headings: the header's title (the screen's name) the first level, a
+// card's heading the second.
+const titleSize = 22;
+const headingSize = 20;
+
+function headingLevel(label) {
+  if (!label.bold || label.size < headingSize) return 0;
+  return label.size >= titleSize ? 1 : 2;
+}
+
 export class Controls {
   constructor(layer, program, changed) {
     this.layer = layer;
@@ -32,6 +42,8 @@ export class Controls {
     element?.remove();
     if (kind === 'text') {
       element = document.createElement('div');
+      // A text that a calculation rewrites (a result, a verdict, a hint) is read out.
+      element.setAttribute('aria-live', 'polite');
     } else if (kind === 'dropdown') {
       element = document.createElement('select');
       element.addEventListener('change', () => this.act(() => this.program.choose(node.i, element.selectedIndex)));
@@ -143,8 +155,9 @@ export class Controls {
     this.updating = true; // focus given back here is no new focus for the program
     let previous = null;
     this.places.clear();
-    for (const { node, rect, visible, clip } of placed) {
+    for (const { node, rect, visible, clip, covered } of placed) {
       const element = this.element(node);
+      if (element.inert !== covered) element.inert = covered;
       this.places.set(node.i, { rect, clip });
       const transform = `translate(${rect.x}px, ${rect.y}px)`;
       if (element.style.transform !== transform) element.style.transform = transform;
@@ -177,6 +190,14 @@ export class Controls {
     const label = node.label;
     const shown = label.rich ? label.text.replace(/<[^>]*>/g, '') : label.text;
     if (element.textContent !== shown) element.textContent = shown;
+    const level = headingLevel(label);
+    if (level) {
+      element.setAttribute('role', 'heading');
+      element.setAttribute('aria-level', String(level));
+    } else if (element.hasAttribute('role')) {
+      element.removeAttribute('role');
+      element.removeAttribute('aria-level');
+    }
   }
 
   updateControl(node, element) {
