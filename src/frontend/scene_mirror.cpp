@@ -8,6 +8,7 @@
 #include "frontend/text_geometry.h"
 #include "frontend/visuals.h"
 #include "ui/control_access.h"
+#include "ui/keyboard_focus.h"
 #include "ui/scene.h"
 #include "ui/scroll_view.h"
 
@@ -154,6 +155,14 @@ void SceneMirror::clear() {
     m_lookChanged = true;
 }
 
+ui::ObjectId SceneMirror::coverOf(const ui::Scene& scene) {
+    const ui::SceneObject* scope = ui::openFocusScope(scene);
+    if (scope == nullptr) {
+        return ui::ObjectId::None;
+    }
+    return scope->parent() != nullptr ? scope->parent()->id() : scope->id();
+}
+
 SceneMirror::Entry* SceneMirror::entryOf(ui::ObjectId id) const {
     const auto found = m_entries.find(key(id));
     return found != m_entries.end() ? found->second.get() : nullptr;
@@ -197,7 +206,15 @@ void SceneMirror::sync(const ui::Scene& scene) {
     if (!m_lookChanged && scene.revision() == m_sceneRevision) {
         return;
     }
-    syncObject(scene.root(), *m_layer, 0);
+    const ui::ObjectId cover = coverOf(scene);
+    if (cover != m_cover && m_describeControls) {
+        // What a side menu covers leaves the reader's tree while it is open, and comes back.
+        for (const auto& [id, entry] : m_entries) {
+            entry->revision = 0;
+        }
+    }
+    m_cover = cover;
+    syncObject(scene.root(), *m_layer, 0, cover != ui::ObjectId::None);
     if (scene.structureRevision() != m_structureRevision) {
         removeGone(scene);
         m_structureRevision = scene.structureRevision();
@@ -215,7 +232,9 @@ SceneMirror::Entry& SceneMirror::entryFor(const ui::SceneObject& object, QQuickI
     return *entry;
 }
 
-void SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent, int order) {
+void SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent, int order,
+                             bool covered) {
+    covered = covered && object.id() != m_cover;
     Entry& entry = entryFor(object, parent);
     QQuickItem& item = *entry.item;
     if (item.parentItem() != &parent) {
@@ -232,12 +251,12 @@ void SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent, 
     }
     item.setVisible(true);
     if (object.revision() != entry.revision) {
-        applyLook(object, entry);
+        applyLook(object, entry, covered);
         entry.revision = object.revision();
     }
     int childOrder = 0;
     for (const ui::SceneObject* child : object.children()) {
-        syncObject(*child, item, childOrder++);
+        syncObject(*child, item, childOrder++, covered);
     }
     if (const ui::ScrollView* view = object.scrollView()) {
         // The content moves without the view's own revision moving: placed at every change.
@@ -273,7 +292,7 @@ QQuickItem* SceneMirror::part(QQuickItem*& slot, bool wanted, Look look, QQuickI
     return slot;
 }
 
-void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry) {
+void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry, bool covered) {
     QQuickItem& item = *entry.item;
     const ui::Rect& rect = object.layoutRect();
     const ui::AnimationOverlay& overlay = object.overlay();
@@ -293,6 +312,7 @@ void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry) {
         applyLabel(object.richText(), true, entry);
     }
     applyControls(object, entry);
+    applyAccess(object, entry, covered);
 }
 
 void SceneMirror::applyImage(const ui::SceneObject& object, Entry& entry) {
@@ -446,13 +466,12 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
             control.setProperty("fontSize", dropdownFontPixels(entry.item->height()));
         }
     }
-    applyAccess(object, entry);
 }
 
-void SceneMirror::applyAccess(const ui::SceneObject& object, Entry& entry) {
+void SceneMirror::applyAccess(const ui::SceneObject& object, Entry& entry, bool covered) {
     const ui::Selectable* control = object.selectable();
     const std::string words = control == nullptr ? ui::accessibleText(object) : std::string();
-    const bool described = m_describeControls && (control != nullptr || !words.empty());
+    const bool described = m_describeControls && !covered && (control != nullptr || !words.empty());
     QQuickItem* access = part(entry.access, described, Look::ControlAccess, *entry.item, controlZ);
     if (access == nullptr) {
         return;
@@ -501,9 +520,6 @@ void SceneMirror::applyAccess(const ui::SceneObject& object, Entry& entry) {
 
 void SceneMirror::forgetAccess(const ui::SceneObject& object) {
     if (Entry* entry = entryOf(object.id()); entry != nullptr) {
-        if (entry->access == nullptr && entry->revision == 0) {
-            return; // never shown since, nor its subtree
-        }
         delete entry->access;
         entry->access = nullptr;
         entry->revision = 0;

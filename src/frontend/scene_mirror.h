@@ -85,8 +85,10 @@ private:
 
     Entry& entryFor(const ui::SceneObject& object, QQuickItem& parent);
     Entry* entryOf(ui::ObjectId id) const;
-    void syncObject(const ui::SceneObject& object, QQuickItem& parent, int order);
-    void applyLook(const ui::SceneObject& object, Entry& entry);
+    // `covered`: the object lies under what holds an open focus scope (a side menu) and its
+    // backdrop, out of reach of assistive technology meanwhile.
+    void syncObject(const ui::SceneObject& object, QQuickItem& parent, int order, bool covered);
+    void applyLook(const ui::SceneObject& object, Entry& entry, bool covered);
     void applyImage(const ui::SceneObject& object, Entry& entry);
     void applyShadow(const ui::Image* image, Entry& entry);
     void applyScrollIndicator(const ui::ScrollView& view, Entry& entry);
@@ -98,7 +100,9 @@ private:
     void applyLabel(const ui::Label* label, bool rich, Entry& entry);
     void applyControls(const ui::SceneObject& object, Entry& entry);
     // What assistive technology learns of the object: a control, or a text that no control shows.
-    void applyAccess(const ui::SceneObject& object, Entry& entry);
+    void applyAccess(const ui::SceneObject& object, Entry& entry, bool covered);
+    // What holds the open focus scope with its backdrop (ObjectId::None when none is open).
+    static ui::ObjectId coverOf(const ui::Scene& scene);
     // Drops the accessible items of `object`'s subtree, which is being hidden; they are made
     // again when it is shown.
     void forgetAccess(const ui::SceneObject& object);
@@ -123,6 +127,7 @@ private:
     ui::ObjectId m_openDropdown = ui::ObjectId::None;
     bool m_focusRingShown = false;
     bool m_describeControls = false;
+    ui::ObjectId m_cover = ui::ObjectId::None;
     AccessActions m_actions;
     QPointer<QQuickItem> m_accessFocused;
     QPointer<QQuickItem> m_focusRing;

@@ -201,10 +201,12 @@ def body_result(app):
 def side_menu(app):
     act(app, "push button", "Menyunu aç")
     wait_for(app, lambda a: named(a, "push button", "Menyunu bağla"), "the open side menu")
+    check(not named(app, "push button", "Menyunu aç"),
+          "what the open side menu covers (the header's menu button) is out of the tree")
     act(app, "push button", "Menyunu bağla")
-    gone = wait_for(app, lambda a: not named(a, "push button", "Menyunu bağla") and a,
-                    "the closed side menu to leave the tree")
-    check(gone, "the closed side menu is out of the tree")
+    wait_for(app, lambda a: not named(a, "push button", "Menyunu bağla"),
+             "the closed side menu to leave the tree")
+    check(named(app, "push button", "Menyunu aç"), "and what it covered is back")
 
 
 def main():
