@@ -5,6 +5,7 @@
 #include "ui/control_access.h"
 #include "ui/input_actions.h"
 #include "ui/keyboard_focus.h"
+#include "ui/keyboard_moves.h"
 #include "ui/scene.h"
 
 #include <QClipboard>
@@ -475,7 +476,49 @@ void SceneView::giveFocus(ui::SceneObject& control) {
 void SceneView::moveFocus(ui::FocusStep step) {
     if (ui::SceneObject* target = ui::focusStepTarget(*m_scene, step)) {
         giveFocus(*target);
+        ui::scrollIntoView(*target);
         m_mirror.setFocusRingShown(true);
+    }
+}
+
+bool SceneView::moveKey(int key) {
+    const auto arrow = [key]() -> std::optional<ui::Arrow> {
+        switch (key) {
+        case Qt::Key_Left:
+            return ui::Arrow::Left;
+        case Qt::Key_Right:
+            return ui::Arrow::Right;
+        case Qt::Key_Up:
+            return ui::Arrow::Up;
+        case Qt::Key_Down:
+            return ui::Arrow::Down;
+        default:
+            return std::nullopt;
+        }
+    }();
+    if (arrow) {
+        if (ui::SceneObject* target = ui::arrowTarget(*m_scene, *arrow)) {
+            giveFocus(*target);
+            ui::scrollIntoView(*target);
+            m_mirror.setFocusRingShown(true);
+            return true;
+        }
+    }
+    switch (key) {
+    case Qt::Key_Up:
+        return ui::scrollByKey(*m_scene, ui::ScrollKey::LineUp);
+    case Qt::Key_Down:
+        return ui::scrollByKey(*m_scene, ui::ScrollKey::LineDown);
+    case Qt::Key_PageUp:
+        return ui::scrollByKey(*m_scene, ui::ScrollKey::PageUp);
+    case Qt::Key_PageDown:
+        return ui::scrollByKey(*m_scene, ui::ScrollKey::PageDown);
+    case Qt::Key_Home:
+        return ui::scrollByKey(*m_scene, ui::ScrollKey::Home);
+    case Qt::Key_End:
+        return ui::scrollByKey(*m_scene, ui::ScrollKey::End);
+    default:
+        return false;
     }
 }
 
@@ -503,36 +546,42 @@ void SceneView::keyPressEvent(QKeyEvent* event) {
         ui::pressBackAction(*m_scene);
         return;
     }
-    ui::SceneObject* focused = ui::keyTarget(*m_scene);
-    if (focused == nullptr) {
+    if (ui::SceneObject* focused = ui::keyTarget(*m_scene);
+        focused != nullptr && controlKey(*focused, *event)) {
+        return;
+    }
+    if (!moveKey(key)) {
         event->ignore();
-        return;
     }
-    if (focused->input() != nullptr && editKey(*focused, *event)) {
-        return;
+}
+
+bool SceneView::controlKey(ui::SceneObject& focused, QKeyEvent& event) {
+    const int key = event.key();
+    if (focused.input() != nullptr && editKey(focused, event)) {
+        return true;
     }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focused->input() != nullptr) {
-        ui::finishEditing(*focused);
-        return;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focused.input() != nullptr) {
+        ui::finishEditing(focused);
+        return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
         m_mirror.setFocusRingShown(true);
-        activate(*focused, std::nullopt);
-        return;
+        activate(focused, std::nullopt);
+        return true;
     }
-    if (const ui::Slider* slider = focused->slider()) {
+    if (const ui::Slider* slider = focused.slider()) {
         const float range = slider->maxValue() - slider->minValue();
         const float step = slider->wholeNumbers() ? 1.0f : range / 20;
         if (key == Qt::Key_Left || key == Qt::Key_Down) {
-            ui::moveSlider(*focused, slider->value() - step);
-            return;
+            ui::moveSlider(focused, slider->value() - step);
+            return true;
         }
         if (key == Qt::Key_Right || key == Qt::Key_Up) {
-            ui::moveSlider(*focused, slider->value() + step);
-            return;
+            ui::moveSlider(focused, slider->value() + step);
+            return true;
         }
     }
-    event->ignore();
+    return false;
 }
 
 bool SceneView::editKey(ui::SceneObject& field, QKeyEvent& event) {

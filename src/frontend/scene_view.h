@@ -115,6 +115,10 @@ private:
     // Gives `control` the focus, through the UI layer.
     void giveFocus(ui::SceneObject& control);
     void moveFocus(ui::FocusStep step);
+    // A key that acts on the focused control; false when it does nothing there.
+    bool controlKey(ui::SceneObject& focused, QKeyEvent& event);
+    // A key that moves the focus among neighbouring controls or scrolls the page.
+    bool moveKey(int key);
     bool editKey(ui::SceneObject& field, QKeyEvent& event);
 
     ui::Scene* m_scene = nullptr;

@@ -207,9 +207,7 @@ void PageApp::stepFocus(ui::FocusStep step) {
     if (m_scene == nullptr) {
         return;
     }
-    if (ui::SceneObject* target = ui::focusStepTarget(*m_scene, step)) {
-        ui::focus(*target);
-    }
+    ui::stepFocus(*m_scene, step);
 }
 
 void PageApp::back() {
