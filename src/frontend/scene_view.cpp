@@ -17,6 +17,7 @@
 #include <QStyleHints>
 #include <QWheelEvent>
 #include <algorithm>
+#include <map>
 
 namespace frontend {
 
@@ -482,44 +483,20 @@ void SceneView::moveFocus(ui::FocusStep step) {
 }
 
 bool SceneView::moveKey(int key) {
-    const auto arrow = [key]() -> std::optional<ui::Arrow> {
-        switch (key) {
-        case Qt::Key_Left:
-            return ui::Arrow::Left;
-        case Qt::Key_Right:
-            return ui::Arrow::Right;
-        case Qt::Key_Up:
-            return ui::Arrow::Up;
-        case Qt::Key_Down:
-            return ui::Arrow::Down;
-        default:
-            return std::nullopt;
-        }
-    }();
-    if (arrow) {
-        if (ui::SceneObject* target = ui::arrowTarget(*m_scene, *arrow)) {
-            giveFocus(*target);
-            ui::scrollIntoView(*target);
-            m_mirror.setFocusRingShown(true);
-            return true;
-        }
-    }
-    switch (key) {
-    case Qt::Key_Up:
-        return ui::scrollByKey(*m_scene, ui::ScrollKey::LineUp);
-    case Qt::Key_Down:
-        return ui::scrollByKey(*m_scene, ui::ScrollKey::LineDown);
-    case Qt::Key_PageUp:
-        return ui::scrollByKey(*m_scene, ui::ScrollKey::PageUp);
-    case Qt::Key_PageDown:
-        return ui::scrollByKey(*m_scene, ui::ScrollKey::PageDown);
-    case Qt::Key_Home:
-        return ui::scrollByKey(*m_scene, ui::ScrollKey::Home);
-    case Qt::Key_End:
-        return ui::scrollByKey(*m_scene, ui::ScrollKey::End);
-    default:
+    static const std::map<int, ui::MoveKey> keys{
+        {Qt::Key_Left, ui::MoveKey::Left},     {Qt::Key_Right, ui::MoveKey::Right},
+        {Qt::Key_Up, ui::MoveKey::Up},         {Qt::Key_Down, ui::MoveKey::Down},
+        {Qt::Key_PageUp, ui::MoveKey::PageUp}, {Qt::Key_PageDown, ui::MoveKey::PageDown},
+        {Qt::Key_Home, ui::MoveKey::Home},     {Qt::Key_End, ui::MoveKey::End}};
+    const auto found = keys.find(key);
+    const ui::SceneObject* before = m_scene->focused();
+    if (found == keys.end() || !ui::moveByKey(*m_scene, found->second)) {
         return false;
     }
+    if (m_scene->focused() != before) {
+        m_mirror.setFocusRingShown(true);
+    }
+    return true;
 }
 
 void SceneView::keyPressEvent(QKeyEvent* event) {

@@ -147,6 +147,35 @@ bool scrollByKey(Scene& scene, ScrollKey key) {
     return scrollWheel(*scroller, 0, step);
 }
 
+bool moveByKey(Scene& scene, MoveKey key) {
+    constexpr Arrow arrows[] = {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down};
+    if (key <= MoveKey::Down) {
+        if (SceneObject* target = arrowTarget(scene, arrows[static_cast<int>(key)]);
+            target != nullptr && focus(*target)) {
+            scrollIntoView(*target);
+            return true;
+        }
+    }
+    switch (key) {
+    case MoveKey::Left:
+    case MoveKey::Right:
+        return false;
+    case MoveKey::Up:
+        return scrollByKey(scene, ScrollKey::LineUp);
+    case MoveKey::Down:
+        return scrollByKey(scene, ScrollKey::LineDown);
+    case MoveKey::PageUp:
+        return scrollByKey(scene, ScrollKey::PageUp);
+    case MoveKey::PageDown:
+        return scrollByKey(scene, ScrollKey::PageDown);
+    case MoveKey::Home:
+        return scrollByKey(scene, ScrollKey::Home);
+    case MoveKey::End:
+        return scrollByKey(scene, ScrollKey::End);
+    }
+    return false;
+}
+
 void scrollIntoView(SceneObject& control) {
     for (SceneObject* scroller = scrollerAround(control); scroller != nullptr;
          scroller = scrollerAround(*scroller)) {

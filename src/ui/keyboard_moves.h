@@ -30,6 +30,14 @@ inline constexpr float scrollLine = 48;
 // when there is nothing to scroll.
 bool scrollByKey(Scene& scene, ScrollKey key);
 
+// The keys that move.
+enum class MoveKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+
+// What a moving key does: an arrow gives the focus to the arrowTarget and scrolls it into view
+// when there is one; otherwise Up, Down and the page keys scroll (scrollByKey). False when the key
+// did nothing.
+bool moveByKey(Scene& scene, MoveKey key);
+
 // Scrolls every scroll view around `control` just enough that all of it shows, or its top when
 // it is taller than the view, as a keyboard user who moved to it needs to see it.
 void scrollIntoView(SceneObject& control);

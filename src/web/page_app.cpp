@@ -210,6 +210,10 @@ void PageApp::stepFocus(ui::FocusStep step) {
     ui::stepFocus(*m_scene, step);
 }
 
+bool PageApp::moveKey(ui::MoveKey key) {
+    return m_scene != nullptr && ui::moveByKey(*m_scene, key);
+}
+
 void PageApp::back() {
     if (m_scene == nullptr) {
         return;

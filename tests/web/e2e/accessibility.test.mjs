@@ -2,7 +2,8 @@
 // axe-core reports on every screen: roles and names of the controls, a heading per screen, the
 // results announced, the loading screen gone and the covered main menu out of reach while the
 // side menu is open. axe-core cannot see the canvas's colours (the texts over it are
-// transparent), so its colour contrast rule stays with the pixel contrast audit.
+// transparent), so its colour contrast rule stays with the pixel contrast audit. Then the keys
+// that move: arrows among the swatches, the page keys through a screen.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -112,6 +113,38 @@ describe('screen readers', () => {
     await page.keyboard.press('Escape');
     await settle(page);
     assert.ok(await tileInTree(), 'and back within reach once it closes');
+    await page.close();
+  });
+});
+
+describe('keyboard', () => {
+  const focusedName = (page) => page.evaluate(() => document.activeElement?.getAttribute('aria-label'));
+
+  test('arrows move between the swatches of the settings, in rows', async () => {
+    const page = await openApp(session);
+    await tap(page, 'SettingsTile');
+    await page.$eval('.control[aria-label="Mövzu: yaşıl"]', (e) => e.focus());
+    const walk = [];
+    for (const key of ['ArrowRight', 'ArrowRight', 'ArrowDown', 'ArrowLeft', 'ArrowUp']) {
+      await page.keyboard.press(key);
+      await settle(page);
+      walk.push(await focusedName(page));
+    }
+    assert.deepEqual(walk, ['Mövzu: qırmızı', 'Mövzu: mavi', 'Mövzu: yasəməni', 'Mövzu: sarı', 'Mövzu: qırmızı']);
+    await page.close();
+  });
+
+  test('page keys scroll a screen, Home and End to its ends', async () => {
+    const page = await openApp(session);
+    await tap(page, 'BodyTile');
+    const top = () => page.evaluate(() => [...window.vitanor.mirror.byId.values()].find((n) => n.n === 'BodyContent')?.y);
+    const start = await top();
+    assert.notEqual(start, undefined);
+    for (const [key, moved] of [['PageDown', (y) => y < start], ['End', (y) => y < start], ['Home', (y) => y === start]]) {
+      await page.keyboard.press(key);
+      await settle(page);
+      assert.ok(moved(await top()), `${key} moved the content to ${await top()}`);
+    }
     await page.close();
   });
 });
