@@ -472,7 +472,11 @@ void SceneMirror::applyAccess(const ui::SceneObject& object, Entry& entry, bool 
     const ui::Selectable* control = object.selectable();
     const std::string words = control == nullptr ? ui::accessibleText(object) : std::string();
     const bool described = m_describeControls && !covered && (control != nullptr || !words.empty());
-    QQuickItem* access = part(entry.access, described, Look::ControlAccess, *entry.item, controlZ);
+    const Look look = control == nullptr           ? Look::ControlAccess
+                      : object.toggle() != nullptr ? Look::ToggleAccess
+                      : object.slider() != nullptr ? Look::SliderAccess
+                                                   : Look::PressAccess;
+    QQuickItem* access = part(entry.access, described, look, *entry.item, controlZ);
     if (access == nullptr) {
         return;
     }

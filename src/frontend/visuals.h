@@ -22,7 +22,10 @@ enum class Look {
     DropdownPopup,
     Caret,
     FocusRing,
-    ControlAccess,
+    ControlAccess, // a text's
+    PressAccess,
+    ToggleAccess,
+    SliderAccess,
 };
 
 // Makes items of each look. The plain rectangle and the text, which the first frame draws, are Qt
@@ -53,8 +56,8 @@ private:
     QQuickItem* makeFromQml(Look look, QQuickItem& parent);
 
     std::function<QQmlEngine&()> m_engine;
-    std::array<std::unique_ptr<QQmlComponent>, 11> m_components;
-    std::array<bool, 11> m_reported{};
+    std::array<std::unique_ptr<QQmlComponent>, 14> m_components;
+    std::array<bool, 14> m_reported{};
 };
 
 } // namespace frontend

@@ -1,8 +1,9 @@
 // What assistive technology learns of a control or a text: its role, its name (the text it
 // shows, a field's caption, or a description), its value (a field's or a text's words; Qt reads
 // them from `text`; a slider's from `value`), its state, and whether it has the focus; a menu
-// entry that leads to the screen shown now is the selected one. What the reader asks the control
-// to do goes to `actions` (press: 0, more: 1, less: 2). Draws nothing.
+// entry that leads to the screen shown now is the selected one. A text's; the controls' looks
+// add the actions a reader may ask for (PressAccess, ToggleAccess, SliderAccess), which go to
+// `actions`. Draws nothing.
 import QtQuick
 
 Item {
@@ -21,11 +22,6 @@ Item {
     property real stepSize: 0
     property QtObject actions
     property string objectKey
-
-    Accessible.onPressAction: actions.perform(objectKey, 0)
-    Accessible.onToggleAction: actions.perform(objectKey, 0)
-    Accessible.onIncreaseAction: actions.perform(objectKey, 1)
-    Accessible.onDecreaseAction: actions.perform(objectKey, 2)
 
     Accessible.role: role
     Accessible.name: name

@@ -131,6 +131,12 @@ def main_menu(app):
     check(named(app, "push button", "Menyunu aç"), "main menu: the icon button by its description")
     check(not named(app, "filler"), "no unnamed filler: " + repr([n.name for n in named(app, "filler")]))
     check(not named(app, "push button", "Menyunu bağla"), "the closed side menu is out of the tree")
+    tile = named(app, "push button", TILES[0])
+    if tile:
+        action = tile[0].queryAction()
+        names = {action.getName(i) for i in range(action.nActions)}
+        check("Press" in names and not names & {"Toggle", "Increase", "Decrease"},
+              f"a button offers pressing only: {sorted(names)}")
 
 
 def screen(app, tile):
