@@ -470,6 +470,9 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
 
 void SceneMirror::applyAccess(const ui::SceneObject& object, Entry& entry, bool covered) {
     const ui::Selectable* control = object.selectable();
+    if (control == nullptr && m_describeControls) {
+        renameControlAbove(object);
+    }
     const std::string words = control == nullptr ? ui::accessibleText(object) : std::string();
     const bool described = m_describeControls && !covered && (control != nullptr || !words.empty());
     const Look look = control == nullptr           ? Look::ControlAccess
@@ -519,6 +522,20 @@ void SceneMirror::applyAccess(const ui::SceneObject& object, Entry& entry, bool 
         access->setProperty("maximumValue", double(slider->maxValue()));
         access->setProperty("stepSize", slider->wholeNumbers() ? 1.0 : 0.0);
         access->setProperty("value", double(slider->value()));
+    }
+}
+
+void SceneMirror::renameControlAbove(const ui::SceneObject& object) {
+    for (const ui::SceneObject* above = object.parent(); above != nullptr;
+         above = above->parent()) {
+        if (above->selectable() != nullptr) {
+            const Entry* entry = entryOf(above->id());
+            if (entry != nullptr && entry->access != nullptr) {
+                entry->access->setProperty("name",
+                                           QString::fromStdString(ui::accessibleName(*above)));
+            }
+            return;
+        }
     }
 }
 

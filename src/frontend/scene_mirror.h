@@ -103,6 +103,9 @@ private:
     void applyAccess(const ui::SceneObject& object, Entry& entry, bool covered);
     // What holds the open focus scope with its backdrop (ObjectId::None when none is open).
     static ui::ObjectId coverOf(const ui::Scene& scene);
+    // A control named by a label below it is renamed when that label changes, which leaves the
+    // control's own revision alone.
+    void renameControlAbove(const ui::SceneObject& object);
     // Drops the accessible items of `object`'s subtree, which is being hidden; they are made
     // again when it is shown.
     void forgetAccess(const ui::SceneObject& object);
