@@ -15,9 +15,9 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
-# Under AddressSanitizer: libxkbcommon-x11, reading the X keyboard map as Qt connects, calls strndup
-# with a length past the end of a reply that ends in its NUL before it; the strict string checks
-# count the whole length and stop the program there.
+# Under AddressSanitizer: libxkbcommon-x11, reading the X keyboard map as Qt connects, copies with
+# strndup names that carry no NUL and end where the X reply ends; the strict string checks also
+# count a NUL past them, which strndup never reads, and stop the program there.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
 store=$(mktemp -d)
 export VITANOR_APP=$app VITANOR_STORE=$store/settings
