@@ -8,7 +8,7 @@
 namespace frontend {
 
 // What assistive technology asks a control to do.
-enum class AccessAction { Press, Increase, Decrease };
+enum class AccessAction { Press, Increase, Decrease, Focus };
 
 // Receives the actions that assistive technology asks of the accessible items.
 class AccessActions final : public QObject {

@@ -111,13 +111,16 @@ void SceneView::accessibilityActiveChanged(bool active) {
 }
 
 void SceneView::accessAction(ui::SceneObject& control, AccessAction action) {
+    // Asked to focus a control, Qt gives its accessible item the keys: they come back to the view.
+    forceActiveFocus(Qt::OtherFocusReason);
     const ui::Slider* slider = control.slider();
-    if (action == AccessAction::Press || slider == nullptr) {
-        if (control.input() != nullptr) {
+    if (action == AccessAction::Focus || (action == AccessAction::Press && control.input())) {
+        if (ui::operable(control)) {
             giveFocus(control);
-        } else {
-            activate(control, std::nullopt);
+            ui::scrollIntoView(control);
         }
+    } else if (action == AccessAction::Press || slider == nullptr) {
+        activate(control, std::nullopt);
     } else if (ui::operable(control)) {
         const float step =
             slider->wholeNumbers() ? 1.0f : (slider->maxValue() - slider->minValue()) / 20;

@@ -105,8 +105,8 @@ void FocusScopeFollower::keepUsable(Scene& scene) {
     }
     if (!focused->activeInHierarchy()) {
         SceneObject* earlier = hidden_.get();
-        if (earlier != nullptr && earlier != focused && operable(*earlier) &&
-            within(*earlier, openFocusScope(scene))) {
+        if (earlier != nullptr && earlier != focused && earlier->activeInHierarchy() &&
+            operable(*earlier) && within(*earlier, openFocusScope(scene))) {
             hidden_ = Ref();
             focus(*earlier);
         } else if (earlier == nullptr || !earlier->activeInHierarchy()) {

@@ -123,6 +123,12 @@ TEST_F(KeyboardMoves, AfterGoingBackTheFocusReturnsToWhatOpenedTheScreen) {
     auto& back = world.add("back");
     back.addElement<Button>();
     back.setActive(false);
+    // A control of a hidden screen that had the focus is no place to give it back to.
+    auto& elsewhere = world.add("elsewhere");
+    elsewhere.addElement<Button>();
+    focus(elsewhere);
+    elsewhere.setActive(false);
+    follower.follow(scene);
     focus(named("button1"));
     // The tile opens its screen: the menu hides, the back button shows and takes the focus.
     scene.runEvent([&] {

@@ -3,7 +3,8 @@
 // them from `text`; a slider's from `value`), its state, and whether it has the focus; a menu
 // entry that leads to the screen shown now is the selected one. A text's; the controls' looks
 // add the actions a reader may ask for (PressAccess, ToggleAccess, SliderAccess), which go to
-// `actions`. Draws nothing.
+// `actions` (press: 0, more: 1, less: 2, focus: 3); a reader that sets the focus on the item
+// gives the control the focus. Draws nothing.
 import QtQuick
 
 Item {
@@ -22,6 +23,8 @@ Item {
     property real stepSize: 0
     property QtObject actions
     property string objectKey
+
+    onActiveFocusChanged: if (activeFocus && actions) actions.perform(objectKey, 3)
 
     Accessible.role: role
     Accessible.name: name

@@ -174,17 +174,26 @@ def body_result(app):
     listener = lambda event: events.append(event)
     pyatspi.Registry.registerEventListener(listener, "object:text-changed:insert",
                                            "object:property-change:accessible-name")
-    # The sliders move by their whole-number step, as a reader's "increase" asks.
-    for field, steps in (("Boy, santimetrlə", 10), ("Çəki, kiloqramla", 5)):
-        slider = wait_for(app, lambda a: named(a, "slider", field), f"the slider {field!r}")[0]
-        action = slider.queryAction()
-        increase = [i for i in range(action.nActions) if action.getName(i) == "Increase"][0]
-        for _ in range(steps):
-            action.doAction(increase)
-        pump(0.2)
-        nudge()
-        check(slider.queryValue().currentValue == {10: 180, 5: 75}[steps],
-              f"the slider {field!r} tells its value: {slider.queryValue().currentValue}")
+    # The height slider moves by its whole-number step, as a reader's "increase" asks.
+    slider = wait_for(app, lambda a: named(a, "slider", "Boy, santimetrlə"), "the height slider")[0]
+    action = slider.queryAction()
+    increase = [i for i in range(action.nActions) if action.getName(i) == "Increase"][0]
+    for _ in range(10):
+        action.doAction(increase)
+    pump(0.2)
+    nudge()
+    check(slider.queryValue().currentValue == 180,
+          f"the slider tells its value: {slider.queryValue().currentValue}")
+    # The weight is typed, on the keyboard, into the field the reader put the focus on.
+    focus_action = lambda node: [i for i in range(node.queryAction().nActions)
+                                 if node.queryAction().getName(i) == "SetFocus"]
+    weight = wait_for(app, lambda a: named(a, "text", "Çəki, kiloqramla"), "the weight field")[0]
+    weight.queryAction().doAction(focus_action(weight)[0])
+    pump(0.2)
+    key("ctrl+a")
+    type_text("75")
+    key("Return")
+    nudge()
     act(app, "push button", "İndeksi hesabla")
     index = re.compile(r"^23[.,]15$")
     result = wait_for(app, lambda a: [n for n in named(a, "label") if index.match(n.name)],
@@ -194,13 +203,14 @@ def body_result(app):
           "the new index was announced: " + repr([(e.type, e.source.name) for e in events][-5:]))
     pyatspi.Registry.deregisterEventListener(listener, "object:text-changed:insert",
                                              "object:property-change:accessible-name")
-    # The focus state follows the focus.
-    height = act(app, "text", "Boy, santimetrlə")
+    # The focus state follows the focus, as the reader or the keyboard moves it.
+    height = named(app, "text", "Boy, santimetrlə")[0]
+    height.queryAction().doAction(focus_action(height)[0])
     nudge()
-    weight = act(app, "text", "Çəki, kiloqramla")
+    check(focused(height) and not focused(weight), "the field given the focus is the focused one")
+    key("Tab")
     nudge()
-    check(weight is not None and focused(weight), "the field given the focus is focused")
-    check(height is not None and not focused(height), "the field that lost the focus is not")
+    check(not focused(height), "Tab moves the focus on")
     return result
 
 
