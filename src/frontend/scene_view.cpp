@@ -59,6 +59,14 @@ void collectControls(ui::SceneObject& object, std::vector<ui::SceneObject*>& con
     }
 }
 
+// Moves a slider one step up (+1) or down (-1): one for whole numbers, else a twentieth of its
+// range, as a key or a reader's "increase" and "decrease" do.
+void stepSlider(ui::SceneObject& control, int direction) {
+    const ui::Slider& slider = *control.slider();
+    const float step = slider.wholeNumbers() ? 1.0f : (slider.maxValue() - slider.minValue()) / 20;
+    ui::moveSlider(control, slider.value() + float(direction) * step);
+}
+
 std::string utf8(const QString& text) {
     return text.toUtf8().toStdString();
 }
@@ -121,11 +129,8 @@ void SceneView::accessAction(ui::SceneObject& control, AccessAction action) {
         }
     } else if (action == AccessAction::Press || slider == nullptr) {
         activate(control, std::nullopt);
-    } else if (ui::operable(control)) {
-        const float step =
-            slider->wholeNumbers() ? 1.0f : (slider->maxValue() - slider->minValue()) / 20;
-        ui::moveSlider(control,
-                       slider->value() + (action == AccessAction::Increase ? step : -step));
+    } else {
+        stepSlider(control, action == AccessAction::Increase ? 1 : -1);
     }
     requestFrame();
 }
@@ -549,15 +554,13 @@ bool SceneView::controlKey(ui::SceneObject& focused, QKeyEvent& event) {
         activate(focused, std::nullopt);
         return true;
     }
-    if (const ui::Slider* slider = focused.slider()) {
-        const float range = slider->maxValue() - slider->minValue();
-        const float step = slider->wholeNumbers() ? 1.0f : range / 20;
+    if (focused.slider() != nullptr) {
         if (key == Qt::Key_Left || key == Qt::Key_Down) {
-            ui::moveSlider(focused, slider->value() - step);
+            stepSlider(focused, -1);
             return true;
         }
         if (key == Qt::Key_Right || key == Qt::Key_Up) {
-            ui::moveSlider(focused, slider->value() + step);
+            stepSlider(focused, 1);
             return true;
         }
     }
