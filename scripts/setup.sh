@@ -20,6 +20,8 @@ packages=(
   # for the tests of the real window: an X server of their own, real input, and the X libraries
   # they read the window's pixels and frames with
   xvfb xdotool libx11-6 libxdamage1
+  # the screen reader test: the real window read over the accessibility bus
+  x11-utils dbus at-spi2-core python3-pyatspi
 )
 # "setup.sh web": also the web build's compiler, the unpacker of Debian's source packages its
 # libraries build from, and the browser its tests drive.

@@ -8,6 +8,7 @@
 #include "ui/stop.h"
 
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -37,6 +38,18 @@ void attachListeners(const ui::SceneObject& row, const ui::Ref& owner) {
         [owner](const std::string&) { calculatorOn(ui::require(owner)).Calculate(); });
 }
 
+// The row's switch and minutes field are named after its activity for assistive technology, as
+// 26 rows alike would otherwise read as 26 times the same control.
+void nameRowControls(const ui::SceneObject& row) {
+    const std::string& activity = calculators::rowNameLabel(row).text();
+    if (activity.empty()) {
+        return;
+    }
+    calculators::rowSwitch(row).setDescription(activity);
+    auto& minutes = calculators::rowMinutes(row);
+    minutes.setDescription(activity + ", dəqiqə");
+}
+
 } // namespace
 
 void ScreenControl::unhideChoiseObj() {
@@ -48,9 +61,11 @@ void ScreenControl::unhideChoiseObj() {
         return;
     }
     const ui::Ref owner(object());
+    std::vector<ui::Ref> rows;
     for (std::size_t i = 0; i < calculators::activityRowCount; ++i) {
         auto& row = scene().instantiate(choiseObjTemplate.object(),
                                         ui::require(choiseObjTemplateContainer));
+        rows.push_back(row.ref());
         calculators::rowNameLabel(row).setColor(textColor(isNightTheme));
         attachListeners(row, owner);
         if (calculator.hasChanged) {
@@ -64,6 +79,11 @@ void ScreenControl::unhideChoiseObj() {
     }
     energyRowsAdded = true;
     calculator.energyCalcStart();
+    for (const ui::Ref& row : rows) {
+        if (const ui::SceneObject* shown = row.get()) {
+            nameRowControls(*shown);
+        }
+    }
     calculator.Calculate();
 }
 

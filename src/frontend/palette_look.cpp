@@ -74,6 +74,9 @@ void applyPalette(QQuickItem& item, Look look, const ui::Palette& palette) {
     case Look::SlicedImage:
     case Look::TextView:
     case Look::ControlAccess:
+    case Look::PressAccess:
+    case Look::ToggleAccess:
+    case Look::SliderAccess:
         break;
     }
 }

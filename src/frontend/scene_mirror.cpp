@@ -9,6 +9,7 @@
 #include "frontend/visuals.h"
 #include "ui/control_access.h"
 #include "ui/input_field.h"
+#include "ui/keyboard_focus.h"
 #include "ui/scene.h"
 #include "ui/scroll_view.h"
 
@@ -155,6 +156,14 @@ void SceneMirror::clear() {
     m_lookChanged = true;
 }
 
+ui::ObjectId SceneMirror::coverOf(const ui::Scene& scene) {
+    const ui::SceneObject* scope = ui::openFocusScope(scene);
+    if (scope == nullptr) {
+        return ui::ObjectId::None;
+    }
+    return scope->parent() != nullptr ? scope->parent()->id() : scope->id();
+}
+
 SceneMirror::Entry* SceneMirror::entryOf(ui::ObjectId id) const {
     const auto found = m_entries.find(key(id));
     return found != m_entries.end() ? found->second.get() : nullptr;
@@ -198,7 +207,15 @@ void SceneMirror::sync(const ui::Scene& scene) {
     if (!m_lookChanged && scene.revision() == m_sceneRevision) {
         return;
     }
-    syncObject(scene.root(), *m_layer, 0);
+    const ui::ObjectId cover = coverOf(scene);
+    if (cover != m_cover && m_describeControls) {
+        // What a side menu covers leaves the reader's tree while it is open, and comes back.
+        for (const auto& [id, entry] : m_entries) {
+            entry->revision = 0;
+        }
+    }
+    m_cover = cover;
+    syncObject(scene.root(), *m_layer, 0, cover != ui::ObjectId::None);
     if (scene.structureRevision() != m_structureRevision) {
         removeGone(scene);
         m_structureRevision = scene.structureRevision();
@@ -216,24 +233,31 @@ SceneMirror::Entry& SceneMirror::entryFor(const ui::SceneObject& object, QQuickI
     return *entry;
 }
 
-void SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent, int order) {
+void SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent, int order,
+                             bool covered) {
+    covered = covered && object.id() != m_cover;
     Entry& entry = entryFor(object, parent);
     QQuickItem& item = *entry.item;
     if (item.parentItem() != &parent) {
         item.setParentItem(&parent);
     }
     item.setZ(order);
-    item.setVisible(object.activeSelf());
     if (!object.activeSelf()) {
+        if (item.isVisible() && m_describeControls) {
+            // What is hidden leaves the reader's tree, not only the screen.
+            forgetAccess(object);
+        }
+        item.setVisible(false);
         return;
     }
+    item.setVisible(true);
     if (object.revision() != entry.revision) {
-        applyLook(object, entry);
+        applyLook(object, entry, covered);
         entry.revision = object.revision();
     }
     int childOrder = 0;
     for (const ui::SceneObject* child : object.children()) {
-        syncObject(*child, item, childOrder++);
+        syncObject(*child, item, childOrder++, covered);
     }
     if (const ui::ScrollView* view = object.scrollView()) {
         // The content moves without the view's own revision moving: placed at every change.
@@ -269,7 +293,7 @@ QQuickItem* SceneMirror::part(QQuickItem*& slot, bool wanted, Look look, QQuickI
     return slot;
 }
 
-void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry) {
+void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry, bool covered) {
     QQuickItem& item = *entry.item;
     const ui::Rect& rect = object.layoutRect();
     const ui::AnimationOverlay& overlay = object.overlay();
@@ -291,6 +315,7 @@ void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry) {
         applyLabel(object.richText(), true, entry);
     }
     applyControls(object, entry);
+    applyAccess(object, entry, covered);
 }
 
 void SceneMirror::applyImage(const ui::SceneObject& object, Entry& entry) {
@@ -442,23 +467,105 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
             control.setProperty("fontSize", dropdownFontPixels(entry.item->height()));
         }
     }
-    const bool control = object.selectable() != nullptr && m_describeControls;
-    if (control && entry.access == nullptr) {
-        entry.access = m_visuals.make(Look::ControlAccess, *entry.item);
-    } else if (!control && entry.access != nullptr) {
-        delete entry.access;
-        entry.access = nullptr;
+}
+
+void SceneMirror::applyAccess(const ui::SceneObject& object, Entry& entry, bool covered) {
+    const ui::Selectable* control = object.selectable();
+    if (control == nullptr && m_describeControls) {
+        renameControlAbove(object);
     }
-    if (entry.access != nullptr) {
-        fill(*entry.access, *entry.item);
-        entry.access->setProperty("role", int(roleOf(object)));
-        entry.access->setProperty("name", QString::fromStdString(ui::accessibleName(object)));
-        entry.access->setProperty("text", object.input() != nullptr
-                                              ? QString::fromStdString(object.input()->text())
-                                              : QString());
-        entry.access->setProperty("checkable", object.toggle() != nullptr);
-        entry.access->setProperty("checked", object.toggle() != nullptr && object.toggle()->isOn());
-        entry.access->setProperty("current", object.selectable()->current());
+    const std::string words = control == nullptr ? ui::accessibleText(object) : std::string();
+    const bool described = m_describeControls && !covered && (control != nullptr || !words.empty());
+    const Look look = control == nullptr           ? Look::ControlAccess
+                      : object.toggle() != nullptr ? Look::ToggleAccess
+                      : object.slider() != nullptr ? Look::SliderAccess
+                                                   : Look::PressAccess;
+    QQuickItem* access = part(entry.access, described, look, *entry.item, controlZ);
+    if (access == nullptr) {
+        return;
+    }
+    fill(*access, *entry.item);
+    if (control == nullptr) {
+        const QString text = QString::fromStdString(words);
+        const QString before = access->property("text").toString();
+        access->setProperty("role", int(QAccessible::StaticText));
+        access->setProperty("name", text);
+        access->setProperty("text", text);
+        if (before != text && !before.isEmpty()) {
+            // A result that a calculation rewrote is read out, as a live region's would be.
+            QAccessibleTextUpdateEvent update(access, 0, before, text);
+            QAccessible::updateAccessibility(&update);
+        }
+        return;
+    }
+    if (access->property("actions").value<QObject*>() == nullptr) {
+        access->setProperty("objectKey", QString::number(key(object.id())));
+        access->setProperty("actions", QVariant::fromValue<QObject*>(&m_actions));
+    }
+    access->setProperty("role", int(roleOf(object)));
+    access->setProperty("name", QString::fromStdString(ui::accessibleName(object)));
+    const ui::InputField* input = object.input();
+    const ui::Dropdown* dropdown = object.dropdown();
+    const ui::Slider* slider = object.slider();
+    access->setProperty("text", input != nullptr      ? QString::fromStdString(input->text())
+                                : dropdown != nullptr ? QString::fromStdString(dropdown->caption())
+                                                      : QString());
+    // A dropdown named by its caption tells its chosen option beside the name.
+    access->setProperty("description", dropdown != nullptr && !dropdown->description().empty()
+                                           ? QString::fromStdString(dropdown->caption())
+                                           : QString());
+    access->setProperty("editable", input != nullptr && !input->readOnly());
+    access->setProperty("checkable", object.toggle() != nullptr);
+    access->setProperty("checked", object.toggle() != nullptr && object.toggle()->isOn());
+    access->setProperty("current", control->current());
+    if (slider != nullptr) {
+        access->setProperty("minimumValue", double(slider->minValue()));
+        access->setProperty("maximumValue", double(slider->maxValue()));
+        access->setProperty("stepSize", slider->wholeNumbers() ? 1.0 : 0.0);
+        access->setProperty("value", double(slider->value()));
+    }
+}
+
+void SceneMirror::renameControlAbove(const ui::SceneObject& object) {
+    for (const ui::SceneObject* above = object.parent(); above != nullptr;
+         above = above->parent()) {
+        if (above->selectable() != nullptr) {
+            const Entry* entry = entryOf(above->id());
+            if (entry != nullptr && entry->access != nullptr) {
+                entry->access->setProperty("name",
+                                           QString::fromStdString(ui::accessibleName(*above)));
+            }
+            return;
+        }
+    }
+}
+
+void SceneMirror::forgetAccess(const ui::SceneObject& object) {
+    if (Entry* entry = entryOf(object.id()); entry != nullptr) {
+        delete entry->access;
+        entry->access = nullptr;
+        entry->revision = 0;
+    }
+    for (const ui::SceneObject* child : object.children()) {
+        forgetAccess(*child);
+    }
+}
+
+void SceneMirror::applyAccessFocus(const ui::SceneObject* focused) {
+    Entry* entry =
+        focused != nullptr && focused->activeInHierarchy() ? entryOf(focused->id()) : nullptr;
+    QQuickItem* access = entry != nullptr ? entry->access : nullptr;
+    if (access == m_accessFocused) {
+        return;
+    }
+    if (m_accessFocused != nullptr) {
+        m_accessFocused->setProperty("focused", false);
+    }
+    m_accessFocused = access;
+    if (access != nullptr) {
+        access->setProperty("focused", true);
+        QAccessibleEvent event(access, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -507,6 +614,7 @@ void SceneMirror::applyInteraction(const ui::Scene& scene) {
         ring->setProperty("radius", double(focusedEntry->cornerRadius));
     }
     applyCaret(scene, focused);
+    applyAccessFocus(focused);
 }
 
 void SceneMirror::applyCaret(const ui::Scene& scene, const ui::SceneObject* focused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/access_actions.h"
 #include "ui/color.h"
 #include "ui/ref.h"
 
@@ -8,6 +9,7 @@
 #include <QQuickItem>
 #include <QSize>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +27,7 @@ class ScrollView;
 namespace frontend {
 
 class PictureItem;
+
 class PictureProvider;
 class Visuals;
 enum class Look;
@@ -62,6 +65,10 @@ public:
     // Whether the controls carry descriptions for assistive technology (made only while it
     // listens, as most runs have none); a change applies to every object at the next sync.
     void setDescribeControls(bool describe);
+    // Who carries out the actions that assistive technology asks of a control.
+    void setAccessActions(AccessActions::Handler handler) {
+        m_actions.setHandler(std::move(handler));
+    }
 
 private:
     struct Entry;
@@ -78,8 +85,10 @@ private:
 
     Entry& entryFor(const ui::SceneObject& object, QQuickItem& parent);
     Entry* entryOf(ui::ObjectId id) const;
-    void syncObject(const ui::SceneObject& object, QQuickItem& parent, int order);
-    void applyLook(const ui::SceneObject& object, Entry& entry);
+    // `covered`: the object lies under what holds an open focus scope (a side menu) and its
+    // backdrop, out of reach of assistive technology meanwhile.
+    void syncObject(const ui::SceneObject& object, QQuickItem& parent, int order, bool covered);
+    void applyLook(const ui::SceneObject& object, Entry& entry, bool covered);
     void applyImage(const ui::SceneObject& object, Entry& entry);
     void applyShadow(const ui::Image* image, Entry& entry);
     void applyScrollIndicator(const ui::ScrollView& view, Entry& entry);
@@ -90,6 +99,18 @@ private:
     QQuickItem* makeBackground(Background kind, QQuickItem& parent);
     void applyLabel(const ui::Label* label, bool rich, Entry& entry);
     void applyControls(const ui::SceneObject& object, Entry& entry);
+    // What assistive technology learns of the object: a control, or a text that no control shows.
+    void applyAccess(const ui::SceneObject& object, Entry& entry, bool covered);
+    // What holds the open focus scope with its backdrop (ObjectId::None when none is open).
+    static ui::ObjectId coverOf(const ui::Scene& scene);
+    // A control named by a label below it is renamed when that label changes, which leaves the
+    // control's own revision alone.
+    void renameControlAbove(const ui::SceneObject& object);
+    // Drops the accessible items of `object`'s subtree, which is being hidden; they are made
+    // again when it is shown.
+    void forgetAccess(const ui::SceneObject& object);
+    // Tells assistive technology which control has the focus, when it moved.
+    void applyAccessFocus(const ui::SceneObject* focused);
     void applyInteraction(const ui::Scene& scene);
     void applyCaret(const ui::Scene& scene, const ui::SceneObject* focused);
     void removeGone(const ui::Scene& scene);
@@ -109,6 +130,9 @@ private:
     ui::ObjectId m_openDropdown = ui::ObjectId::None;
     bool m_focusRingShown = false;
     bool m_describeControls = false;
+    ui::ObjectId m_cover = ui::ObjectId::None;
+    AccessActions m_actions;
+    QPointer<QQuickItem> m_accessFocused;
     QPointer<QQuickItem> m_focusRing;
     QPointer<QQuickItem> m_pressedShade;
     QPointer<QQuickItem> m_caret;

@@ -5,6 +5,7 @@
 #include "ui/control_access.h"
 #include "ui/input_actions.h"
 #include "ui/keyboard_focus.h"
+#include "ui/keyboard_moves.h"
 #include "ui/scene.h"
 
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <QStyleHints>
 #include <QWheelEvent>
 #include <algorithm>
+#include <map>
 
 namespace frontend {
 
@@ -57,6 +59,14 @@ void collectControls(ui::SceneObject& object, std::vector<ui::SceneObject*>& con
     }
 }
 
+// Moves a slider one step up (+1) or down (-1): one for whole numbers, else a twentieth of its
+// range, as a key or a reader's "increase" and "decrease" do.
+void stepSlider(ui::SceneObject& control, int direction) {
+    const ui::Slider& slider = *control.slider();
+    const float step = slider.wholeNumbers() ? 1.0f : (slider.maxValue() - slider.minValue()) / 20;
+    ui::moveSlider(control, slider.value() + float(direction) * step);
+}
+
 std::string utf8(const QString& text) {
     return text.toUtf8().toStdString();
 }
@@ -74,8 +84,15 @@ SceneView::SceneView(std::function<QQmlEngine&()> engine, PictureProvider& pictu
     setFocus(true);
     m_popupLayer->setZ(2);
     m_clock.start();
-    m_mirror.setDescribeControls(QAccessible::isActive());
+    m_mirror.setAccessActions([this](std::uint64_t id, AccessAction action) {
+        ui::SceneObject* control =
+            m_scene != nullptr ? m_scene->find(static_cast<ui::ObjectId>(id)) : nullptr;
+        if (control != nullptr) {
+            accessAction(*control, action);
+        }
+    });
     QAccessible::installActivationObserver(this);
+    accessibilityActiveChanged(QAccessible::isActive());
     // Made inside a window, the view saw no change of window while it was being constructed.
     if (window() != nullptr) {
         m_frameConnection =
@@ -90,7 +107,31 @@ SceneView::~SceneView() {
 }
 
 void SceneView::accessibilityActiveChanged(bool active) {
+    if (active) {
+        // Qt Quick finds an item's accessible role through the QML types of Qt Quick, and keeps
+        // the first answer it got: asked before they are registered (the first frame makes no
+        // QML engine), every item would be an unnamed filler for good. They are registered now,
+        // before the reader asks anything.
+        m_visuals->load(Look::ControlAccess);
+    }
     m_mirror.setDescribeControls(active);
+    requestFrame();
+}
+
+void SceneView::accessAction(ui::SceneObject& control, AccessAction action) {
+    // Asked to focus a control, Qt gives its accessible item the keys: they come back to the view.
+    forceActiveFocus(Qt::OtherFocusReason);
+    const ui::Slider* slider = control.slider();
+    if (action == AccessAction::Focus || (action == AccessAction::Press && control.input())) {
+        if (ui::operable(control)) {
+            giveFocus(control);
+            ui::scrollIntoView(control);
+        }
+    } else if (action == AccessAction::Press || slider == nullptr) {
+        activate(control, std::nullopt);
+    } else {
+        stepSlider(control, action == AccessAction::Increase ? 1 : -1);
+    }
     requestFrame();
 }
 
@@ -414,8 +455,26 @@ void SceneView::giveFocus(ui::SceneObject& control) {
 void SceneView::moveFocus(ui::FocusStep step) {
     if (ui::SceneObject* target = ui::focusStepTarget(*m_scene, step)) {
         giveFocus(*target);
+        ui::scrollIntoView(*target);
         m_mirror.setFocusRingShown(true);
     }
+}
+
+bool SceneView::moveKey(int key) {
+    static const std::map<int, ui::MoveKey> keys{
+        {Qt::Key_Left, ui::MoveKey::Left},     {Qt::Key_Right, ui::MoveKey::Right},
+        {Qt::Key_Up, ui::MoveKey::Up},         {Qt::Key_Down, ui::MoveKey::Down},
+        {Qt::Key_PageUp, ui::MoveKey::PageUp}, {Qt::Key_PageDown, ui::MoveKey::PageDown},
+        {Qt::Key_Home, ui::MoveKey::Home},     {Qt::Key_End, ui::MoveKey::End}};
+    const auto found = keys.find(key);
+    const ui::SceneObject* before = m_scene->focused();
+    if (found == keys.end() || !ui::moveByKey(*m_scene, found->second)) {
+        return false;
+    }
+    if (m_scene->focused() != before) {
+        m_mirror.setFocusRingShown(true);
+    }
+    return true;
 }
 
 void SceneView::keyPressEvent(QKeyEvent* event) {
@@ -442,36 +501,40 @@ void SceneView::keyPressEvent(QKeyEvent* event) {
         ui::pressBackAction(*m_scene);
         return;
     }
-    ui::SceneObject* focused = ui::keyTarget(*m_scene);
-    if (focused == nullptr) {
+    if (ui::SceneObject* focused = ui::keyTarget(*m_scene);
+        focused != nullptr && controlKey(*focused, *event)) {
+        return;
+    }
+    if (!moveKey(key)) {
         event->ignore();
-        return;
     }
-    if (focused->input() != nullptr && editKey(*focused, *event)) {
-        return;
+}
+
+bool SceneView::controlKey(ui::SceneObject& focused, QKeyEvent& event) {
+    const int key = event.key();
+    if (focused.input() != nullptr && editKey(focused, event)) {
+        return true;
     }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focused->input() != nullptr) {
-        ui::finishEditing(*focused);
-        return;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focused.input() != nullptr) {
+        ui::finishEditing(focused);
+        return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
         m_mirror.setFocusRingShown(true);
-        activate(*focused, std::nullopt);
-        return;
+        activate(focused, std::nullopt);
+        return true;
     }
-    if (const ui::Slider* slider = focused->slider()) {
-        const float range = slider->maxValue() - slider->minValue();
-        const float step = slider->wholeNumbers() ? 1.0f : range / 20;
+    if (focused.slider() != nullptr) {
         if (key == Qt::Key_Left || key == Qt::Key_Down) {
-            ui::moveSlider(*focused, slider->value() - step);
-            return;
+            stepSlider(focused, -1);
+            return true;
         }
         if (key == Qt::Key_Right || key == Qt::Key_Up) {
-            ui::moveSlider(*focused, slider->value() + step);
-            return;
+            stepSlider(focused, 1);
+            return true;
         }
     }
-    event->ignore();
+    return false;
 }
 
 bool SceneView::editKey(ui::SceneObject& field, QKeyEvent& event) {

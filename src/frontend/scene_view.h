@@ -88,6 +88,8 @@ protected:
 private:
     // Assistive technology started or stopped listening: the controls' descriptions come or go.
     void accessibilityActiveChanged(bool active) override;
+    // Does what assistive technology asked of `control`, as its key would.
+    void accessAction(ui::SceneObject& control, AccessAction action);
 
     struct Press {
         QPointF start;
@@ -112,6 +114,10 @@ private:
     // Gives `control` the focus, through the UI layer.
     void giveFocus(ui::SceneObject& control);
     void moveFocus(ui::FocusStep step);
+    // A key that acts on the focused control; false when it does nothing there.
+    bool controlKey(ui::SceneObject& focused, QKeyEvent& event);
+    // A key that moves the focus among neighbouring controls or scrolls the page.
+    bool moveKey(int key);
     bool editKey(ui::SceneObject& field, QKeyEvent& event);
 
     ui::Scene* m_scene = nullptr;

@@ -33,6 +33,12 @@ const char* fileOf(Look look) {
         return "FocusRing";
     case Look::ControlAccess:
         return "ControlAccess";
+    case Look::PressAccess:
+        return "PressAccess";
+    case Look::ToggleAccess:
+        return "ToggleAccess";
+    case Look::SliderAccess:
+        return "SliderAccess";
     case Look::PlainRect:
     case Look::TextView:
         break; // made without QML
@@ -51,6 +57,10 @@ void Visuals::prepare() {
             component(look, QQmlComponent::Asynchronous);
         }
     }
+}
+
+void Visuals::load(Look look) {
+    component(look, QQmlComponent::PreferSynchronous);
 }
 
 QQmlComponent& Visuals::component(Look look, QQmlComponent::CompilationMode mode) {

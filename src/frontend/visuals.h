@@ -22,7 +22,10 @@ enum class Look {
     DropdownPopup,
     Caret,
     FocusRing,
-    ControlAccess,
+    ControlAccess, // a text's
+    PressAccess,
+    ToggleAccess,
+    SliderAccess,
 };
 
 // Makes items of each look. The plain rectangle and the text, which the first frame draws, are Qt
@@ -39,6 +42,9 @@ public:
     QQuickItem* make(Look look, QQuickItem& parent);
     // Makes the engine and starts compiling every QML look, unless done before.
     void prepare();
+    // Makes the engine and compiles `look` now, with the QML types it imports, unless done
+    // before.
+    void load(Look look);
     // While looks compile, answers what the QML loader thread asks of this thread: importing Qt
     // Quick runs part of the module's set-up here, and the loader waits for it. Called between
     // the long steps of a frame, it lets the loader go on meanwhile, rather than at the first
@@ -50,8 +56,8 @@ private:
     QQuickItem* makeFromQml(Look look, QQuickItem& parent);
 
     std::function<QQmlEngine&()> m_engine;
-    std::array<std::unique_ptr<QQmlComponent>, 11> m_components;
-    std::array<bool, 11> m_reported{};
+    std::array<std::unique_ptr<QQmlComponent>, 14> m_components;
+    std::array<bool, 14> m_reported{};
 };
 
 } // namespace frontend

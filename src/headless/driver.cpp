@@ -175,10 +175,7 @@ void Driver::pressKey(Key key) {
     switch (key) {
     case Key::Tab:
     case Key::ShiftTab:
-        if (ui::SceneObject* next = ui::focusStepTarget(
-                scene(), key == Key::Tab ? ui::FocusStep::Next : ui::FocusStep::Previous)) {
-            ui::focus(*next);
-        }
+        ui::stepFocus(scene(), key == Key::Tab ? ui::FocusStep::Next : ui::FocusStep::Previous);
         return;
     case Key::Escape:
         ui::pressBackAction(scene());

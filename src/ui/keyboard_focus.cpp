@@ -1,6 +1,7 @@
 #include "ui/keyboard_focus.h"
 
 #include "ui/input_actions.h"
+#include "ui/keyboard_moves.h"
 #include "ui/scene.h"
 
 #include <algorithm>
@@ -83,7 +84,62 @@ SceneObject* keyTarget(const Scene& scene) {
     return focused;
 }
 
+bool stepFocus(Scene& scene, FocusStep step) {
+    SceneObject* target = focusStepTarget(scene, step);
+    if (target == nullptr || !focus(*target)) {
+        return false;
+    }
+    scrollIntoView(*target);
+    return true;
+}
+
 void FocusScopeFollower::follow(Scene& scene) {
+    followScope(scene);
+    keepUsable(scene);
+}
+
+void FocusScopeFollower::keepUsable(Scene& scene) {
+    SceneObject* focused = scene.focused();
+    if (focused == nullptr || focused->selectable() == nullptr) {
+        return;
+    }
+    if (!focused->activeInHierarchy()) {
+        SceneObject* earlier = hidden_.get();
+        if (earlier != nullptr && earlier != focused && earlier->activeInHierarchy() &&
+            operable(*earlier) && within(*earlier, openFocusScope(scene))) {
+            hidden_ = Ref();
+            focus(*earlier);
+        } else if (earlier == nullptr || !earlier->activeInHierarchy()) {
+            hidden_ = focused->ref();
+        }
+        return;
+    }
+    if (focused->selectable()->interactable()) {
+        return;
+    }
+    // The controls in tree order, the refusing focused one among them, to find its neighbours.
+    const SceneObject* scope = openFocusScope(scene);
+    std::vector<SceneObject*> around;
+    auto visit = [&](SceneObject& object) {
+        if (&object == focused || operable(object)) {
+            around.push_back(&object);
+        }
+    };
+    visitShownTree(scope != nullptr ? const_cast<SceneObject&>(*scope) : scene.root(), visit);
+    const auto at = std::find(around.begin(), around.end(), focused);
+    if (at == around.end()) {
+        return;
+    }
+    SceneObject* next = at + 1 != around.end() ? *(at + 1)
+                        : at != around.begin() ? *(at - 1)
+                                               : nullptr;
+    if (next != nullptr) {
+        focus(*next);
+        scrollIntoView(*next);
+    }
+}
+
+void FocusScopeFollower::followScope(Scene& scene) {
     SceneObject* open = openFocusScope(scene);
     SceneObject* before = scope_.get();
     if (open == before) {

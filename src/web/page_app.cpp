@@ -214,9 +214,11 @@ void PageApp::stepFocus(ui::FocusStep step) {
     if (m_scene == nullptr) {
         return;
     }
-    if (ui::SceneObject* target = ui::focusStepTarget(*m_scene, step)) {
-        ui::focus(*target);
-    }
+    ui::stepFocus(*m_scene, step);
+}
+
+bool PageApp::moveKey(ui::MoveKey key) {
+    return m_scene != nullptr && ui::moveByKey(*m_scene, key);
 }
 
 void PageApp::back() {

@@ -2,6 +2,7 @@
 
 #include "host/scene_runner.h"
 #include "ui/keyboard_focus.h"
+#include "ui/keyboard_moves.h"
 #include "ui/ref.h"
 #include "web/page_system_bars.h"
 #include "web/page_text_metrics.h"
@@ -64,6 +65,9 @@ public:
     // Tab or Shift+Tab: the focus moves along the controls the keyboard may reach (those of an
     // open focus scope only, such as the side menu), as in the window.
     void stepFocus(ui::FocusStep step);
+    // A key that moves the focus among neighbouring controls or scrolls the page; false when it
+    // did nothing.
+    bool moveKey(ui::MoveKey key);
     // The back action, as Escape and Alt+Left press it in the window.
     void back();
 

@@ -130,6 +130,14 @@ EMSCRIPTEN_KEEPALIVE void vitanor_step_focus(int forward) {
     app()->stepFocus(forward != 0 ? ui::FocusStep::Next : ui::FocusStep::Previous);
 }
 
+// `key`: a ui::MoveKey (left, right, up, down, page up, page down, home, end from 0).
+EMSCRIPTEN_KEEPALIVE int vitanor_move_key(int key) {
+    return key >= 0 && key <= static_cast<int>(ui::MoveKey::End) &&
+                   app()->moveKey(static_cast<ui::MoveKey>(key))
+               ? 1
+               : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void vitanor_back() {
     app()->back();
 }

@@ -3,6 +3,7 @@
 #include "platform/resources.h"
 #include "ui/control_access.h"
 #include "ui/input_field.h"
+#include "ui/keyboard_focus.h"
 #include "ui/scene.h"
 #include "ui/scroll_view.h"
 
@@ -95,6 +96,13 @@ const std::string& SceneSnapshot::describe(const ui::Scene& scene, std::uint64_t
     m_json.key("focus");
     const ui::SceneObject* focused = scene.focused();
     m_json.integer(focused != nullptr ? static_cast<long long>(key(focused->id())) : 0);
+    // An open focus scope (the side menu's panel) and what holds it with its backdrop cover the
+    // rest, which is out of reach of the keyboard and of screen readers meanwhile.
+    m_json.key("cover");
+    const ui::SceneObject* scope = ui::openFocusScope(scene);
+    const ui::SceneObject* cover =
+        scope != nullptr && scope->parent() != nullptr ? scope->parent() : scope;
+    m_json.integer(cover != nullptr ? static_cast<long long>(key(cover->id())) : 0);
     m_json.key("root");
     object(scene.root());
     m_json.endObject();

@@ -489,6 +489,33 @@ TEST_F(WindowTest, ControlsAreNamedForAssistiveTechnology) {
         << "and its value is its text";
 }
 
+TEST_F(WindowTest, TextsAreReadFollowTheirChangesAndLeaveWithWhatIsHidden) {
+    QAccessible::setActive(true);
+    frame();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&main->window());
+    ASSERT_NE(window, nullptr);
+    const auto found = [&](QAccessible::Role role) {
+        std::map<QString, QAccessibleInterface*> nodes;
+        collectAccessible(window, role, nodes);
+        return nodes;
+    };
+    EXPECT_TRUE(found(QAccessible::StaticText).count(QStringLiteral("Birinci sətir")));
+    EXPECT_FALSE(found(QAccessible::StaticText).count(QStringLiteral("Bas")))
+        << "a button's caption is its name, not a text of its own";
+
+    scene().runEvent([&] { object("PressLabel").text()->setText("Yenə bas"); });
+    frame();
+    EXPECT_TRUE(found(QAccessible::Button).count(QStringLiteral("Yenə bas")))
+        << "the button follows its caption";
+
+    scene().runEvent([&] { object("List").setActive(false); });
+    frame();
+    EXPECT_FALSE(found(QAccessible::StaticText).count(QStringLiteral("Birinci sətir")));
+    scene().runEvent([&] { object("List").setActive(true); });
+    frame();
+    EXPECT_TRUE(found(QAccessible::StaticText).count(QStringLiteral("Birinci sətir")));
+}
+
 TEST_F(WindowTest, TheWindowDrawsWhatTheSceneShows) {
     const QPoint tinted = centre("Tinted");
     EXPECT_EQ(pixel(tinted), QColor(20, 90, 220)) << "the picture is drawn in its tint";

@@ -316,9 +316,14 @@ TEST_F(Controls, AssistiveTechnologyNamesAFieldByItsCaptionAndOtherControlsByWha
     auto& dropdown = list.addElement<Dropdown>();
     dropdown.addOption("Qadın");
     dropdown.refreshShownValue();
+    auto& captioned = world.add("Activity");
+    auto& levels = captioned.addElement<Dropdown>();
+    levels.setDescription("Fəallıq səviyyəsi");
+    levels.addOption("Az hərəkətli");
+    levels.refreshShownValue();
     auto& button = world.add("Calculate");
     button.addElement<Button>().setDescription("not read: the button shows its text");
-    world.add("CalculateLabel", &button).addElement<RichTextLabel>().setText("Hesabla");
+    world.add("CalculateLabel", &button).addElement<RichTextLabel>().setText("<b>Hesabla</b>");
     auto& icon = world.add("Back");
     icon.addElement<Button>().setDescription("Geri");
     auto& bare = world.add("Close");
@@ -329,15 +334,46 @@ TEST_F(Controls, AssistiveTechnologyNamesAFieldByItsCaptionAndOtherControlsByWha
         const SceneObject* object;
         std::string name;
     };
-    for (const Case& c :
-         {Case{&field, "Boy, santimetrlə"}, Case{&bareField, "Weight"}, Case{&list, "Qadın"},
-          Case{&button, "Hesabla"}, Case{&icon, "Geri"}, Case{&bare, "Close"}}) {
+    for (const Case& c : {Case{&field, "Boy, santimetrlə"}, Case{&bareField, "Weight"},
+                          Case{&list, "Qadın"}, Case{&captioned, "Fəallıq səviyyəsi"},
+                          Case{&button, "Hesabla"}, Case{&icon, "Geri"}, Case{&bare, "Close"}}) {
         EXPECT_EQ(accessibleName(*c.object), c.name);
     }
     EXPECT_TRUE(operable(icon));
     icon.button()->setInteractable(false);
     EXPECT_FALSE(operable(icon));
     EXPECT_FALSE(operable(world.add("Plain")));
+}
+
+TEST_F(Controls, AssistiveTechnologyReadsTextsThatNoControlShows) {
+    auto& result = world.add("Index");
+    result.addElement<RichTextLabel>().setText("<color=#FF0000><b>23,15</b></color> kq/m²");
+    auto& button = world.add("Calculate");
+    button.addElement<Button>();
+    auto& caption = world.add("CalculateLabel", &button);
+    caption.addElement<TextLabel>().setText("Hesabla");
+    auto& empty = world.add("Verdict");
+    empty.addElement<TextLabel>();
+    auto& share = world.add("IronShare");
+    auto& shareLabel = share.addElement<TextLabel>();
+    shareLabel.setText("30 %");
+    shareLabel.setSpokenText("Dəmir: 4,2 mq, gündəlik normanın 30 %-i");
+    EXPECT_EQ(accessibleText(share), "Dəmir: 4,2 mq, gündəlik normanın 30 %-i");
+    EXPECT_EQ(accessibleText(result), "23,15 kq/m²");
+    EXPECT_EQ(accessibleText(caption), "") << "the button's name says it already";
+    EXPECT_EQ(accessibleText(empty), "");
+}
+
+TEST(Markup, OnlyTheMarkupsOwnTagsAreTakenOut) {
+    struct Case {
+        std::string_view markup;
+        std::string_view plain;
+    };
+    for (const Case& c : {Case{"<i>a</i><u>b</u><size=20>c</size>", "abc"},
+                          Case{"<16 və >40", "<16 və >40"}, Case{"1 < 2 <b>və</b> 3", "1 < 2 və 3"},
+                          Case{"<span>x</span>", "<span>x</span>"}, Case{"a <b", "a <b"}}) {
+        EXPECT_EQ(withoutMarkup(c.markup), c.plain) << c.markup;
+    }
 }
 
 } // namespace

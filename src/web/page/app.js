@@ -84,6 +84,7 @@ function programOf(module) {
     wheel: (id, dx, dy) => module._vitanor_wheel(id, dx, dy),
     back: () => module._vitanor_back(),
     stepFocus: (forward) => module._vitanor_step_focus(forward ? 1 : 0),
+    moveKey: (key) => module._vitanor_move_key(key) !== 0,
     memoryBytes: () => module.HEAPU8.length,
   };
 }
@@ -291,6 +292,9 @@ async function start() {
     event.preventDefault();
     changedSoon();
   }, { passive: false });
+  const moveKeys = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'];
+  // Fields, lists and sliders use these keys themselves.
+  const ownsMoveKeys = (element) => element instanceof HTMLInputElement || element instanceof HTMLSelectElement;
   // Tab, Escape and Alt+Left follow the window's rules (an open side menu holds the keyboard);
   // the page's focus then follows the program's.
   document.addEventListener('keydown', (event) => {
@@ -302,6 +306,14 @@ async function start() {
       event.preventDefault();
       program.back();
       changed();
+    } else if (moveKeys.includes(event.key) && !event.altKey && !event.ctrlKey && !event.metaKey
+      && !ownsMoveKeys(event.target)) {
+      // Arrows move among neighbouring controls (the swatches), else they and the page keys
+      // scroll the page, as in the window.
+      if (program.moveKey(moveKeys.indexOf(event.key))) {
+        event.preventDefault();
+        changed();
+      }
     }
   });
 

@@ -43,6 +43,16 @@ export function replacement(before, after, caret) {
   return { from: prefix, to: old.length - suffix, text: now.slice(prefix, now.length - suffix).join('') };
 }
 
+// Bold texts set large are headings: the header's title (the screen's name) the first level, a
+// card's heading the second.
+const titleSize = 22;
+const headingSize = 20;
+
+function headingLevel(label) {
+  if (!label.bold || label.size < headingSize) return 0;
+  return label.size >= titleSize ? 1 : 2;
+}
+
 export class Controls {
   // `caretAt(id, x, y)` tells the caret position in field `id`'s drawn text nearest to the point
   // (x, y) within the field.
@@ -64,6 +74,8 @@ export class Controls {
     element?.remove();
     if (kind === 'text') {
       element = document.createElement('div');
+      // A text that a calculation rewrites (a result, a verdict, a hint) is read out.
+      element.setAttribute('aria-live', 'polite');
     } else if (kind === 'dropdown') {
       element = document.createElement('select');
       element.addEventListener('change', () => this.act(() => this.program.choose(node.i, element.selectedIndex)));
@@ -230,8 +242,9 @@ export class Controls {
     this.updating = true; // focus given back here is no new focus for the program
     let previous = null;
     this.places.clear();
-    for (const { node, rect, visible: drawn, clip } of placed) {
+    for (const { node, rect, visible: drawn, clip, covered } of placed) {
       const element = this.element(node);
+      if (element.inert !== covered) element.inert = covered;
       const box = node.control ? touchArea(rect) : rect;
       this.places.set(node.i, { rect, box, clip });
       const visible = node.control ? clip && intersect(box, clip) : drawn;
@@ -268,6 +281,14 @@ export class Controls {
     const label = node.label;
     const shown = label.spoken ?? (label.rich ? label.text.replace(/<[^>]*>/g, '') : label.text);
     if (element.textContent !== shown) element.textContent = shown;
+    const level = headingLevel(label);
+    if (level) {
+      element.setAttribute('role', 'heading');
+      element.setAttribute('aria-level', String(level));
+    } else if (element.hasAttribute('role')) {
+      element.removeAttribute('role');
+      element.removeAttribute('aria-level');
+    }
   }
 
   updateControl(node, element) {

@@ -9,6 +9,7 @@ export class Mirror {
     this.root = null;
     this.scene = 0;
     this.focus = 0;
+    this.cover = 0;
     this.generation = 0;
     // The palette's colours and numbers for the parts of controls the page paints itself.
     this.look = {};
@@ -48,6 +49,7 @@ export class Mirror {
     };
     this.root = visit(description.root, null);
     this.focus = description.focus;
+    this.cover = description.cover ?? 0;
     for (const [id, node] of this.byId) if (node.generation !== generation) this.byId.delete(id);
   }
 
@@ -64,21 +66,23 @@ export class Mirror {
 
   // Every shown control and text with its rectangle on the page and the part of it a scroll view
   // leaves visible (null for none), in the scene's order; texts inside a control are its name,
-  // not texts of their own. Controls scrolled out of view stay, for Tab and screen readers.
+  // not texts of their own. Controls scrolled out of view stay, for Tab and screen readers. While
+  // a focus scope is open, what lies outside the object that holds it (`cover`) is `covered`.
   placed() {
     const placed = [];
-    const walk = (node, left, top, clip, inControl) => {
+    const walk = (node, left, top, clip, inControl, covered) => {
       if (node.hidden) return;
       const x = left + node.x + node.ox;
       const y = top + node.y + node.oy;
       const rect = { x, y, w: node.w, h: node.h };
       const visible = clip && intersect(rect, clip);
       const text = node.label && !node.control && !inControl && node.label.text && node.opacity > 0;
-      if (node.control || text) placed.push({ node, rect, visible, clip });
+      const outside = covered && node.i !== this.cover;
+      if (node.control || text) placed.push({ node, rect, visible, clip, covered: outside });
       const inner = node.clip ? visible : clip;
-      for (const child of node.children) walk(child, x, y, inner, inControl || Boolean(node.control));
+      for (const child of node.children) walk(child, x, y, inner, inControl || Boolean(node.control), outside);
     };
-    if (this.root) walk(this.root, 0, 0, { x: 0, y: 0, w: Infinity, h: Infinity }, false);
+    if (this.root) walk(this.root, 0, 0, { x: 0, y: 0, w: Infinity, h: Infinity }, false, this.cover !== 0);
     return placed;
   }
 
