@@ -123,8 +123,8 @@ void report(const char* what, const std::vector<Cost>& costs) {
     }
     const double cpuMs = median(cpu);
     const double frameCount = median(frames);
-    std::printf("%-34s %8.0f %10.1f %10.1f %12.2f %10.0f\n", what, frameCount, cpuMs,
-                median(wall), cpuMs / frameCount, median(switches));
+    std::printf("%-34s %8.0f %10.1f %10.1f %12.2f %10.0f\n", what, frameCount, cpuMs, median(wall),
+                cpuMs / frameCount, median(switches));
 }
 
 } // namespace

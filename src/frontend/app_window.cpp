@@ -7,6 +7,7 @@
 #include "launch/platform_services.h"
 
 #include <QIcon>
+#include <QThreadPool>
 
 namespace frontend {
 
@@ -33,6 +34,10 @@ AppWindow::AppWindow(launch::PlatformServices& services, const ui::ComponentRegi
     if (fonts != nullptr) {
         fonts->use();
     }
+    // Qt's software painter splits every large fill among the threads of the global pool and
+    // waits for them; at each frame of a fade that waking and waiting cost more processor time than
+    // the drawing itself. One helper thread keeps the drawing and drops most of that cost.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     m_window = std::make_unique<QQuickWindow>();
     m_window->setTitle(QStringLiteral("Vitanor"));
     // Reading the icon and making the QML engine take a few milliseconds that the first frame

@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QUrl>
 #include <cmath>
+#include <private/qquickitem_p.h>
 #include <vector>
 
 namespace frontend {
@@ -134,6 +135,7 @@ struct SceneMirror::Entry {
     QQuickItem* control = nullptr;
     QQuickItem* access = nullptr;
     float cornerRadius = 0;
+    bool layered = false; // drawn through a layer while it fades
 };
 
 SceneMirror::SceneMirror(Visuals& visuals, PictureProvider& pictures, QQuickItem& layer)
@@ -280,6 +282,12 @@ void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry) {
     const ui::Selectable* selectable = object.selectable();
     const bool disabled = selectable != nullptr && !selectable->interactable();
     item.setOpacity(static_cast<qreal>(overlay.opacity * (disabled ? disabledOpacity : 1.0f)));
+    // While an object fades, its subtree is drawn once into a layer, which each frame then blends
+    // whole, rather than blending every item of the subtree at every frame.
+    if (const bool fading = overlay.opacity < 1.0f; fading != entry.layered) {
+        QQuickItemPrivate::get(&item)->layer()->setEnabled(fading);
+        entry.layered = fading;
+    }
 
     applyImage(object, entry);
     if (object.text() != nullptr) {
