@@ -2,7 +2,9 @@
 // opening the screen the first time, a category change (which loads the category's file), a
 // keystroke of the search over every food (the first one loads all categories), and Calculate
 // over 50 rows; each as the driver's command followed by one frame (start-ups, layout), the median
-// of many runs in microseconds, beside the 16 667 us of one frame at 60 Hz.
+// of many runs in microseconds, beside the 16 667 us of one frame at 60 Hz. Then the cost of a row
+// as the list grows to 10, 100, 1,000 and 10,000 rows, each added with a frame after it: a row
+// must cost the same however many came before it.
 #include "calculators/food_nutritional_value_calculator.h"
 #include "common/bench_world.h"
 #include "common/headless_session.h"
@@ -126,4 +128,22 @@ int main() {
         calculate.push_back(app.session.time({"click FoodCalculateButton", "wait 0"}));
     }
     report("Calculate over 50 rows + one frame", bench::median(calculate));
+
+    std::printf("\n%8s %12s %14s %14s\n", "rows", "seconds", "us per row", "last frame us");
+    for (const int rows : {10, 100, 1'000, 10'000}) {
+        HeadlessApp grown(registry, settings.path());
+        grown.session.run("click FoodTile");
+        grown.session.run("wait 0.3");
+        double lastFrame = 0;
+        const double seconds =
+            bench::microseconds([&] {
+                for (int i = 0; i < rows; ++i) {
+                    grown.session.run("type FoodMassField 150");
+                    grown.session.run("click FoodAddButton");
+                    lastFrame = bench::microseconds([&] { grown.session.run("wait 0"); });
+                }
+            }) /
+            1e6;
+        std::printf("%8d %12.3f %14.1f %14.1f\n", rows, seconds, seconds * 1e6 / rows, lastFrame);
+    }
 }

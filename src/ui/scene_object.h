@@ -50,7 +50,7 @@ public:
     void setTag(std::string tag);
     // Whether the object holds the keyboard while it is shown (see keyboard_focus.h).
     bool focusScope() const { return focusScope_; }
-    void setFocusScope(bool scope) { focusScope_ = scope; }
+    void setFocusScope(bool scope);
 
     // The own active flag.
     bool activeSelf() const { return active_; }
@@ -191,7 +191,7 @@ private:
                    std::unique_ptr<ScrollView>, std::unique_ptr<LayoutGroup>,
                    std::unique_ptr<Animator>>;
 
-    void attach(Element& element) { element.owner_ = this; }
+    void attach(Element& element);
     template <class T>
     T* find() const {
         if constexpr (std::is_base_of_v<Component, T>) {
