@@ -10,7 +10,7 @@ namespace ui {
 InputField::InputField(const InputField& other)
     : Selectable(other), text_(other.text_), length_(other.length_), caret_(other.caret_),
       anchor_(other.anchor_), caretByte_(other.caretByte_), anchorByte_(other.anchorByte_),
-      readOnly_(other.readOnly_), contentType_(other.contentType_),
+      maxLength_(other.maxLength_), readOnly_(other.readOnly_), contentType_(other.contentType_),
       textComponent_(other.textComponent_), placeholder_(other.placeholder_),
       onValueChanged_(other.onValueChanged_), onEndEdit_(other.onEndEdit_) {}
 
@@ -81,6 +81,10 @@ bool InputField::type(char32_t ch) {
     }
     const std::size_t from = std::min(caret_, anchor_);
     const std::size_t to = std::max(caret_, anchor_);
+    if (maxLength_ != 0 && length_ - (to - from) >= maxLength_) {
+        onRefused_.notify();
+        return false;
+    }
     char32_t accepted = ch;
     for (const auto& validator : validators_) {
         accepted = validator(text_, static_cast<int>(from), ch);

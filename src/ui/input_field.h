@@ -46,6 +46,10 @@ public:
     // Refuses typing and deleting by the user when on; the program can still set the text.
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);
+    // The most characters the user may type into the field, 0 for no limit; a character that would
+    // go beyond it is refused. The program's setText is not held to it.
+    std::size_t maxLength() const { return maxLength_; }
+    void setMaxLength(std::size_t length) { maxLength_ = length; }
     // The keyboard hint.
     ContentType contentType() const { return contentType_; }
     void setContentType(ContentType type);
@@ -116,6 +120,7 @@ private:
     std::size_t anchor_ = 0;
     std::size_t caretByte_ = 0;
     std::size_t anchorByte_ = 0;
+    std::size_t maxLength_ = 0;
     bool readOnly_ = false;
     ContentType contentType_ = ContentType::Standard;
     Ref textComponent_;
