@@ -203,6 +203,10 @@ void SceneObject::touch() {
 void SceneObject::touchLayout() {
     touch();
     scene_->markLayoutDirty(*this);
+    layoutStale_ = true;
+    for (SceneObject* above = parent_; above != nullptr; above = above->parent_) {
+        above->staleBelow_ = true;
+    }
 }
 
 } // namespace ui

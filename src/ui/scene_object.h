@@ -174,6 +174,12 @@ public:
     void touch();
     // Records a change that may also alter sizes and positions.
     void touchLayout();
+    // Whether this object or one under it changed what its layout depends on since the layout
+    // last arranged its children; an object that has not, and whose size stays, keeps the
+    // arrangement of everything under it.
+    bool needsArrange() const { return layoutStale_ || staleBelow_; }
+    // The layout arranged the object's children.
+    void arranged() { layoutStale_ = staleBelow_ = false; }
 
 private:
     friend class Scene;
@@ -225,6 +231,8 @@ private:
     bool focusScope_ = false;
     bool active_ = true;
     bool beingDestroyed_ = false;
+    bool layoutStale_ = true;
+    bool staleBelow_ = false;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     RectTransform rect_;
