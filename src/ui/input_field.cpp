@@ -154,7 +154,7 @@ void InputField::replace(std::size_t from, std::size_t to, std::u32string_view i
     length_ = length_ - (to - from) + insert.size();
     caret_ = anchor_ = from + insert.size();
     caretByte_ = anchorByte_ = fromByte + inserted.size();
-    showText();
+    showEdit(fromByte, toByte - fromByte, inserted);
     changed();
     onValueChanged_.notify(text_);
 }
@@ -194,19 +194,43 @@ std::size_t InputField::byteOffset(std::size_t position) const {
     return byte;
 }
 
-void InputField::showText() const {
+Label* InputField::shownLabel() const {
+    SceneObject* shown = textComponent_.get();
+    if (shown == nullptr) {
+        return nullptr;
+    }
+    if (Label* label = shown->text()) {
+        return label;
+    }
+    return shown->richText();
+}
+
+void InputField::showText() {
     if (SceneObject* hint = placeholder_.get()) {
         hint->setActive(text_.empty());
     }
-    SceneObject* shown = textComponent_.get();
-    if (shown == nullptr) {
+    Label* label = shownLabel();
+    if (label == nullptr) {
+        shownIn_ = ObjectId::None;
         return;
     }
-    if (auto* label = shown->text()) {
-        label->setText(text_);
-    } else if (auto* rich = shown->richText()) {
-        rich->setText(text_);
+    label->setText(text_);
+    shownIn_ = textComponent_.get()->id();
+    shownRevision_ = label->textRevision();
+}
+
+void InputField::showEdit(std::size_t from, std::size_t count, std::string_view with) {
+    Label* label = shownLabel();
+    if (label == nullptr || textComponent_.get()->id() != shownIn_ ||
+        label->textRevision() != shownRevision_) {
+        showText();
+        return;
     }
+    if (SceneObject* hint = placeholder_.get()) {
+        hint->setActive(text_.empty());
+    }
+    label->editText(from, count, with);
+    shownRevision_ = label->textRevision();
 }
 
 } // namespace ui

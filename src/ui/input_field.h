@@ -26,6 +26,8 @@ using CharacterValidator =
 // (Unicode code points), not bytes. Text that is not valid UTF-8 is stored with U+FFFD for each
 // byte that starts no valid sequence. A typed or erased character edits the text in place at
 // the caret, whose byte offset the field keeps: its cost does not grow with the text.
+class Label;
+
 class InputField : public Selectable {
 public:
     InputField() = default;
@@ -112,7 +114,13 @@ private:
     void store(std::string text);
     // The byte offset of character `position`, counted from the nearest end of the selection.
     std::size_t byteOffset(std::size_t position) const;
-    void showText() const;
+    // The label that shows the text, or nullptr.
+    Label* shownLabel() const;
+    // Shows the whole text in the label.
+    void showText();
+    // Shows an edit of `count` bytes at `from` replaced by `with`: in place, when the label still
+    // holds the text this field last showed in it, else as the whole text.
+    void showEdit(std::size_t from, std::size_t count, std::string_view with);
 
     std::string text_;
     std::size_t length_ = 0;
@@ -124,6 +132,8 @@ private:
     bool readOnly_ = false;
     ContentType contentType_ = ContentType::Standard;
     Ref textComponent_;
+    ObjectId shownIn_ = ObjectId::None; // the object whose label holds the text as last shown
+    std::uint64_t shownRevision_ = 0;   // that label's text revision then
     Ref placeholder_;
     std::vector<CharacterValidator> validators_;
     Signal<std::string> onValueChanged_;

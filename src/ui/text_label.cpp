@@ -7,8 +7,15 @@ namespace ui {
 void Label::setText(std::string text) {
     if (text_ != text) {
         text_ = std::move(text);
+        ++textRevision_;
         layoutChanged();
     }
+}
+
+void Label::editText(std::size_t from, std::size_t count, std::string_view with) {
+    text_.replace(from, count, with);
+    ++textRevision_;
+    layoutChanged();
 }
 
 void Label::setColor(Color color) {

@@ -4,7 +4,10 @@
 #include "ui/element.h"
 #include "ui/text_style.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -14,6 +17,12 @@ public:
     // The text shown, in UTF-8.
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    // Replaces `count` bytes at byte `from` of the text by `with`: an edit that costs what it
+    // changes, for a field that shows its text here as it is typed.
+    void editText(std::size_t from, std::size_t count, std::string_view with);
+    // Moves with every change of the text, so that an editor can tell whether the text is still
+    // the one it last wrote.
+    std::uint64_t textRevision() const { return textRevision_; }
     // The text colour.
     Color color() const { return color_; }
     void setColor(Color color);
@@ -38,6 +47,7 @@ protected:
 
 private:
     std::string text_;
+    std::uint64_t textRevision_ = 0;
     Color color_{50, 50, 50, 255};
     TextStyle style_;
     HorizontalAlignment horizontal_ = HorizontalAlignment::Left;
