@@ -3,7 +3,9 @@
 // keystroke of the search over every food (the first one loads all categories), Calculate over 50
 // rows, and within it the update of the totals' shares of a day's needs; each as the driver's
 // command followed by one frame (start-ups, layout), the median of many runs in microseconds,
-// beside the 16 667 us of one frame at 60 Hz.
+// beside the 16 667 us of one frame at 60 Hz. Then the cost of a row as the list grows to 10,
+// 100, 1,000 and 10,000 rows, each added with a frame after it: a row must cost the same however
+// many came before it.
 #include "calculators/food_nutritional_value_calculator.h"
 #include "common/bench_world.h"
 #include "common/headless_session.h"
@@ -153,4 +155,22 @@ int main() {
     }
     report("daily shares alone: the 50 rows' totals, or nothing", bench::median(shareUpdate));
     report("  the frame after them (layout of 17 labels, 300 cells)", bench::median(shareFrame));
+
+    std::printf("\n%8s %12s %14s %14s\n", "rows", "seconds", "us per row", "last frame us");
+    for (const int rows : {10, 100, 1'000, 10'000}) {
+        HeadlessApp grown(registry, settings.path());
+        grown.session.run("click FoodTile");
+        grown.session.run("wait 0.3");
+        double lastFrame = 0;
+        const double seconds =
+            bench::microseconds([&] {
+                for (int i = 0; i < rows; ++i) {
+                    grown.session.run("type FoodMassField 150");
+                    grown.session.run("click FoodAddButton");
+                    lastFrame = bench::microseconds([&] { grown.session.run("wait 0"); });
+                }
+            }) /
+            1e6;
+        std::printf("%8d %12.3f %14.1f %14.1f\n", rows, seconds, seconds * 1e6 / rows, lastFrame);
+    }
 }

@@ -20,6 +20,11 @@ bool misplacedSign(const std::string& text, int position, char32_t ch) {
     return isSign(ch) && (position > 0 || (!text.empty() && isSign(char32_t(text.front()))));
 }
 
+// Room for every digit of the largest single-precision number and for a number too large for it,
+// typed out in full; beyond that a field's every keystroke would only cost more, to read its whole
+// text again.
+constexpr std::size_t longestNumber = 64;
+
 } // namespace
 
 void NumberInput::start() {
@@ -27,6 +32,7 @@ void NumberInput::start() {
     if (field == nullptr) {
         return;
     }
+    field->setMaxLength(longestNumber);
     field->addValidator([this](const std::string& text, int position, char32_t ch) {
         const auto* validator = object().component<InputValidator>();
         if ((validator != nullptr && !validator->accepts(ch)) ||

@@ -10,6 +10,7 @@ namespace calculators {
 // of the object's InputValidator; beyond that class of characters it refuses a sign that would
 // not stand first and alone, and turns a decimal comma into a point: in the invariant form a
 // comma is a group separator, and "70,5" kg, as Azerbaijani keyboards write it, would read as 705.
+// It also holds the field to 64 characters, which every number the calculators read fits in.
 class NumberInput : public ui::Component {
 public:
     // Adds the check after the field's other checks.

@@ -8,6 +8,7 @@
 
 #include <QIcon>
 #include <QSGRendererInterface>
+#include <QThreadPool>
 
 namespace frontend {
 
@@ -34,6 +35,10 @@ AppWindow::AppWindow(launch::PlatformServices& services, const ui::ComponentRegi
     if (fonts != nullptr) {
         fonts->use();
     }
+    // Qt's software painter splits every large fill among the threads of the global pool and
+    // waits for them; at each frame of a fade that waking and waiting cost more processor time than
+    // the drawing itself. One helper thread keeps the drawing and drops most of that cost.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     m_window = std::make_unique<QQuickWindow>();
     m_window->setTitle(QStringLiteral("Vitanor"));
     // Reading the icon and making the QML engine take a few milliseconds that the first frame

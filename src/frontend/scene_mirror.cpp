@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QUrl>
 #include <cmath>
+#include <private/qquickitem_p.h>
 #include <vector>
 
 namespace frontend {
@@ -136,6 +137,7 @@ struct SceneMirror::Entry {
     QQuickItem* control = nullptr;
     QQuickItem* access = nullptr;
     float cornerRadius = 0;
+    bool layered = false; // drawn through a layer while it fades
 };
 
 SceneMirror::SceneMirror(Visuals& visuals, PictureProvider& pictures, QQuickItem& layer)
@@ -307,6 +309,12 @@ void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry, bool co
     const bool readOnly = object.input() != nullptr && object.input()->readOnly();
     const bool disabled = selectable != nullptr && (!selectable->interactable() || readOnly);
     item.setOpacity(static_cast<qreal>(overlay.opacity * (disabled ? disabledOpacity : 1.0f)));
+    // While an object fades, its subtree is drawn once into a layer, which each frame then blends
+    // whole, rather than blending every item of the subtree at every frame.
+    if (const bool fading = overlay.opacity < 1.0f; fading != entry.layered) {
+        QQuickItemPrivate::get(&item)->layer()->setEnabled(fading);
+        entry.layered = fading;
+    }
 
     applyImage(object, entry);
     if (object.text() != nullptr) {

@@ -10,7 +10,7 @@ namespace ui {
 InputField::InputField(const InputField& other)
     : Selectable(other), text_(other.text_), length_(other.length_), caret_(other.caret_),
       anchor_(other.anchor_), caretByte_(other.caretByte_), anchorByte_(other.anchorByte_),
-      readOnly_(other.readOnly_), contentType_(other.contentType_),
+      maxLength_(other.maxLength_), readOnly_(other.readOnly_), contentType_(other.contentType_),
       textComponent_(other.textComponent_), placeholder_(other.placeholder_),
       onValueChanged_(other.onValueChanged_), onEndEdit_(other.onEndEdit_) {}
 
@@ -81,6 +81,10 @@ bool InputField::type(char32_t ch) {
     }
     const std::size_t from = std::min(caret_, anchor_);
     const std::size_t to = std::max(caret_, anchor_);
+    if (maxLength_ != 0 && length_ - (to - from) >= maxLength_) {
+        onRefused_.notify();
+        return false;
+    }
     char32_t accepted = ch;
     for (const auto& validator : validators_) {
         accepted = validator(text_, static_cast<int>(from), ch);
@@ -165,7 +169,7 @@ void InputField::replace(std::size_t from, std::size_t to, std::u32string_view i
     if (pasting_) {
         return;
     }
-    showText();
+    showEdit(fromByte, toByte - fromByte, inserted);
     changed();
     onValueChanged_.notify(text_);
 }
@@ -205,19 +209,43 @@ std::size_t InputField::byteOffset(std::size_t position) const {
     return byte;
 }
 
-void InputField::showText() const {
+Label* InputField::shownLabel() const {
+    SceneObject* shown = textComponent_.get();
+    if (shown == nullptr) {
+        return nullptr;
+    }
+    if (Label* label = shown->text()) {
+        return label;
+    }
+    return shown->richText();
+}
+
+void InputField::showText() {
     if (SceneObject* hint = placeholder_.get()) {
         hint->setActive(text_.empty());
     }
-    SceneObject* shown = textComponent_.get();
-    if (shown == nullptr) {
+    Label* label = shownLabel();
+    if (label == nullptr) {
+        shownIn_ = ObjectId::None;
         return;
     }
-    if (auto* label = shown->text()) {
-        label->setText(text_);
-    } else if (auto* rich = shown->richText()) {
-        rich->setText(text_);
+    label->setText(text_);
+    shownIn_ = textComponent_.get()->id();
+    shownRevision_ = label->textRevision();
+}
+
+void InputField::showEdit(std::size_t from, std::size_t count, std::string_view with) {
+    Label* label = shownLabel();
+    if (label == nullptr || textComponent_.get()->id() != shownIn_ ||
+        label->textRevision() != shownRevision_) {
+        showText();
+        return;
     }
+    if (SceneObject* hint = placeholder_.get()) {
+        hint->setActive(text_.empty());
+    }
+    label->editText(from, count, with);
+    shownRevision_ = label->textRevision();
 }
 
 bool showsFieldText(const SceneObject& object) {

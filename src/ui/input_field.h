@@ -28,6 +28,8 @@ using CharacterValidator =
 // (Unicode code points), not bytes. Text that is not valid UTF-8 is stored with U+FFFD for each
 // byte that starts no valid sequence. A typed or erased character edits the text in place at
 // the caret, whose byte offset the field keeps: its cost does not grow with the text.
+class Label;
+
 class InputField : public Selectable {
 public:
     InputField() = default;
@@ -48,6 +50,10 @@ public:
     // Refuses typing and deleting by the user when on; the program can still set the text.
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);
+    // The most characters the user may type into the field, 0 for no limit; a character that would
+    // go beyond it is refused. The program's setText is not held to it.
+    std::size_t maxLength() const { return maxLength_; }
+    void setMaxLength(std::size_t length) { maxLength_ = length; }
     // The keyboard hint.
     ContentType contentType() const { return contentType_; }
     void setContentType(ContentType type);
@@ -116,7 +122,13 @@ private:
     void store(std::string text);
     // The byte offset of character `position`, counted from the nearest end of the selection.
     std::size_t byteOffset(std::size_t position) const;
-    void showText() const;
+    // The label that shows the text, or nullptr.
+    Label* shownLabel() const;
+    // Shows the whole text in the label.
+    void showText();
+    // Shows an edit of `count` bytes at `from` replaced by `with`: in place, when the label still
+    // holds the text this field last showed in it, else as the whole text.
+    void showEdit(std::size_t from, std::size_t count, std::string_view with);
 
     std::string text_;
     std::size_t length_ = 0;
@@ -124,12 +136,15 @@ private:
     std::size_t anchor_ = 0;
     std::size_t caretByte_ = 0;
     std::size_t anchorByte_ = 0;
+    std::size_t maxLength_ = 0;
     bool readOnly_ = false;
     // While a paste types its characters, the label, the revision and the listeners wait for its
     // end.
     bool pasting_ = false;
     ContentType contentType_ = ContentType::Standard;
     Ref textComponent_;
+    ObjectId shownIn_ = ObjectId::None; // the object whose label holds the text as last shown
+    std::uint64_t shownRevision_ = 0;   // that label's text revision then
     Ref placeholder_;
     std::vector<CharacterValidator> validators_;
     Signal<std::string> onValueChanged_;

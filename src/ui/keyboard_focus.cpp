@@ -24,6 +24,27 @@ bool within(const SceneObject& object, const SceneObject* scope) {
     return scope == nullptr;
 }
 
+// The objects from the top of the tree down to `object`.
+std::vector<const SceneObject*> pathTo(const SceneObject& object) {
+    std::vector<const SceneObject*> path;
+    for (const SceneObject* at = &object; at != nullptr; at = at->parent()) {
+        path.push_back(at);
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// Whether `a` comes before `b` in tree order (depth-first, a parent before its children).
+bool comesBefore(const SceneObject& a, const SceneObject& b) {
+    const std::vector<const SceneObject*> toA = pathTo(a);
+    const std::vector<const SceneObject*> toB = pathTo(b);
+    const auto [atA, atB] = std::mismatch(toA.begin(), toA.end(), toB.begin(), toB.end());
+    if (atA == toA.end() || atB == toB.end()) {
+        return atA == toA.end() && atB != toB.end(); // an ancestor comes first
+    }
+    return (*atA)->siblingIndex() < (*atB)->siblingIndex();
+}
+
 // Visits `object` and every shown object under it, depth-first, in tree order.
 template <class F>
 void visitShownTree(SceneObject& object, F& visit) {
@@ -40,12 +61,12 @@ void visitShownTree(SceneObject& object, F& visit) {
 
 SceneObject* openFocusScope(const Scene& scene) {
     SceneObject* scope = nullptr;
-    auto visit = [&](SceneObject& object) {
-        if (object.focusScope()) {
-            scope = &object;
+    for (SceneObject* candidate : scene.focusScopes()) {
+        if (candidate->activeInHierarchy() && candidate->isInside(scene.root()) &&
+            (scope == nullptr || comesBefore(*scope, *candidate))) {
+            scope = candidate;
         }
-    };
-    visitShownTree(scene.root(), visit);
+    }
     return scope;
 }
 

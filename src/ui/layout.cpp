@@ -33,6 +33,15 @@ std::vector<SceneObject*> shownChildren(const SceneObject& object) {
     return children;
 }
 
+std::vector<Size> sizesOf(const std::vector<SceneObject*>& objects) {
+    std::vector<Size> sizes;
+    sizes.reserve(objects.size());
+    for (const SceneObject* object : objects) {
+        sizes.push_back({object->layoutRect().width, object->layoutRect().height});
+    }
+    return sizes;
+}
+
 float offsetFor(Align align, float freeSpace) {
     switch (align) {
     case Align::Start:
@@ -247,10 +256,10 @@ void LayoutEngine::layout(SceneObject& object) const {
         return;
     }
     if (groupOf(*parent) != nullptr) {
+        const auto siblings = shownChildren(*parent);
+        const std::vector<Size> before = sizesOf(siblings);
         arrangeGroup(*parent);
-        for (SceneObject* sibling : shownChildren(*parent)) {
-            arrangeChildren(*sibling);
-        }
+        arrangeChanged(siblings, before);
         return;
     }
     placeAnchored(object, parent->layoutRect());
@@ -258,7 +267,9 @@ void LayoutEngine::layout(SceneObject& object) const {
 }
 
 void LayoutEngine::arrangeChildren(SceneObject& object) const {
+    object.arranged();
     const auto children = shownChildren(object);
+    const std::vector<Size> before = sizesOf(children);
     if (groupOf(object) != nullptr) {
         arrangeGroup(object);
     } else {
@@ -266,8 +277,20 @@ void LayoutEngine::arrangeChildren(SceneObject& object) const {
             placeAnchored(*child, object.layoutRect());
         }
     }
-    for (SceneObject* child : children) {
-        arrangeChildren(*child);
+    arrangeChanged(children, before);
+}
+
+void LayoutEngine::arrangeChanged(const std::vector<SceneObject*>& children,
+                                  const std::vector<Size>& before) const {
+    // What lies under a child depends only on the child's size and on what is under it: a child
+    // that only moved, in a long list, keeps its arrangement.
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        SceneObject& child = *children[i];
+        const Rect& now = child.layoutRect();
+        if (child.needsArrange() || now.width != before[i].width ||
+            now.height != before[i].height) {
+            arrangeChildren(child);
+        }
     }
 }
 

@@ -35,6 +35,10 @@ private:
     ChildSizes measureChildren(const SceneObject& object, std::optional<float> innerWidth,
                                std::optional<float> innerHeight, bool withHeights) const;
     void arrangeChildren(SceneObject& object) const;
+    // Arranges under each of `children` again, unless its size is still its size `before` and
+    // nothing under it changed.
+    void arrangeChanged(const std::vector<SceneObject*>& children,
+                        const std::vector<Size>& before) const;
     void placeAnchored(SceneObject& child, const Rect& parent) const;
     void arrangeGroup(SceneObject& object) const;
     float ownWidth(const SceneObject& object) const;

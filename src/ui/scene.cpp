@@ -144,6 +144,27 @@ std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag) const {
     return found;
 }
 
+std::vector<SceneObject*> Scene::focusScopes() const {
+    std::vector<SceneObject*> scopes;
+    for (const ObjectId id : focusScopes_) {
+        scopes.push_back(objects_.at(id));
+    }
+    return scopes;
+}
+
+void Scene::marksChanged(const SceneObject& object) {
+    const auto file = [&object](std::set<ObjectId>& ids, bool marked) {
+        if (marked) {
+            ids.insert(object.id());
+        } else {
+            ids.erase(object.id());
+        }
+    };
+    file(animated_, object.animator() != nullptr);
+    file(scrolling_, object.scrollView() != nullptr);
+    file(focusScopes_, object.focusScope());
+}
+
 void Scene::retag(const SceneObject& object, const std::string& from, const std::string& to) {
     if (!from.empty()) {
         const auto ids = tagged_.find(from);
@@ -165,7 +186,6 @@ Scene::cloneTree(const SceneObject& original, CloneMap& map,
     pairs.emplace_back(&original, copy.get());
     copy->tag_ = original.tag_;
     retag(*copy, {}, copy->tag_);
-    copy->focusScope_ = original.focusScope_;
     copy->active_ = original.active_;
     copy->rect_ = original.rect_;
     copy->layoutRect_ = original.layoutRect_;
@@ -177,6 +197,7 @@ Scene::cloneTree(const SceneObject& original, CloneMap& map,
         original.elements_);
     std::apply([&](auto&... slots) { ((slots ? copy->attach(*slots) : void()), ...); },
                copy->elements_);
+    copy->setFocusScope(original.focusScope_);
     for (const auto& component : original.components_) {
         copy->addComponent(component->componentType());
     }
@@ -247,6 +268,9 @@ void Scene::remove(SceneObject& object) {
         retag(*o, o->tag_, {});
         objects_.erase(o->id_);
         layoutDirty_.erase(o->id_);
+        animated_.erase(o->id_);
+        scrolling_.erase(o->id_);
+        focusScopes_.erase(o->id_);
     }
     SceneObject& parent = *object.parent_;
     auto& siblings = parent.children_;
@@ -392,12 +416,7 @@ bool Scene::moving() const {
 }
 
 void Scene::stepAnimators(float dt) {
-    std::vector<ObjectId> animated;
-    for (const auto& [id, object] : objects_) {
-        if (object->animator() != nullptr) {
-            animated.push_back(id);
-        }
-    }
+    const std::vector<ObjectId> animated(animated_.begin(), animated_.end());
     for (const ObjectId id : animated) {
         SceneObject* object = find(id);
         if (object == nullptr) {
@@ -422,10 +441,10 @@ void Scene::stepAnimators(float dt) {
 }
 
 void Scene::stepScrollViews(float dt) {
-    for (const auto& [id, object] : objects_) {
-        if (ScrollView* view = object->scrollView();
-            view != nullptr && object->activeInHierarchy()) {
-            view->step(dt);
+    for (const ObjectId id : scrolling_) {
+        const SceneObject& object = *objects_.at(id);
+        if (object.activeInHierarchy()) {
+            object.scrollView()->step(dt);
         }
     }
 }

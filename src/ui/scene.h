@@ -132,6 +132,8 @@ public:
     // Gives `object` the focus (nullptr clears it); an input field that loses it finishes its
     // editing. A hidden object does not take it: the focus stays where it was.
     void setFocus(SceneObject* object);
+    // The live objects marked as focus scopes, shown or hidden, in creation order.
+    std::vector<SceneObject*> focusScopes() const;
 
     // Moves with every change of the tree: creation, destruction, reordering, showing, hiding.
     std::uint64_t structureRevision() const { return structureRevision_; }
@@ -148,6 +150,9 @@ private:
         ++revision_;
     }
     void markLayoutDirty(const SceneObject& object) { layoutDirty_.insert(object.id()); }
+    // The object got an element or its focus-scope mark changed: files it among the objects a
+    // frame steps or a key asks about.
+    void marksChanged(const SceneObject& object);
     void retag(const SceneObject& object, const std::string& from, const std::string& to);
     void componentAttached(Component& component);
 
@@ -183,6 +188,11 @@ private:
     std::vector<ObjectId> pendingDestroy_;
     std::vector<ObjectId> flagsChanged_; // objects whose animators set a flag in this event
     std::set<ObjectId> layoutDirty_;
+    // The live objects that carry an animator, a scroll view or the focus-scope mark, by id, so
+    // that a frame or a key visits only them rather than the whole tree.
+    std::set<ObjectId> animated_;
+    std::set<ObjectId> scrolling_;
+    std::set<ObjectId> focusScopes_;
     RoutineScheduler routines_;
     Ref focused_;
     Size viewport_{1080, 1920};

@@ -49,6 +49,16 @@ SceneObject* SceneObject::child(std::size_t index) const {
     return index < children_.size() ? children_[index].get() : nullptr;
 }
 
+void SceneObject::setFocusScope(bool scope) {
+    focusScope_ = scope;
+    scene_->marksChanged(*this);
+}
+
+void SceneObject::attach(Element& element) {
+    element.owner_ = this;
+    scene_->marksChanged(*this);
+}
+
 std::vector<SceneObject*> SceneObject::children() const {
     std::vector<SceneObject*> out;
     out.reserve(children_.size());
@@ -193,6 +203,10 @@ void SceneObject::touch() {
 void SceneObject::touchLayout() {
     touch();
     scene_->markLayoutDirty(*this);
+    layoutStale_ = true;
+    for (SceneObject* above = parent_; above != nullptr; above = above->parent_) {
+        above->staleBelow_ = true;
+    }
 }
 
 } // namespace ui

@@ -50,7 +50,7 @@ public:
     void setTag(std::string tag);
     // Whether the object holds the keyboard while it is shown (see keyboard_focus.h).
     bool focusScope() const { return focusScope_; }
-    void setFocusScope(bool scope) { focusScope_ = scope; }
+    void setFocusScope(bool scope);
 
     // The own active flag.
     bool activeSelf() const { return active_; }
@@ -174,6 +174,12 @@ public:
     void touch();
     // Records a change that may also alter sizes and positions.
     void touchLayout();
+    // Whether this object or one under it changed what its layout depends on since the layout
+    // last arranged its children; an object that has not, and whose size stays, keeps the
+    // arrangement of everything under it.
+    bool needsArrange() const { return layoutStale_ || staleBelow_; }
+    // The layout arranged the object's children.
+    void arranged() { layoutStale_ = staleBelow_ = false; }
 
 private:
     friend class Scene;
@@ -191,7 +197,7 @@ private:
                    std::unique_ptr<ScrollView>, std::unique_ptr<LayoutGroup>,
                    std::unique_ptr<Animator>>;
 
-    void attach(Element& element) { element.owner_ = this; }
+    void attach(Element& element);
     template <class T>
     T* find() const {
         if constexpr (std::is_base_of_v<Component, T>) {
@@ -225,6 +231,8 @@ private:
     bool focusScope_ = false;
     bool active_ = true;
     bool beingDestroyed_ = false;
+    bool layoutStale_ = true;
+    bool staleBelow_ = false;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     RectTransform rect_;

@@ -7,6 +7,7 @@ namespace ui {
 void Label::setText(std::string text) {
     if (text_ != text) {
         text_ = std::move(text);
+        ++textRevision_;
         layoutChanged();
     }
 }
@@ -16,6 +17,12 @@ void Label::setSpokenText(std::string spoken) {
         spoken_ = std::move(spoken);
         changed();
     }
+}
+
+void Label::editText(std::size_t from, std::size_t count, std::string_view with) {
+    text_.replace(from, count, with);
+    ++textRevision_;
+    layoutChanged();
 }
 
 void Label::setColor(Color color) {

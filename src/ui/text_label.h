@@ -4,7 +4,10 @@
 #include "ui/element.h"
 #include "ui/text_style.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -19,6 +22,12 @@ public:
     const std::string& spokenText() const { return spoken_.empty() ? text_ : spoken_; }
     // Sets that sentence; the empty text makes the label read as it shows.
     void setSpokenText(std::string spoken);
+    // Replaces `count` bytes at byte `from` of the text by `with`: an edit that costs what it
+    // changes, for a field that shows its text here as it is typed.
+    void editText(std::size_t from, std::size_t count, std::string_view with);
+    // Moves with every change of the text, so that an editor can tell whether the text is still
+    // the one it last wrote.
+    std::uint64_t textRevision() const { return textRevision_; }
     // The text colour.
     Color color() const { return color_; }
     void setColor(Color color);
@@ -44,6 +53,7 @@ protected:
 private:
     std::string text_;
     std::string spoken_;
+    std::uint64_t textRevision_ = 0;
     Color color_{50, 50, 50, 255};
     TextStyle style_;
     HorizontalAlignment horizontal_ = HorizontalAlignment::Left;

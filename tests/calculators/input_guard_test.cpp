@@ -6,6 +6,7 @@
 #include "calculators/number_slider.h"
 #include "calculators/refusal_outline.h"
 #include "calculators/slider_control.h"
+#include "platform/numbers.h"
 #include "test_world.h"
 #include "ui/button.h"
 #include "ui/image.h"
@@ -97,6 +98,28 @@ TEST(NumberInput, KeepsTheValidatorsRefusalAndLetsASignInOnlyFirst) {
         n.field.paste(c.atStart);
         EXPECT_EQ(n.field.text(), c.kept);
     }
+}
+
+// A number field takes 64 characters, enough for a number too large for single precision typed
+// out in full, which still reads as a failure; a pasted flood stops there and each keystroke
+// beyond it is refused, while typing over a selection still goes in.
+TEST(NumberInput, HoldsTheFieldToSixtyFourCharacters) {
+    NumberField n("[0-9.,+-]");
+    int refused = 0;
+    n.field.onRefused().addListener([&] { ++refused; });
+    const std::string tooLarge(40, '9');
+    n.field.paste(tooLarge);
+    EXPECT_FALSE(platform::parseInvariantFloat(n.field.text()).has_value());
+
+    n.field.paste(std::string(100'000, '1'));
+    EXPECT_EQ(n.field.text(), tooLarge + std::string(24, '1'));
+    EXPECT_EQ(refused, 100'000 - 24);
+    EXPECT_FALSE(n.field.type(U'2'));
+
+    n.field.moveCaret(0);
+    n.field.moveCaret(3, true);
+    EXPECT_TRUE(n.field.type(U'7'));
+    EXPECT_EQ(n.field.length(), 62u);
 }
 
 TEST(RefusalOutline, WarnsUntilFourTenthsOfASecondAfterTheLastRefusal) {

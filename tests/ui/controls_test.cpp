@@ -187,6 +187,29 @@ TEST_F(Typing, EveryTypedOrErasedCharacterAndEveryPasteNotifiesAndTheLabelFollow
     EXPECT_EQ(changes.size(), 6u);
 }
 
+// The label takes each keystroke as an edit of its text; a label that the program wrote meanwhile,
+// or a field shown through another label, takes the whole text again rather than an edit of text
+// that is not the field's.
+TEST_F(Typing, TheLabelHoldsTheFieldsTextWhoeverWroteItLast) {
+    typeText(field, "ab");
+    moveCaret(field, 1);
+    typeText(field, "ç");
+    EXPECT_EQ(label.text(), "açb");
+
+    label.setText("program");
+    typeText(field, "d");
+    EXPECT_EQ(label.text(), "açdb");
+
+    SceneObject& other = world.add("other", &field);
+    TextLabel& otherLabel = other.addElement<TextLabel>();
+    otherLabel.setText("x");
+    input.setTextComponent(other.ref());
+    eraseBackward(field);
+    EXPECT_EQ(otherLabel.text(), "açb");
+    input.setTextComponent(text.ref());
+    EXPECT_EQ(label.text(), "açb");
+}
+
 TEST_F(Typing, EditingFinishesOnEnterAndWhenTheFocusLeavesNotWhileTyping) {
     std::vector<std::string> finished;
     input.onEndEdit().addListener([&](std::string t) { finished.push_back(t); });

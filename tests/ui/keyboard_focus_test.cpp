@@ -129,5 +129,34 @@ TEST_F(KeyboardFocus, TheFollowerTakesTheFocusIntoAnOpeningScopeAndBackOutOfIt) 
     EXPECT_EQ(scene.focused(), &field);
 }
 
+// The scope that holds the keyboard is the shown one drawn on top, the last in tree order: a later
+// sibling's subtree, a scope inside another, a clone placed first or last; hidden, template and
+// destroyed scopes count for nothing.
+TEST_F(KeyboardFocus, TheOpenScopeIsTheLastShownInTreeOrder) {
+    menu.setActive(true);
+    EXPECT_EQ(openFocusScope(scene), &panel);
+
+    SceneObject& inner = world.add("inner", &panel);
+    inner.setFocusScope(true);
+    EXPECT_EQ(openFocusScope(scene), &inner) << "a scope inside the open one";
+    inner.setActive(false);
+    EXPECT_EQ(openFocusScope(scene), &panel) << "a hidden scope";
+
+    SceneObject& dialog = world.add("dialog", &world.scene.templates());
+    dialog.setFocusScope(true);
+    EXPECT_EQ(openFocusScope(scene), &panel) << "a template is not shown";
+    SceneObject& first = scene.instantiate(dialog, page, Placement::First);
+    EXPECT_EQ(openFocusScope(scene), &panel) << "a clone in the page, which comes before the menu";
+    SceneObject& last = scene.instantiate(dialog, scene.root(), Placement::Last);
+    EXPECT_EQ(openFocusScope(scene), &last);
+
+    scene.destroy(last);
+    EXPECT_EQ(openFocusScope(scene), &panel);
+    menu.setActive(false);
+    EXPECT_EQ(openFocusScope(scene), &first);
+    first.setFocusScope(false);
+    EXPECT_EQ(openFocusScope(scene), nullptr);
+}
+
 } // namespace
 } // namespace ui::test

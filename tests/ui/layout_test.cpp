@@ -197,5 +197,38 @@ TEST_F(Layout, NestedFittingGroupsGrowWithADeepChange) {
     EXPECT_EQ(outer.layoutRect().height, 5 + 120 + 5);
 }
 
+// Rows pushed down a list by a new first row keep what lies inside them; a change under a row,
+// made at the same time or while the list was hidden, is still laid out.
+TEST_F(Layout, RowsThatOnlyMoveKeepTheirInsidesAndChangesUnderThemStillShow) {
+    auto& list = world.add("list", &panel);
+    makeList(list);
+    const Anchoring atEnd{{AnchorMode::Fixed, Align::End, 0, 6, false, {}, {}},
+                          {AnchorMode::Fixed, Align::Center, 0, 0, false, {}, {}}};
+    const auto addRow = [&] {
+        auto& row = scene.createObject("row", list, Placement::First);
+        row.setSize(Size{0, 20});
+        auto& mark = world.add("mark", &row);
+        mark.setSize(Size{30, 10});
+        mark.setAnchoring(atEnd);
+        scene.advance(0);
+        return &mark;
+    };
+    SceneObject* oldest = addRow();
+    SceneObject* middle = addRow();
+    middle->setSize(Size{40, 10}); // changed in the same frame as the next row comes
+    addRow();
+    EXPECT_EQ(oldest->parent()->layoutRect(), (Rect{10, 5 + 48, 380, 20}));
+    EXPECT_EQ(oldest->layoutRect(), (Rect{380 - 6 - 30, 5, 30, 10}));
+    EXPECT_EQ(middle->layoutRect(), (Rect{380 - 6 - 40, 5, 40, 10}));
+
+    panel.setActive(false);
+    oldest->setAnchoring(Anchoring{});
+    scene.advance(0);
+    panel.setActive(true);
+    addRow();
+    EXPECT_EQ(oldest->parent()->layoutRect().y, 5 + 72);
+    EXPECT_EQ(oldest->layoutRect(), (Rect{0, 0, 30, 10}));
+}
+
 } // namespace
 } // namespace ui::test

@@ -1,0 +1,179 @@
+// Prints the processor time (every thread of the process, user and system) of one screen fade in
+// the real window with Qt's software renderer: the main menu's tile pressed, the screen fading in
+// over 0.25 s, then the back button and the main menu fading in. Each frame moves the scene's clock
+// on by 1/60 s and waits until the window has drawn it. Beside it, as the anchor, the same number
+// of frames of the same window with nothing moving. Medians of many rounds.
+#include "frontend/app_window.h"
+#include "frontend/fonts.h"
+#include "frontend/scene_view.h"
+#include "frontend/windowed_app.h"
+#include "launch/platform_services.h"
+#include "platform/number_format.h"
+#include "program/all_components.h"
+#include "ui/animator.h"
+#include "ui/input_actions.h"
+#include "ui/registry.h"
+#include "ui/scene.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path resources{VITANOR_RESOURCE_DIR};
+
+struct Usage {
+    double cpuMs = 0;
+    long switches = 0; // voluntary context switches: threads that waited and were woken
+};
+
+Usage usageNow() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](timeval t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return {ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_nvcsw};
+}
+
+struct Cost {
+    double cpuMs = 0;
+    double wallMs = 0;
+    long switches = 0;
+    int frames = 0;
+};
+
+// Waits until the window has drawn the frame asked for.
+void drawFrame(QQuickWindow& window) {
+    QEventLoop loop;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    window.update();
+    loop.exec();
+}
+
+// One frame: 1/60 s of scene time, then the window draws it.
+void frame(frontend::AppWindow& app) {
+    app.view().runFrame(1.0 / 60.0);
+    drawFrame(app.window());
+}
+
+// Frames from a press of `button` until the screen area's fade has ended.
+Cost fadeAfter(frontend::AppWindow& app, const char* button) {
+    ui::Scene& scene = *app.app().scene();
+    ui::SceneObject* pressed = scene.root().findDescendant(button);
+    const ui::Animator* fade = scene.root().findDescendant("ScreenArea")->element<ui::Animator>();
+    if (pressed == nullptr || fade == nullptr || !ui::click(*pressed)) {
+        std::fprintf(stderr, "vitanor_fade_bench: cannot press %s\n", button);
+        std::exit(1);
+    }
+    Cost cost;
+    const Usage before = usageNow();
+    QElapsedTimer wall;
+    wall.start();
+    do {
+        frame(app);
+        ++cost.frames;
+    } while (fade->isPlaying("open") && cost.frames < 120);
+    const Usage after = usageNow();
+    cost.wallMs = double(wall.nsecsElapsed()) / 1e6;
+    cost.cpuMs = after.cpuMs - before.cpuMs;
+    cost.switches = after.switches - before.switches;
+    return cost;
+}
+
+Cost idleFrames(frontend::AppWindow& app, int frames) {
+    Cost cost;
+    const Usage before = usageNow();
+    QElapsedTimer wall;
+    wall.start();
+    for (; cost.frames < frames; ++cost.frames) {
+        frame(app);
+    }
+    const Usage after = usageNow();
+    cost.wallMs = double(wall.nsecsElapsed()) / 1e6;
+    cost.cpuMs = after.cpuMs - before.cpuMs;
+    cost.switches = after.switches - before.switches;
+    return cost;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void report(const char* what, const std::vector<Cost>& costs) {
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    std::vector<double> switches;
+    std::vector<double> frames;
+    for (const Cost& cost : costs) {
+        cpu.push_back(cost.cpuMs);
+        wall.push_back(cost.wallMs);
+        switches.push_back(double(cost.switches));
+        frames.push_back(cost.frames);
+    }
+    const double cpuMs = median(cpu);
+    const double frameCount = median(frames);
+    std::printf("%-34s %8.0f %10.1f %10.1f %12.2f %10.0f\n", what, frameCount, cpuMs, median(wall),
+                cpuMs / frameCount, median(switches));
+}
+
+} // namespace
+
+int main() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    frontend::useOwnFontConfiguration(resources / "fonts");
+    int argc = 1;
+    char name[] = "vitanor_fade_bench";
+    char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+
+    const std::filesystem::path store =
+        std::filesystem::temp_directory_path() / ("vitanor-fade-bench-" + std::to_string(getpid()));
+    launch::PlatformServices services(platform::NumberFormat::invariant(), resources, store);
+    ui::ComponentRegistry registry;
+    program::registerAllComponents(registry);
+    frontend::BundledFonts fonts(resources / "fonts");
+    frontend::AppWindow app(services, registry, QSize(420, 860), &fonts);
+    if (!app.app().open("Main")) {
+        return 1;
+    }
+    app.window().show();
+    // The launch fade, and every look compiled, before anything is measured.
+    for (int i = 0; i < 60; ++i) {
+        frame(app);
+    }
+    fadeAfter(app, "BodyTile");
+    fadeAfter(app, "BackButton");
+
+    std::vector<Cost> toScreen;
+    std::vector<Cost> toMenu;
+    std::vector<Cost> idle;
+    for (int round = 0; round < 21; ++round) {
+        toScreen.push_back(fadeAfter(app, "BodyTile"));
+        idle.push_back(idleFrames(app, toScreen.back().frames));
+        toMenu.push_back(fadeAfter(app, "BackButton"));
+    }
+    std::printf("platform: %s, %d logical processors\n",
+                QGuiApplication::platformName().toUtf8().constData(),
+                int(sysconf(_SC_NPROCESSORS_ONLN)));
+    std::printf("%-34s %8s %10s %10s %12s %10s\n", "median of 21", "frames", "CPU ms", "wall ms",
+                "CPU ms/frame", "wake-ups");
+    report("idle window, same frames", idle);
+    report("fade: main menu -> body screen", toScreen);
+    report("fade: body screen -> main menu", toMenu);
+    std::filesystem::remove(store);
+    return 0;
+}
