@@ -1,19 +1,25 @@
 #!/usr/bin/env python3
-"""Start-up benchmark: vitanor against an empty Qt Quick window, on this machine, in one run.
+"""Start-up benchmark: vitanor against an empty Qt Quick window and one showing a line of text.
 
 For each program it measures, several times and interleaved, the wall time from starting the process
-to its first frame on screen (the program prints "first-frame" and exits when VITANOR_FIRST_FRAME_PROBE
-is set) and its peak resident memory. It prints the medians and their ratios to the empty window, with the processor time each run used
-(user and system, which a busy machine disturbs less than the wall time).
+to the first frame on screen that shows what the user came for, and its peak resident memory: for
+vitanor the first frame on which the main menu's tiles are drawn at all (the probe,
+VITANOR_FIRST_FRAME_PROBE=MainMenu, prints "content-frame" with the opacity the tiles have on it),
+for the yardsticks their first frame. It prints the medians and their ratios: time and processor
+time (user and system, which a busy machine disturbs less than the wall time) to the one-Text
+window, the text engine's own floor, and memory to the empty window. The whole run is made on all
+cores, then under `taskset -c 0` and `taskset -c 0,1` (--cpus changes the sets). With --picture
+FILE, one more start saves the timed frame of vitanor there, to look at.
 
-Then the same for opening each screen for the first time: vitanor starts, presses the screen's
-button once the first frame is on screen (VITANOR_OPEN_SCREEN_PROBE), and ends at the next frame
-("screen-frame"): the one that makes, lays out and draws the screen's items, as its fade-in starts.
-The figures count from the start of the process, with their ratios to the empty
-window; "open" is the time from the first frame to the screen's frame within each run, and "open
-CPU" the processor time the run used beyond a plain start (difference of the medians).
+Then, with --screens, the same for opening each screen for the first time: vitanor starts, presses
+the screen's button once the tiles are on screen (VITANOR_OPEN_SCREEN_PROBE), and ends at the next
+frame ("screen-frame"): the one that makes, lays out and draws the screen's items, as its fade-in
+starts. The figures count from the start of the process; "open" is the time from the tiles' frame
+to the screen's frame within each run, and "open CPU" the processor time the run used beyond a
+plain start (difference of the medians).
 
-    bench/startup/run_startup_bench.py [--build DIR] [--runs N] [--screens] [-- vitanor arguments...]
+    bench/startup/run_startup_bench.py [--build DIR] [--runs N] [--screens] [--cpus SETS]
+                                       [--picture FILE] [-- vitanor arguments...]
 
 Without a display, set QT_QPA_PLATFORM=offscreen (the software renderer draws the frames then).
 """
@@ -38,12 +44,17 @@ def screen_buttons(build):
 
 
 def measure(command, env, last_line):
-    """Seconds to the first frame and to `last_line`, peak RSS in MiB and processor seconds."""
+    """Seconds to the content frame and to `last_line`, peak RSS in MiB, processor seconds, and
+    the opacity of the content on its frame."""
     start = time.monotonic()
     process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
     marks = {}
+    opacity = None
     for line in process.stdout:
-        marks[line.strip().decode()] = time.monotonic() - start
+        word, *rest = line.decode().split()
+        marks[word] = time.monotonic() - start
+        if word == "content-frame":
+            opacity = float(rest[0])
         if last_line in marks:
             break
     process.stdout.close()
@@ -51,7 +62,51 @@ def measure(command, env, last_line):
     if last_line not in marks or os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{' '.join(command)} did not show '{last_line}' (exit status {status})")
     cpu = usage.ru_utime + usage.ru_stime
-    return marks["first-frame"], marks[last_line], usage.ru_maxrss / 1024.0, cpu  # KiB on Linux
+    return marks["content-frame"], marks[last_line], usage.ru_maxrss / 1024.0, cpu, opacity
+
+
+def run_set(programs, runs, cpus):
+    """Every program `runs` times, interleaved, pinned to `cpus` (all cores when None)."""
+    pin = ["taskset", "-c", cpus] if cpus else []
+    for command, env, last_line in programs.values():
+        measure(pin + command, env, last_line)  # warm the file cache and the QML cache once
+    results = {name: [] for name in programs}
+    for _ in range(runs):
+        for name, (command, env, last_line) in programs.items():
+            results[name].append(measure(pin + command, env, last_line))
+    return results
+
+
+def report(results, screens, cpus):
+    def median(name, index):
+        return statistics.median(sample[index] for sample in results[name])
+
+    text_time, text_cpu = median("one Text", 1), median("one Text", 3)
+    empty_memory = median("empty window", 2)
+    print(f"cores: {cpus or 'all'}, platform: {os.environ.get('QT_QPA_PLATFORM', 'default')}, "
+          f"load average: {os.getloadavg()[0]:.1f}")
+    print(f"{'program':<14}{'frame (ms)':>12}{'CPU (ms)':>10}{'peak RSS (MiB)':>16}"
+          f"{'time/Text':>11}{'CPU/Text':>10}{'memory/empty':>14}{'opacity':>9}")
+    for name in ("empty window", "one Text", "vitanor"):
+        elapsed, memory, cpu = (median(name, i) for i in (1, 2, 3))
+        opacity = median(name, 4)
+        print(f"{name:<14}{elapsed * 1000:>12.1f}{cpu * 1000:>10.1f}{memory:>16.1f}"
+              f"{elapsed / text_time:>11.2f}{cpu / text_cpu:>10.2f}{memory / empty_memory:>14.2f}"
+              f"{opacity:>9.2f}")
+    if not screens:
+        print()
+        return
+    print(f"{'screen':<14}{'frame (ms)':>12}{'CPU (ms)':>10}{'peak RSS (MiB)':>16}"
+          f"{'time/Text':>11}{'CPU/Text':>10}{'memory/empty':>14}{'open (ms)':>11}"
+          f"{'open CPU (ms)':>15}")
+    start_cpu = median("vitanor", 3)
+    for name in screens:
+        elapsed, memory, cpu = (median(name, i) for i in (1, 2, 3))
+        opening = statistics.median(sample[1] - sample[0] for sample in results[name])
+        print(f"{name:<14}{elapsed * 1000:>12.1f}{cpu * 1000:>10.1f}{memory:>16.1f}"
+              f"{elapsed / text_time:>11.2f}{cpu / text_cpu:>10.2f}{memory / empty_memory:>14.2f}"
+              f"{opening * 1000:>11.1f}{(cpu - start_cpu) * 1000:>15.1f}")
+    print()
 
 
 def main():
@@ -60,56 +115,34 @@ def main():
     parser.add_argument("--runs", type=int, default=10, help="runs of each program (default: 10)")
     parser.add_argument("--screens", action="store_true",
                         help="also time opening each screen for the first time")
+    parser.add_argument("--cpus", default="all,0,0-1",
+                        help="comma-free core sets to run on, one after the other (default: "
+                             "all,0,0-1; 'all' for no pinning)")
+    parser.add_argument("--picture", help="save vitanor's timed frame to this file (PNG)")
     parser.add_argument("vitanor_args", nargs="*", help="extra arguments for vitanor")
     args = parser.parse_args()
 
-    env = dict(os.environ, VITANOR_FIRST_FRAME_PROBE="1")
+    probe = dict(os.environ, VITANOR_FIRST_FRAME_PROBE="MainMenu")
+    yardstick = [os.path.join(args.build, "bench", "startup", "vitanor_empty_window")]
     with tempfile.TemporaryDirectory() as scratch:
         vitanor = [os.path.join(args.build, "vitanor"),
                    "--store", os.path.join(scratch, "settings")] + args.vitanor_args
         # name: (command, environment, the line that ends the measure)
         programs = {
-            "empty window": ([os.path.join(args.build, "bench", "startup", "vitanor_empty_window")],
-                             env, "first-frame"),
-            "vitanor": (vitanor, env, "first-frame"),
+            "empty window": (yardstick, probe, "content-frame"),
+            "one Text": (yardstick + ["--text"], probe, "content-frame"),
+            "vitanor": (vitanor, probe, "content-frame"),
         }
         screens = screen_buttons(args.build) if args.screens else {}
-        if args.screens:
-            for screen, button in screens.items():
-                programs[screen] = (vitanor, dict(env, VITANOR_OPEN_SCREEN_PROBE=button),
-                                    "screen-frame")
-        for program in programs.values():
-            measure(*program)  # warm the file cache and the QML cache once
-        results = {name: [] for name in programs}
-        for _ in range(args.runs):
-            for name, program in programs.items():
-                results[name].append(measure(*program))
-
-    def median(name, index):
-        return statistics.median(sample[index] for sample in results[name])
-
-    base_time, base_memory, base_cpu = (median("empty window", i) for i in (1, 2, 3))
-    print(f"platform: {os.environ.get('QT_QPA_PLATFORM', 'default')}, runs: {args.runs} each, "
-          f"load average: {os.getloadavg()[0]:.1f}")
-    print(f"{'program':<14}{'first frame (ms)':>18}{'CPU (ms)':>10}{'peak RSS (MiB)':>16}"
-          f"{'time ratio':>12}{'CPU ratio':>11}{'memory ratio':>14}")
-    for name in ("empty window", "vitanor"):
-        elapsed, memory, cpu = (median(name, i) for i in (1, 2, 3))
-        print(f"{name:<14}{elapsed * 1000:>18.1f}{cpu * 1000:>10.1f}{memory:>16.1f}"
-              f"{elapsed / base_time:>12.2f}{cpu / base_cpu:>11.2f}{memory / base_memory:>14.2f}")
-    if not args.screens:
-        return
-    print()
-    print(f"{'screen':<14}{'frame (ms)':>18}{'CPU (ms)':>10}{'peak RSS (MiB)':>16}"
-          f"{'time ratio':>12}{'CPU ratio':>11}{'memory ratio':>14}{'open (ms)':>11}"
-          f"{'open CPU (ms)':>15}")
-    start_cpu = median("vitanor", 3)
-    for name in screens:
-        elapsed, memory, cpu = (median(name, i) for i in (1, 2, 3))
-        opening = statistics.median(sample[1] - sample[0] for sample in results[name])
-        print(f"{name:<14}{elapsed * 1000:>18.1f}{cpu * 1000:>10.1f}{memory:>16.1f}"
-              f"{elapsed / base_time:>12.2f}{cpu / base_cpu:>11.2f}{memory / base_memory:>14.2f}"
-              f"{opening * 1000:>11.1f}{(cpu - start_cpu) * 1000:>15.1f}")
+        for screen, button in screens.items():
+            programs[screen] = (vitanor, dict(probe, VITANOR_OPEN_SCREEN_PROBE=button),
+                                "screen-frame")
+        for cpus in args.cpus.split(","):
+            cpus = None if cpus == "all" else cpus.replace("-", ",")
+            report(run_set(programs, args.runs, cpus), screens, cpus)
+        if args.picture:
+            measure(vitanor, dict(probe, VITANOR_FIRST_FRAME_PICTURE=args.picture), "content-frame")
+            print(f"vitanor's timed frame: {args.picture}")
 
 
 if __name__ == "__main__":

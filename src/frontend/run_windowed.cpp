@@ -82,6 +82,15 @@ int screenshot(AppWindow& appWindow, const launch::Options& options,
 // The size asked for with --size; else the phone screen's, made smaller where the screen's free
 // area is smaller (a high scale on a small screen) so that the whole window is on screen. A
 // picture is always of the phone screen's size.
+// The opacity `object` is drawn with: the product of its own and its ancestors', 0 when hidden.
+float drawnOpacity(const ui::SceneObject& object) {
+    float opacity = object.activeInHierarchy() ? 1.0f : 0.0f;
+    for (const ui::SceneObject* at = &object; at != nullptr; at = at->parent()) {
+        opacity *= at->overlay().opacity;
+    }
+    return opacity;
+}
+
 QSize windowSize(const launch::Options& options) {
     if (options.size) {
         return QSize(options.size->width, options.size->height);
@@ -107,15 +116,26 @@ int show(const launch::Options& options, launch::PlatformServices& services,
     if (!appWindow.app().open(options.scene)) {
         return 1;
     }
-    installFirstFrameProbe(appWindow.window(), [&appWindow](const char* name) {
+    const auto named = [&appWindow](const char* name) -> ui::SceneObject* {
         ui::Scene* scene = appWindow.app().scene();
-        ui::SceneObject* object = scene != nullptr ? scene->root().findDescendant(name) : nullptr;
-        if (object == nullptr || !ui::click(*object)) {
-            return false;
-        }
-        appWindow.view().requestFrame();
-        return true;
-    });
+        return scene != nullptr ? scene->root().findDescendant(name) : nullptr;
+    };
+    installFirstFrameProbe(appWindow.window(),
+                           {.contentOpacity =
+                                [named] {
+                                    const ui::SceneObject* content =
+                                        named(std::getenv("VITANOR_FIRST_FRAME_PROBE"));
+                                    return content != nullptr ? drawnOpacity(*content) : 1.0f;
+                                },
+                            .press =
+                                [&appWindow, named](const char* name) {
+                                    ui::SceneObject* object = named(name);
+                                    if (object == nullptr || !ui::click(*object)) {
+                                        return false;
+                                    }
+                                    appWindow.view().requestFrame();
+                                    return true;
+                                }});
     appWindow.window().show();
     appWindow.view().forceActiveFocus();
     return QGuiApplication::exec();
