@@ -59,7 +59,10 @@ def named(app, role, name=None):
 def wait_for(app, test, what, seconds=6):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        found = test(app)
+        try:
+            found = test(app)
+        except GLib.GError:
+            found = None  # an object went away while the tree was read: read it again
         if found:
             return found
         nudge()
