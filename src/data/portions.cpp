@@ -48,12 +48,8 @@ platform::Result<PortionCollection> PortionCollection::load(const platform::Reso
     const auto fail = [&](std::string why) {
         return platform::Error{std::move(why), std::string(path)};
     };
-    const auto text = resources.text(path);
-    if (!text) {
-        return fail("no such text resource");
-    }
     pugi::xml_document document;
-    if (auto read = platform::readXml(document, *text, std::string(path)); !read) {
+    if (auto read = platform::readXmlResource(document, resources, path); !read) {
         return read.error();
     }
     const auto root = document.document_element();

@@ -1,6 +1,7 @@
 #include "data/reference_intakes.h"
 
 #include "platform/number_reading.h"
+#include "platform/xml_reader.h"
 
 #include <cmath>
 #include <pugixml.hpp>
@@ -55,16 +56,9 @@ ReferenceIntakeCollection::load(const platform::Resources& resources, std::strin
     const auto fail = [&](std::string why) {
         return platform::Error{std::move(why), std::string(path)};
     };
-    const auto text = resources.text(path);
-    if (!text) {
-        return fail("no such text resource");
-    }
     pugi::xml_document document;
-    const auto parsed =
-        document.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed) {
-        return fail("not well-formed XML at byte " + std::to_string(parsed.offset) + ": " +
-                    parsed.description());
+    if (auto read = platform::readXmlResource(document, resources, path); !read) {
+        return read.error();
     }
     const auto root = document.document_element();
     if (std::string_view(root.name()) != "ReferenceIntakeCollection") {

@@ -267,12 +267,8 @@ platform::Result<Root> load(const platform::Resources& resources, std::string_vi
         return platform::Error{std::move(why), std::string(path)};
     };
 
-    const auto text = resources.text(path);
-    if (!text) {
-        return fail("no such text resource");
-    }
     pugi::xml_document document;
-    if (auto read = platform::readXml(document, *text, std::string(path)); !read) {
+    if (auto read = platform::readXmlResource(document, resources, path); !read) {
         return read.error();
     }
     const auto rootElement = document.document_element();

@@ -36,6 +36,16 @@ Result<void> readXml(pugi::xml_document& document, std::string_view text, std::s
     });
 }
 
+Result<void> readXmlResource(pugi::xml_document& document, const Resources& resources,
+                             std::string_view path) {
+    const auto text = resources.text(path);
+    if (!text) {
+        document.reset();
+        return Error{"no such text resource", std::string(path)};
+    }
+    return readXml(document, *text, std::string(path));
+}
+
 Result<void> readXmlInPlace(pugi::xml_document& document, std::string& buffer, std::string file) {
     return read(document, buffer, std::move(file), [&] {
         return document.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default,

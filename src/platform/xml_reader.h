@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/resources.h"
 #include "platform/result.h"
 
 #include <pugixml.hpp>
@@ -14,8 +15,14 @@ namespace platform {
 // references replaced; comments, processing instructions and the document type are dropped.
 Result<void> readXml(pugi::xml_document& document, std::string_view text, std::string file);
 
-// The same over `buffer`, which the tree then points into: the buffer must stay unchanged while
-// `document` lives, and the place of a node's name or value in it tells the node's line.
+// Reads the text resource at `path` (without extension) into `document` as readXml does, naming
+// `path` as the file; fails with "no such text resource" when there is none.
+Result<void> readXmlResource(pugi::xml_document& document, const Resources& resources,
+                             std::string_view path);
+
+// The same as readXml over `buffer`, which the tree then points into: the buffer must stay
+// unchanged while `document` lives, and the place of a node's name or value in it tells the node's
+// line.
 Result<void> readXmlInPlace(pugi::xml_document& document, std::string& buffer, std::string file);
 
 } // namespace platform
