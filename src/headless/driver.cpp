@@ -326,12 +326,13 @@ void Driver::carryOut(const TextCommand& c) {
 }
 
 void Driver::carryOut(const StateCommand& c) {
-    m_out << stateLine(target(c.target)) << '\n';
+    m_out << stateLine(target(c.target), c.geometry) << '\n';
 }
 
 void Driver::carryOut(const TreeCommand& c) {
     visitSubtree(target(c.target), [&](ui::SceneObject& object, int depth) {
-        m_out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << stateLine(object) << '\n';
+        m_out << std::string(static_cast<std::size_t>(depth) * 2, ' ')
+              << stateLine(object, c.geometry) << '\n';
         return true;
     });
 }

@@ -205,12 +205,14 @@ constexpr std::array<Appender, 9> elementAppenders = {
 
 } // namespace
 
-std::string stateLine(const ui::SceneObject& object) {
+std::string stateLine(const ui::SceneObject& object, Geometry geometry) {
     std::string line = object.name() + ": " + (object.activeInHierarchy() ? "shown" : "hidden");
     if (!object.tag().empty()) {
         line += " tag=" + object.tag();
     }
-    appendRect(line, object);
+    if (geometry == Geometry::Told) {
+        appendRect(line, object);
+    }
     appendOverlay(line, object);
     for (const Appender append : elementAppenders) {
         append(line, object);
