@@ -19,14 +19,6 @@ namespace headless {
 
 namespace {
 
-template <class... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-// Spelled out for compilers without C++20's aggregate deduction (clang 14 of the web build).
-template <class... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
-
 // Longer script lines are refused unread: a script such as /dev/zero has no end of line.
 constexpr std::size_t maxLineLength = 64 * 1024;
 
@@ -170,6 +162,14 @@ ui::SceneObject& Driver::shownWith(const TargetPath& path, std::string_view what
     return element->object();
 }
 
+ui::SceneObject& Driver::withText(const TargetPath& path) const {
+    ui::SceneObject* object = firstWithText(target(path));
+    if (object == nullptr) {
+        throw Failure{"no label or input field at or under " + path.spelling};
+    }
+    return *object;
+}
+
 // Keys act as in the window, through the keyboard rules of the UI layer.
 void Driver::pressKey(Key key) {
     switch (key) {
@@ -193,165 +193,183 @@ void Driver::pressKey(Key key) {
 }
 
 void Driver::execute(const ScriptCommand& command) {
-    const auto notClickable = [&](const TargetPath& path) {
-        m_out << "not clickable " << path.spelling << '\n';
-    };
-    std::visit(
-        Overloaded{
-            [&](const WaitCommand& c) { wait(c.seconds); },
-            [&](const ClickCommand& c) {
-                ui::SceneObject& root = target(c.target);
-                if (ui::Button* button = root.findInChildren<ui::Button>()) {
-                    if (!ui::click(button->object())) {
-                        notClickable(c.target);
-                    }
-                    return;
-                }
-                bool hiddenButton = false;
-                visitSubtree(root, [&](ui::SceneObject& object, int) {
-                    hiddenButton = object.button() != nullptr;
-                    return !hiddenButton;
-                });
-                if (!hiddenButton) {
-                    throw Failure{"no button at or under " + c.target.spelling};
-                }
-                notClickable(c.target);
-            },
-            [&](const TypeCommand& c) {
-                ui::SceneObject& field = shownWith<ui::InputField>(c.target, "input field");
-                ui::focus(field);
-                ui::stepCaret(field, ui::CaretStep::End);
-                ui::typeText(field, c.text);
-            },
-            [&](const CommitCommand& c) {
-                ui::SceneObject& field = shownWith<ui::InputField>(c.target, "input field");
-                ui::focus(field);
-                ui::finishEditing(field);
-            },
-            [&](const EraseCommand& c) {
-                ui::SceneObject& field = shownWith<ui::InputField>(c.target, "input field");
-                ui::focus(field);
-                ui::stepCaret(field, ui::CaretStep::End);
-                // An empty or read-only field ends the erasing early.
-                int erased = 0;
-                while (erased < c.count && ui::eraseBackward(field)) {
-                    ++erased;
-                }
-            },
-            [&](const SetTextCommand& c) {
-                ui::SceneObject* object = firstWithText(target(c.target));
-                if (object == nullptr) {
-                    throw Failure{"no label or input field at or under " + c.target.spelling};
-                }
-                scene().runEvent([&] {
-                    if (ui::InputField* input = object->input()) {
-                        input->setText(c.text);
-                    } else if (ui::TextLabel* label = object->text()) {
-                        label->setText(c.text);
-                    } else {
-                        object->richText()->setText(c.text);
-                    }
-                });
-            },
-            [&](const ToggleCommand& c) {
-                ui::SceneObject& object = shownWith<ui::Toggle>(c.target, "toggle");
-                if (object.toggle()->isOn() != c.on && !ui::click(object)) {
-                    notClickable(c.target);
-                }
-            },
-            [&](const SelectCommand& c) {
-                ui::SceneObject& object = shownWith<ui::Dropdown>(c.target, "dropdown");
-                const auto count = object.dropdown()->options().size();
-                if (static_cast<std::size_t>(c.index) >= count) {
-                    throw Failure{c.target.spelling + " has " + std::to_string(count) +
-                                  " options, no option " + std::to_string(c.index)};
-                }
-                if (!ui::chooseOption(object, c.index)) {
-                    notClickable(c.target);
-                }
-            },
-            [&](const SlideCommand& c) {
-                ui::SceneObject& object = shownWith<ui::Slider>(c.target, "slider");
-                if (!ui::moveSlider(object, c.value)) {
-                    notClickable(c.target);
-                }
-            },
-            [&](const WheelCommand& c) {
-                shownWith<ui::ScrollView>(c.target, "scroll view").scrollView()->wheel(0, c.pixels);
-            },
-            [&](const CallCommand& c) {
-                const auto found = findSoleComponent(scene(), c.component);
-                if (!found) {
-                    throw Failure{found.error().message};
-                }
-                ui::Component& component = *found.value();
-                const ui::Operation* operation =
-                    component.componentType().findOperation(c.operation);
-                if (operation == nullptr) {
-                    throw Failure{c.component + " has no operation '" + c.operation + "'"};
-                }
-                const ui::ArgumentKind takes = operation->argumentKind();
-                ui::Argument argument;
-                if (takes == ui::ArgumentKind::None && c.argument) {
-                    throw Failure{c.component + "." + c.operation + " takes no argument"};
-                }
-                if (takes != ui::ArgumentKind::None) {
-                    const auto read = c.argument ? ui::scene_file::readArgument(*c.argument, takes)
-                                                 : std::nullopt;
-                    if (!read) {
-                        throw Failure{c.component + "." + c.operation + " takes " +
-                                      ui::scene_file::withArticle(ui::nameOf(takes)) +
-                                      (c.argument ? ", not '" + *c.argument + "'" : "")};
-                    }
-                    argument = *read;
-                }
-                scene().runEvent([&] { operation->invoke(component, argument); });
-            },
-            [&](const TextCommand& c) {
-                ui::SceneObject* object = firstWithText(target(c.target));
-                if (object == nullptr) {
-                    throw Failure{"no label or input field at or under " + c.target.spelling};
-                }
-                m_out << c.target.spelling << " = " << quote(shownText(*object)) << '\n';
-            },
-            [&](const StateCommand& c) { m_out << stateLine(target(c.target)) << '\n'; },
-            [&](const TreeCommand& c) {
-                visitSubtree(target(c.target), [&](ui::SceneObject& object, int depth) {
-                    m_out << std::string(static_cast<std::size_t>(depth) * 2, ' ')
-                          << stateLine(object) << '\n';
-                    return true;
-                });
-            },
-            [&](const StoreCommand& c) {
-                if (!platform::KeyValueStore::isValidKey(c.key)) {
-                    throw Failure{"'" + c.key + "' is not a valid store key"};
-                }
-                m_out << c.key << " = " << m_scenes.store().getInt(c.key) << '\n';
-            },
-            [&](const RestartCommand&) {
-                m_followedScene = nullptr;
-                if (const auto restarted = m_scenes.restart(); !restarted) {
-                    throw Failure{restarted.error().message};
-                }
-            },
-            [&](const KeyCommand& c) { pressKey(c.key); },
-            [&](const FocusedCommand&) {
-                const ui::SceneObject* focused = scene().focused();
-                m_out << "focused = " << (focused != nullptr ? focused->name() : "none") << '\n';
-            },
-            [&](const TaggedCommand& c) {
-                const auto found = scene().findAllWithTag(c.tag);
-                m_out << '@' << c.tag << " =";
-                if (found.empty()) {
-                    m_out << " none";
-                }
-                for (const ui::SceneObject* object : found) {
-                    m_out << ' ' << object->name();
-                }
-                m_out << '\n';
-            },
-        },
-        command);
+    std::visit([this](const auto& c) { carryOut(c); }, command);
+}
+
+void Driver::notClickable(const TargetPath& path) {
+    m_out << "not clickable " << path.spelling << '\n';
+}
+
+void Driver::carryOut(const WaitCommand& c) {
+    wait(c.seconds);
+}
+
+void Driver::carryOut(const ClickCommand& c) {
+    ui::SceneObject& root = target(c.target);
+    if (ui::Button* button = root.findInChildren<ui::Button>()) {
+        if (!ui::click(button->object())) {
+            notClickable(c.target);
+        }
+        return;
+    }
+    bool hiddenButton = false;
+    visitSubtree(root, [&](ui::SceneObject& object, int) {
+        hiddenButton = object.button() != nullptr;
+        return !hiddenButton;
+    });
+    if (!hiddenButton) {
+        throw Failure{"no button at or under " + c.target.spelling};
+    }
+    notClickable(c.target);
+}
+
+void Driver::carryOut(const TypeCommand& c) {
+    ui::SceneObject& field = shownWith<ui::InputField>(c.target, "input field");
+    ui::focus(field);
+    ui::stepCaret(field, ui::CaretStep::End);
+    ui::typeText(field, c.text);
+}
+
+void Driver::carryOut(const CommitCommand& c) {
+    ui::SceneObject& field = shownWith<ui::InputField>(c.target, "input field");
+    ui::focus(field);
+    ui::finishEditing(field);
+}
+
+void Driver::carryOut(const EraseCommand& c) {
+    ui::SceneObject& field = shownWith<ui::InputField>(c.target, "input field");
+    ui::focus(field);
+    ui::stepCaret(field, ui::CaretStep::End);
+    // An empty or read-only field ends the erasing early.
+    int erased = 0;
+    while (erased < c.count && ui::eraseBackward(field)) {
+        ++erased;
+    }
+}
+
+void Driver::carryOut(const SetTextCommand& c) {
+    ui::SceneObject& object = withText(c.target);
+    scene().runEvent([&] {
+        if (ui::InputField* input = object.input()) {
+            input->setText(c.text);
+        } else if (ui::TextLabel* label = object.text()) {
+            label->setText(c.text);
+        } else {
+            object.richText()->setText(c.text);
+        }
+    });
+}
+
+void Driver::carryOut(const ToggleCommand& c) {
+    ui::SceneObject& object = shownWith<ui::Toggle>(c.target, "toggle");
+    if (object.toggle()->isOn() != c.on && !ui::click(object)) {
+        notClickable(c.target);
+    }
+}
+
+void Driver::carryOut(const SelectCommand& c) {
+    ui::SceneObject& object = shownWith<ui::Dropdown>(c.target, "dropdown");
+    const auto count = object.dropdown()->options().size();
+    if (static_cast<std::size_t>(c.index) >= count) {
+        throw Failure{c.target.spelling + " has " + std::to_string(count) + " options, no option " +
+                      std::to_string(c.index)};
+    }
+    if (!ui::chooseOption(object, c.index)) {
+        notClickable(c.target);
+    }
+}
+
+void Driver::carryOut(const SlideCommand& c) {
+    ui::SceneObject& object = shownWith<ui::Slider>(c.target, "slider");
+    if (!ui::moveSlider(object, c.value)) {
+        notClickable(c.target);
+    }
+}
+
+void Driver::carryOut(const WheelCommand& c) {
+    shownWith<ui::ScrollView>(c.target, "scroll view").scrollView()->wheel(0, c.pixels);
+}
+
+void Driver::carryOut(const CallCommand& c) {
+    const auto found = findSoleComponent(scene(), c.component);
+    if (!found) {
+        throw Failure{found.error().message};
+    }
+    ui::Component& component = *found.value();
+    const ui::Operation* operation = component.componentType().findOperation(c.operation);
+    if (operation == nullptr) {
+        throw Failure{c.component + " has no operation '" + c.operation + "'"};
+    }
+    const ui::Argument argument = callArgument(c, operation->argumentKind());
+    scene().runEvent([&] { operation->invoke(component, argument); });
+}
+
+ui::Argument Driver::callArgument(const CallCommand& c, ui::ArgumentKind takes) {
+    if (takes == ui::ArgumentKind::None) {
+        if (c.argument) {
+            throw Failure{c.component + "." + c.operation + " takes no argument"};
+        }
+        return {};
+    }
+    const auto read = c.argument ? ui::scene_file::readArgument(*c.argument, takes) : std::nullopt;
+    if (!read) {
+        throw Failure{c.component + "." + c.operation + " takes " +
+                      ui::scene_file::withArticle(ui::nameOf(takes)) +
+                      (c.argument ? ", not '" + *c.argument + "'" : "")};
+    }
+    return *read;
+}
+
+void Driver::carryOut(const TextCommand& c) {
+    const ui::SceneObject& object = withText(c.target);
+    m_out << c.target.spelling << " = " << quote(shownText(object)) << '\n';
+}
+
+void Driver::carryOut(const StateCommand& c) {
+    m_out << stateLine(target(c.target), c.geometry) << '\n';
+}
+
+void Driver::carryOut(const TreeCommand& c) {
+    visitSubtree(target(c.target), [&](ui::SceneObject& object, int depth) {
+        m_out << std::string(static_cast<std::size_t>(depth) * 2, ' ')
+              << stateLine(object, c.geometry) << '\n';
+        return true;
+    });
+}
+
+void Driver::carryOut(const StoreCommand& c) {
+    if (!platform::KeyValueStore::isValidKey(c.key)) {
+        throw Failure{"'" + c.key + "' is not a valid store key"};
+    }
+    m_out << c.key << " = " << m_scenes.store().getInt(c.key) << '\n';
+}
+
+void Driver::carryOut(const RestartCommand&) {
+    m_followedScene = nullptr;
+    if (const auto restarted = m_scenes.restart(); !restarted) {
+        throw Failure{restarted.error().message};
+    }
+}
+
+void Driver::carryOut(const KeyCommand& c) {
+    pressKey(c.key);
+}
+
+void Driver::carryOut(const FocusedCommand&) {
+    const ui::SceneObject* focused = scene().focused();
+    m_out << "focused = " << (focused != nullptr ? focused->name() : "none") << '\n';
+}
+
+void Driver::carryOut(const TaggedCommand& c) {
+    const auto found = scene().findAllWithTag(c.tag);
+    m_out << '@' << c.tag << " =";
+    if (found.empty()) {
+        m_out << " none";
+    }
+    for (const ui::SceneObject* object : found) {
+        m_out << ' ' << object->name();
+    }
+    m_out << '\n';
 }
 
 } // namespace headless

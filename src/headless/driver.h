@@ -2,6 +2,7 @@
 
 #include "headless/script_command.h"
 #include "ui/keyboard_focus.h"
+#include "ui/value.h"
 
 #include <iosfwd>
 #include <string>
@@ -41,6 +42,30 @@ private:
     };
 
     void execute(const ScriptCommand& command);
+    // One command each.
+    void carryOut(const WaitCommand& c);
+    void carryOut(const ClickCommand& c);
+    void carryOut(const TypeCommand& c);
+    void carryOut(const CommitCommand& c);
+    void carryOut(const EraseCommand& c);
+    void carryOut(const SetTextCommand& c);
+    void carryOut(const ToggleCommand& c);
+    void carryOut(const SelectCommand& c);
+    void carryOut(const SlideCommand& c);
+    void carryOut(const WheelCommand& c);
+    void carryOut(const CallCommand& c);
+    void carryOut(const TextCommand& c);
+    void carryOut(const StateCommand& c);
+    void carryOut(const TreeCommand& c);
+    void carryOut(const StoreCommand& c);
+    void carryOut(const RestartCommand& c);
+    void carryOut(const KeyCommand& c);
+    void carryOut(const FocusedCommand& c);
+    void carryOut(const TaggedCommand& c);
+    // The argument `c` gives an operation that takes `takes`, read as a binding would.
+    static ui::Argument callArgument(const CallCommand& c, ui::ArgumentKind takes);
+    // Prints that a control refused a user's action.
+    void notClickable(const TargetPath& path);
     void pressKey(Key key);
     void wait(double seconds);
     // Replaces the scene if one asked for another; a failed load keeps the current scene and
@@ -54,6 +79,8 @@ private:
     // the error when there is none.
     template <class E>
     ui::SceneObject& shownWith(const TargetPath& path, std::string_view what) const;
+    // The first object at or under `path`, hidden ones included, that shows a text.
+    ui::SceneObject& withText(const TargetPath& path) const;
 
     host::SceneRunner& m_scenes;
     std::ostream& m_out;

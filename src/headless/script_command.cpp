@@ -114,6 +114,26 @@ CallCommand readCall(Arguments& args) {
     return call;
 }
 
+// "rect" after the target of state and tree asks for the laid-out rectangle.
+Geometry readGeometry(Arguments& args, std::string_view verb) {
+    if (!args.hasMore()) {
+        return Geometry::Left;
+    }
+    const std::string_view word = args.word("rect");
+    if (word != "rect") {
+        throw BadLine{std::string(verb) + " takes only rect after the target, not '" +
+                      std::string(word) + "'"};
+    }
+    return Geometry::Told;
+}
+
+template <class Command>
+ScriptCommand readStateOf(Arguments& args, std::string_view verb) {
+    auto target = args.target();
+    const Geometry geometry = readGeometry(args, verb);
+    return finished(args, Command{std::move(target), geometry});
+}
+
 // A longer wait would run for minutes of real time, one frame after another.
 constexpr double maxWaitSeconds = 3600;
 
@@ -176,8 +196,8 @@ const std::map<std::string_view, Reader>& readers() {
          }},
         {"call", [](Arguments& a) -> ScriptCommand { return readCall(a); }},
         {"text", [](Arguments& a) { return finished(a, TextCommand{a.target()}); }},
-        {"state", [](Arguments& a) { return finished(a, StateCommand{a.target()}); }},
-        {"tree", [](Arguments& a) { return finished(a, TreeCommand{a.target()}); }},
+        {"state", [](Arguments& a) { return readStateOf<StateCommand>(a, "state"); }},
+        {"tree", [](Arguments& a) { return readStateOf<TreeCommand>(a, "tree"); }},
         {"store",
          [](Arguments& a) { return finished(a, StoreCommand{std::string(a.word("a key"))}); }},
         {"restart", [](Arguments& a) { return finished(a, RestartCommand{}); }},

@@ -56,11 +56,16 @@ struct CallCommand {
 struct TextCommand {
     TargetPath target;
 };
+// Whether a state line tells the laid-out rectangle: only a test of the layout asks for it, so
+// that a change of look leaves the transcripts of behaviour alone.
+enum class Geometry { Left, Told };
 struct StateCommand {
     TargetPath target;
+    Geometry geometry = Geometry::Left;
 };
 struct TreeCommand {
     TargetPath target;
+    Geometry geometry = Geometry::Left;
 };
 struct StoreCommand {
     std::string key;

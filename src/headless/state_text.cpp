@@ -74,16 +74,14 @@ void appendLabel(std::string& line, std::string_view kind, const ui::Label& labe
     appendFlags(line, label);
 }
 
-} // namespace
-
-std::string stateLine(const ui::SceneObject& object) {
-    std::string line = object.name() + ": " + (object.activeInHierarchy() ? "shown" : "hidden");
-    if (!object.tag().empty()) {
-        line += " tag=" + object.tag();
-    }
+void appendRect(std::string& line, const ui::SceneObject& object) {
     const ui::Rect& rect = object.layoutRect();
     line += " rect=" + number(rect.x) + "," + number(rect.y) + "," + number(rect.width) + "," +
             number(rect.height);
+}
+
+// The animation overlay, where it is not at rest.
+void appendOverlay(std::string& line, const ui::SceneObject& object) {
     const ui::AnimationOverlay& overlay = object.overlay();
     if (overlay.opacity != 1) {
         line += " opacity=" + number(overlay.opacity);
@@ -94,42 +92,61 @@ std::string stateLine(const ui::SceneObject& object) {
     if (overlay.scale != 1) {
         line += " scale=" + number(overlay.scale);
     }
-    if (const ui::Image* image = object.image()) {
-        line += "; image colour=" + colour(image->color()) + " picture=" +
-                (image->picture().empty() ? std::string("none") : image->picture().name) +
-                " mode=" + std::string(modeName(image->drawMode()));
-        if (image->cornerRadius() != 0) {
-            line += " radius=" + number(image->cornerRadius());
-        }
-        if (image->edge().width != 0) {
-            line += " edge=" + colour(image->edge().colour) + "/" + number(image->edge().width);
-        }
-        if (image->shadow().depth != 0) {
-            line +=
-                " shadow=" + colour(image->shadow().colour) + "/" + number(image->shadow().depth);
-        }
-        appendFlags(line, *image);
+}
+
+void appendImage(std::string& line, const ui::SceneObject& object) {
+    const ui::Image* image = object.image();
+    if (image == nullptr) {
+        return;
     }
+    line += "; image colour=" + colour(image->color()) +
+            " picture=" + (image->picture().empty() ? std::string("none") : image->picture().name) +
+            " mode=" + std::string(modeName(image->drawMode()));
+    if (image->cornerRadius() != 0) {
+        line += " radius=" + number(image->cornerRadius());
+    }
+    if (image->edge().width != 0) {
+        line += " edge=" + colour(image->edge().colour) + "/" + number(image->edge().width);
+    }
+    if (image->shadow().depth != 0) {
+        line += " shadow=" + colour(image->shadow().colour) + "/" + number(image->shadow().depth);
+    }
+    appendFlags(line, *image);
+}
+
+void appendLabels(std::string& line, const ui::SceneObject& object) {
     if (const ui::TextLabel* label = object.text()) {
         appendLabel(line, "label", *label);
     }
     if (const ui::RichTextLabel* label = object.richText()) {
         appendLabel(line, "rich-label", *label);
     }
+}
+
+void appendButton(std::string& line, const ui::SceneObject& object) {
     if (const ui::Button* button = object.button()) {
         line += "; button";
         appendFlags(line, *button);
     }
+}
+
+void appendToggle(std::string& line, const ui::SceneObject& object) {
     if (const ui::Toggle* toggle = object.toggle()) {
         line += std::string("; toggle ") + (toggle->isOn() ? "on" : "off");
         appendFlags(line, *toggle);
     }
+}
+
+void appendDropdown(std::string& line, const ui::SceneObject& object) {
     if (const ui::Dropdown* dropdown = object.dropdown()) {
         line += "; dropdown value=" + std::to_string(dropdown->value()) +
                 " caption=" + quote(dropdown->caption()) +
                 " options=" + std::to_string(dropdown->options().size());
         appendFlags(line, *dropdown);
     }
+}
+
+void appendInput(std::string& line, const ui::SceneObject& object) {
     if (const ui::InputField* input = object.input()) {
         line += "; input text=" + quote(input->text());
         if (input->readOnly()) {
@@ -137,31 +154,68 @@ std::string stateLine(const ui::SceneObject& object) {
         }
         appendFlags(line, *input);
     }
+}
+
+void appendSlider(std::string& line, const ui::SceneObject& object) {
     if (const ui::Slider* slider = object.slider()) {
         line += "; slider value=" + number(slider->value()) +
                 " range=" + number(slider->minValue()) + ".." + number(slider->maxValue());
         appendFlags(line, *slider);
     }
-    if (const ui::ScrollView* view = object.scrollView()) {
-        const ui::SceneObject* content = view->content().get();
-        line += "; scroll-view content=" + (content ? content->name() : std::string("none"));
-        if (content != nullptr) {
-            const ui::Vec3& at = content->rectTransform().localPosition;
-            line += " position=" + number(at.x) + "," + number(at.y);
-        }
-        appendFlags(line, *view);
+}
+
+void appendScrollView(std::string& line, const ui::SceneObject& object) {
+    const ui::ScrollView* view = object.scrollView();
+    if (view == nullptr) {
+        return;
     }
-    if (const ui::Animator* animator = object.animator()) {
-        line += "; animator";
-        for (const auto& [flag, value] : animator->flags()) {
-            line += " " + flag + "=" + (value ? "true" : "false");
+    const ui::SceneObject* content = view->content().get();
+    line += "; scroll-view content=" + (content ? content->name() : std::string("none"));
+    if (content != nullptr) {
+        const ui::Vec3& at = content->rectTransform().localPosition;
+        line += " position=" + number(at.x) + "," + number(at.y);
+    }
+    appendFlags(line, *view);
+}
+
+void appendAnimator(std::string& line, const ui::SceneObject& object) {
+    const ui::Animator* animator = object.animator();
+    if (animator == nullptr) {
+        return;
+    }
+    line += "; animator";
+    for (const auto& [flag, value] : animator->flags()) {
+        line += " " + flag + "=" + (value ? "true" : "false");
+    }
+    for (const ui::AnimationClip& clip : animator->clips()) {
+        if (!clip.name.empty() && animator->isPlaying(clip.name)) {
+            line += " playing=" + clip.name;
         }
-        for (const ui::AnimationClip& clip : animator->clips()) {
-            if (!clip.name.empty() && animator->isPlaying(clip.name)) {
-                line += " playing=" + clip.name;
-            }
-        }
-        appendFlags(line, *animator);
+    }
+    appendFlags(line, *animator);
+}
+
+using Appender = void (*)(std::string&, const ui::SceneObject&);
+
+// The elements an object may carry, in the order the line tells them.
+constexpr std::array<Appender, 9> elementAppenders = {
+    appendImage, appendLabels, appendButton,     appendToggle,   appendDropdown,
+    appendInput, appendSlider, appendScrollView, appendAnimator,
+};
+
+} // namespace
+
+std::string stateLine(const ui::SceneObject& object, Geometry geometry) {
+    std::string line = object.name() + ": " + (object.activeInHierarchy() ? "shown" : "hidden");
+    if (!object.tag().empty()) {
+        line += " tag=" + object.tag();
+    }
+    if (geometry == Geometry::Told) {
+        appendRect(line, object);
+    }
+    appendOverlay(line, object);
+    for (const Appender append : elementAppenders) {
+        append(line, object);
     }
     return line;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "headless/script_command.h"
+
 #include <string>
 
 namespace ui {
@@ -9,7 +11,8 @@ class SceneObject;
 namespace headless {
 
 // One line that tells what an object shows: its name, shown or hidden, its tag, its laid-out
-// rectangle and animation overlay, then "; " and the state of each element it carries.
-std::string stateLine(const ui::SceneObject& object);
+// rectangle when `geometry` asks for it, its animation overlay, then "; " and the state of each
+// element it carries.
+std::string stateLine(const ui::SceneObject& object, Geometry geometry);
 
 } // namespace headless

@@ -17,69 +17,85 @@ public:
         if (text_.empty()) {
             return platform::Error{"empty target"};
         }
-        if (text_.front() == '@') {
-            ++pos_;
-            TargetPath::Tag tag{readName(), 0};
-            if (tag.tag.empty()) {
-                return platform::Error{"missing tag after '@' in target '" + path.spelling + "'"};
-            }
-            if (peek() == '[') {
-                const auto index = readIndex();
-                if (!index) {
-                    return badIndex(path.spelling);
-                }
-                tag.index = *index;
-            }
-            path.root = std::move(tag);
-        } else {
-            const std::string first = readName();
-            if (first.empty()) {
-                return platform::Error{"missing name at the start of target '" + path.spelling +
-                                       "'"};
-            }
-            const auto dot = first.find('.');
-            if (dot == std::string::npos) {
-                path.root = TargetPath::ObjectName{first};
-            } else {
-                TargetPath::Field field{first.substr(0, dot), first.substr(dot + 1), std::nullopt};
-                if (field.component.empty() || field.field.empty() ||
-                    field.field.find('.') != std::string::npos) {
-                    return platform::Error{"a field target is Component.field, not '" + first +
-                                           "'"};
-                }
-                if (peek() == '[') {
-                    field.index = readIndex();
-                    if (!field.index) {
-                        return badIndex(path.spelling);
-                    }
-                }
-                path.root = std::move(field);
-            }
+        auto root =
+            text_.front() == '@' ? readTagRoot(path.spelling) : readNamedRoot(path.spelling);
+        if (!root) {
+            return root.error();
         }
+        path.root = std::move(root).value();
         while (pos_ < text_.size()) {
-            if (peek() == '[') {
-                const auto index = readIndex();
-                if (!index) {
-                    return badIndex(path.spelling);
-                }
-                path.steps.emplace_back(TargetPath::ChildIndex{*index});
-            } else if (peek() == '/') {
-                ++pos_;
-                std::string name = readName();
-                if (name.empty()) {
-                    return platform::Error{"missing child name after '/' in target '" +
-                                           path.spelling + "'"};
-                }
-                path.steps.emplace_back(TargetPath::ChildName{std::move(name)});
-            } else {
-                return platform::Error{std::string("unexpected '") + peek() + "' in target '" +
-                                       path.spelling + "'"};
+            auto step = readStep(path.spelling);
+            if (!step) {
+                return step.error();
             }
+            path.steps.push_back(std::move(step).value());
         }
         return path;
     }
 
 private:
+    // "@tag" or "@tag[i]".
+    platform::Result<TargetPath::Root> readTagRoot(const std::string& spelling) {
+        ++pos_;
+        TargetPath::Tag tag{readName(), 0};
+        if (tag.tag.empty()) {
+            return platform::Error{"missing tag after '@' in target '" + spelling + "'"};
+        }
+        if (peek() == '[') {
+            const auto index = readIndex();
+            if (!index) {
+                return badIndex(spelling);
+            }
+            tag.index = *index;
+        }
+        return TargetPath::Root{std::move(tag)};
+    }
+
+    // "Name", "Component.field" or "Component.field[i]".
+    platform::Result<TargetPath::Root> readNamedRoot(const std::string& spelling) {
+        const std::string first = readName();
+        if (first.empty()) {
+            return platform::Error{"missing name at the start of target '" + spelling + "'"};
+        }
+        const auto dot = first.find('.');
+        if (dot == std::string::npos) {
+            return TargetPath::Root{TargetPath::ObjectName{first}};
+        }
+        TargetPath::Field field{first.substr(0, dot), first.substr(dot + 1), std::nullopt};
+        if (field.component.empty() || field.field.empty() ||
+            field.field.find('.') != std::string::npos) {
+            return platform::Error{"a field target is Component.field, not '" + first + "'"};
+        }
+        if (peek() == '[') {
+            field.index = readIndex();
+            if (!field.index) {
+                return badIndex(spelling);
+            }
+        }
+        return TargetPath::Root{std::move(field)};
+    }
+
+    // "[i]" or "/childName".
+    platform::Result<TargetPath::Step> readStep(const std::string& spelling) {
+        if (peek() == '[') {
+            const auto index = readIndex();
+            if (!index) {
+                return badIndex(spelling);
+            }
+            return TargetPath::Step{TargetPath::ChildIndex{*index}};
+        }
+        if (peek() == '/') {
+            ++pos_;
+            std::string name = readName();
+            if (name.empty()) {
+                return platform::Error{"missing child name after '/' in target '" + spelling + "'"};
+            }
+            return TargetPath::Step{TargetPath::ChildName{std::move(name)}};
+        }
+        return platform::Error{std::string("unexpected '") + peek() + "' in target '" + spelling +
+                               "'"};
+    }
+
     char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
 
     std::string readName() {
