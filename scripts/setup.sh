@@ -9,8 +9,6 @@ packages=(
   libgtest-dev libgmock-dev
   libicu-dev libpcre2-dev libpugixml-dev
   qt6-base-dev qt6-declarative-dev qt6-svg-dev libfontconfig-dev
-  # Qt Quick's own rectangle and text items, made without the QML engine for the first frame
-  qt6-base-private-dev qt6-declarative-private-dev
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   libgl-dev libvulkan-dev
   # for the tools that rebuild the shipped fonts and pictures
@@ -27,6 +25,11 @@ packages=(
 # libraries build from, and the browser its tests drive.
 if [ "${1:-}" = web ]; then
   packages+=(emscripten chromium)
+fi
+# "setup.sh qt-private": also Qt's private headers, for a build with -DVITANOR_QT_PRIVATE_ITEMS=ON
+# (Qt Quick's own rectangle and text items, made without the QML engine for the first frame).
+if [ "${1:-}" = qt-private ]; then
+  packages+=(qt6-base-private-dev qt6-declarative-private-dev)
 fi
 
 missing=()

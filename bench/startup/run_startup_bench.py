@@ -125,7 +125,9 @@ def main():
     probe = dict(os.environ, VITANOR_FIRST_FRAME_PROBE="MainMenu")
     yardstick = [os.path.join(args.build, "bench", "startup", "vitanor_empty_window")]
     with tempfile.TemporaryDirectory() as scratch:
-        vitanor = [os.path.join(args.build, "vitanor"),
+        # At the yardsticks' size, the phone screen's: without it the window shrinks to fit the
+        # offscreen platform's 800x800 screen, and draws its backgrounds at a size not drawn ahead.
+        vitanor = [os.path.join(args.build, "vitanor"), "--size", "420x860",
                    "--store", os.path.join(scratch, "settings")] + args.vitanor_args
         # name: (command, environment, the line that ends the measure)
         programs = {

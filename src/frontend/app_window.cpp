@@ -23,6 +23,9 @@ QIcon appIcon(const std::filesystem::path& resources) {
                : QIcon();
 }
 
+// How long the window goes without a frame before it counts as settled.
+constexpr int settleMilliseconds = 100;
+
 } // namespace
 
 AppWindow::AppWindow(launch::PlatformServices& services, const ui::ComponentRegistry& registry,
@@ -41,15 +44,19 @@ AppWindow::AppWindow(launch::PlatformServices& services, const ui::ComponentRegi
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     m_window = std::make_unique<QQuickWindow>();
     m_window->setTitle(QStringLiteral("Vitanor"));
-    // Reading the icon and making the QML engine take a few milliseconds that the first frame
-    // need not wait for.
-    QObject::connect(
-        m_window.get(), &QQuickWindow::frameSwapped, m_window.get(),
-        [this, resources = services.resources().root()] {
-            m_window->setIcon(appIcon(resources));
-            m_view->prepareLooks();
-        },
-        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // Reading the icon and making the QML engine take milliseconds and several MiB that neither
+    // the first frame nor the launch fade needs: done once the frames stop, when no frame came
+    // for a while (a look needed before makes the engine then).
+    m_settled.setSingleShot(true);
+    m_settled.setInterval(settleMilliseconds);
+    QObject::connect(&m_settled, &QTimer::timeout, m_window.get(),
+                     [this, resources = services.resources().root()] {
+                         QObject::disconnect(m_frameWatch);
+                         m_window->setIcon(appIcon(resources));
+                         m_view->prepareLooks();
+                     });
+    m_frameWatch = QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &m_settled,
+                                    qOverload<>(&QTimer::start), Qt::QueuedConnection);
     m_window->setColor(Qt::white);
     m_window->resize(size);
 

@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSize>
+#include <QTimer>
 #include <memory>
 
 namespace launch {
@@ -23,9 +24,9 @@ class SceneView;
 class WindowedApp;
 
 // The app's window, titled "Vitanor" with the app's icon: the scene view filling the window, the
-// scenes shown in it, and the QML engine with the picture provider, made after the first frame
-// (or when a look needs it before). Needs a QGuiApplication; the app's fonts should be loaded
-// before, or be given.
+// scenes shown in it, and the QML engine with the picture provider, made once the launch's frames
+// have stopped (or when a look needs it before). Needs a QGuiApplication; the app's fonts should be
+// loaded before, or be given.
 class AppWindow {
 public:
     // The window starts at `size` logical pixels (not yet shown). `fonts`, when given, are still
@@ -52,6 +53,8 @@ private:
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<SceneView> m_view;
     std::unique_ptr<WindowedApp> m_app;
+    QTimer m_settled;                     // runs out when the frames have stopped
+    QMetaObject::Connection m_frameWatch; // restarts it at each frame until then
 };
 
 } // namespace frontend

@@ -18,7 +18,6 @@
 #include <QQuickWindow>
 #include <QUrl>
 #include <cmath>
-#include <private/qquickitem_p.h>
 #include <vector>
 
 namespace frontend {
@@ -312,7 +311,10 @@ void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry, bool co
     // While an object fades, its subtree is drawn once into a layer, which each frame then blends
     // whole, rather than blending every item of the subtree at every frame.
     if (const bool fading = overlay.opacity < 1.0f; fading != entry.layered) {
-        QQuickItemPrivate::get(&item)->layer()->setEnabled(fading);
+        // The item's grouped `layer` property, as QML sets it.
+        if (QObject* layer = item.property("layer").value<QObject*>()) {
+            layer->setProperty("enabled", fading);
+        }
         entry.layered = fading;
     }
 

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <private/qquicktext_p.h>
 #include <string>
 
 namespace frontend {
@@ -32,10 +31,11 @@ struct LaidOutText {
     std::optional<QRectF> barColumn;
 };
 
-const QQuickText* textItemOf(const QQuickItem& item) {
+// The text item among the item's looks: Qt Quick's Text, made with or without the QML engine.
+const QQuickItem* textItemOf(const QQuickItem& item) {
     for (const QQuickItem* child : item.childItems()) {
-        if (const auto* text = qobject_cast<const QQuickText*>(child)) {
-            return text;
+        if (child->inherits("QQuickText")) {
+            return child;
         }
     }
     return nullptr;
@@ -49,27 +49,28 @@ double effectiveOpacity(const QQuickItem& item) {
     return opacity;
 }
 
-// Where the lines stand in the text item, from its alignment and the size of what it laid out.
-QRectF textRect(const QQuickText& text) {
-    const qreal width = text.contentWidth();
-    const qreal height = text.contentHeight();
+// Where the lines stand in the text item, from its alignment and the size of what it laid out
+// (Text's alignments have the values of Qt's).
+QRectF textRect(const QQuickItem& text) {
+    const qreal width = text.property("contentWidth").toReal();
+    const qreal height = text.property("contentHeight").toReal();
     qreal x = 0;
-    switch (text.effectiveHAlign()) {
-    case QQuickText::AlignRight:
+    switch (text.property("effectiveHorizontalAlignment").toInt()) {
+    case Qt::AlignRight:
         x = text.width() - width;
         break;
-    case QQuickText::AlignHCenter:
+    case Qt::AlignHCenter:
         x = (text.width() - width) / 2;
         break;
     default:
         break;
     }
     qreal y = 0;
-    switch (text.vAlign()) {
-    case QQuickText::AlignBottom:
+    switch (text.property("verticalAlignment").toInt()) {
+    case Qt::AlignBottom:
         y = text.height() - height;
         break;
-    case QQuickText::AlignVCenter:
+    case Qt::AlignVCenter:
         y = (text.height() - height) / 2;
         break;
     default:
@@ -137,7 +138,7 @@ std::vector<TextBoxFinding> measureTextBoxes(SceneView& view,
             item == nullptr || !item->isVisible() || effectiveOpacity(*item) < 0.01) {
             return;
         }
-        const QQuickText* text = textItemOf(*item);
+        const QQuickItem* text = textItemOf(*item);
         if (text == nullptr) {
             return;
         }

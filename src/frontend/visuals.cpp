@@ -1,13 +1,15 @@
 #include "frontend/visuals.h"
 
-#include "frontend/plain_rect.h"
-
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <algorithm>
 #include <iostream>
+#ifdef VITANOR_QT_PRIVATE_ITEMS
+#include "frontend/plain_rect.h"
+
 #include <private/qquicktext_p.h>
+#endif
 
 namespace frontend {
 
@@ -15,6 +17,8 @@ namespace {
 
 const char* fileOf(Look look) {
     switch (look) {
+    case Look::PlainRect:
+        return "PlainRect";
     case Look::PictureImage:
         return "PictureImage";
     case Look::SlicedImage:
@@ -39,9 +43,8 @@ const char* fileOf(Look look) {
         return "ToggleAccess";
     case Look::SliderAccess:
         return "SliderAccess";
-    case Look::PlainRect:
     case Look::TextView:
-        break; // made without QML
+        return "TextView";
     }
     return "";
 }
@@ -52,10 +55,7 @@ Visuals::Visuals(std::function<QQmlEngine&()> engine) : m_engine(std::move(engin
 
 void Visuals::prepare() {
     for (std::size_t i = 0; i < m_components.size(); ++i) {
-        const auto look = static_cast<Look>(i);
-        if (look != Look::PlainRect && look != Look::TextView) {
-            component(look, QQmlComponent::Asynchronous);
-        }
+        component(static_cast<Look>(i), QQmlComponent::Asynchronous);
     }
 }
 
@@ -85,6 +85,7 @@ void Visuals::answerLoader() {
 }
 
 QQuickItem* Visuals::make(Look look, QQuickItem& parent) {
+#ifdef VITANOR_QT_PRIVATE_ITEMS
     switch (look) {
     case Look::PlainRect:
         return new PlainRect(&parent);
@@ -94,8 +95,10 @@ QQuickItem* Visuals::make(Look look, QQuickItem& parent) {
         return text;
     }
     default:
-        return makeFromQml(look, parent);
+        break;
     }
+#endif
+    return makeFromQml(look, parent);
 }
 
 QQuickItem* Visuals::makeFromQml(Look look, QQuickItem& parent) {

@@ -28,10 +28,11 @@ enum class Look {
     SliderAccess,
 };
 
-// Makes items of each look. The plain rectangle and the text, which the first frame draws, are Qt
-// Quick's own items made directly; every other look is a QML file, compiled once, with a QML
-// engine made when one is first needed. prepare() makes the engine and starts compiling those
-// files on the QML loader thread, so that a screen that needs them later does not wait.
+// Makes items of each look. Every look is a QML file, compiled once, with a QML engine made when
+// one is first needed; built with VITANOR_QT_PRIVATE_ITEMS, the plain rectangle and the text,
+// which the first frame draws, are Qt Quick's own items made directly, without the engine.
+// prepare() makes the engine and starts compiling the files on the QML loader thread, so that a
+// screen that needs them later does not wait.
 class Visuals {
 public:
     // `engine` makes the QML engine (once) and gives it.

@@ -53,7 +53,13 @@ def nodes(root):
 
 
 def named(app, role, name=None):
-    return [n for n in nodes(app) if n.getRoleName() == role and (name is None or n.name == name)]
+    def matches(node):
+        try:
+            return node.getRoleName() == role and (name is None or node.name == name)
+        except GLib.GError:  # gone from the tree since it was listed, as a closing menu's items
+            return False
+
+    return [n for n in nodes(app) if matches(n)]
 
 
 def wait_for(app, test, what, seconds=6):
