@@ -6,14 +6,17 @@
 set -euo pipefail
 app=$1
 here=$(cd "$(dirname "$0")" && pwd)
-display=:$((60 + RANDOM % 200))
-Xvfb "$display" -screen 0 600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number and writes it once it is ready, so that runs side by side
+# (another build's tests, a developer's session) never meet on one display.
+number=$(mktemp)
+Xvfb -displayfd 3 -screen 0 600x1000x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  xdpyinfo -display "$display" >/dev/null 2>&1 && break
+trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$number"' EXIT
+for _ in $(seq 100); do
+  [ -s "$number" ] && break
   sleep 0.1
 done
+display=:$(head -n 1 "$number")
 export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
 # Under AddressSanitizer: libxkbcommon-x11, reading the X keyboard map as Qt connects, copies with
 # strndup names that carry no NUL and end where the X reply ends; the strict string checks also
