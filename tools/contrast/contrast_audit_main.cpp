@@ -6,8 +6,8 @@
 #include "app/screen_control.h"
 #include "articles/articles.h"
 #include "calculators/components.h"
+#include "contrast_measure.h"
 #include "frontend/app_window.h"
-#include "frontend/contrast_measure.h"
 #include "frontend/fonts.h"
 #include "frontend/scene_view.h"
 #include "frontend/text_boxes.h"
@@ -72,7 +72,7 @@ struct Result {
     std::string screen;
     int theme;
     bool night;
-    frontend::ContrastFinding finding;
+    contrast::ContrastFinding finding;
     bool fixedColour = false;
 
     bool counts() const { return finding.fails() && !fixedColour; }
@@ -222,23 +222,23 @@ std::string hex(QRgb colour) {
     return text;
 }
 
-std::string subjectName(frontend::ContrastSubject subject) {
+std::string subjectName(contrast::ContrastSubject subject) {
     switch (subject) {
-    case frontend::ContrastSubject::Text:
+    case contrast::ContrastSubject::Text:
         return "text";
-    case frontend::ContrastSubject::LargeText:
+    case contrast::ContrastSubject::LargeText:
         return "large-text";
-    case frontend::ContrastSubject::Control:
+    case contrast::ContrastSubject::Control:
         return "control";
     }
     return "";
 }
 
 std::string describe(const Result& result) {
-    const frontend::ContrastFinding& f = result.finding;
+    const contrast::ContrastFinding& f = result.finding;
     char figures[64];
     std::snprintf(figures, sizeof figures, "%5.2f %s %.1f", f.ratio,
-                  f.fails() ? "<" : ">=", frontend::contrastThreshold(f.subject));
+                  f.fails() ? "<" : ">=", contrast::contrastThreshold(f.subject));
     return result.screen + '\t' + f.object + "\ttheme " + std::to_string(result.theme) + '\t' +
            (result.night ? "night" : "day") + '\t' + figures + '\t' + subjectName(f.subject) +
            '\t' + hex(f.foreground) + " on " + hex(f.background);
@@ -386,8 +386,8 @@ void measureScreen(frontend::AppWindow& appWindow, const Options& options, const
         }
         return;
     }
-    for (frontend::ContrastFinding& finding :
-         frontend::measureContrast(appWindow.window(), appWindow.view(), roots)) {
+    for (contrast::ContrastFinding& finding :
+         contrast::measureContrast(appWindow.window(), appWindow.view(), roots)) {
         const bool fixed = screen.fixedColours.count(finding.object) != 0;
         findings.contrast.push_back(Result{screen.name, theme, night, std::move(finding), fixed});
     }
@@ -450,8 +450,8 @@ int reportContrast(std::vector<Result>& results, const Options& options, std::si
                    std::size_t combinations, double seconds) {
     // Worst first, as a share of the threshold each pair must meet.
     std::stable_sort(results.begin(), results.end(), [](const Result& a, const Result& b) {
-        return a.finding.ratio / frontend::contrastThreshold(a.finding.subject) <
-               b.finding.ratio / frontend::contrastThreshold(b.finding.subject);
+        return a.finding.ratio / contrast::contrastThreshold(a.finding.subject) <
+               b.finding.ratio / contrast::contrastThreshold(b.finding.subject);
     });
     printWorst(results, options.worst);
     const auto failing =
