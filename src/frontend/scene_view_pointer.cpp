@@ -209,13 +209,14 @@ void SceneView::wheelEvent(QWheelEvent* event) {
 
 void SceneView::slideTo(ui::SceneObject& slider, QPointF viewPoint) {
     const QQuickItem* item = m_mirror.itemOf(slider.id());
-    const ui::Slider* element = slider.slider();
-    if (item == nullptr || element == nullptr || item->width() <= 0) {
+    if (item == nullptr || item->width() <= 0) {
         return;
     }
     const qreal x = item->mapFromItem(this, viewPoint).x();
-    ui::moveSlider(
-        slider, ui::sliderValueAt(*element, float(x), float(item->width()), float(item->height())));
+    if (const auto value =
+            ui::sliderValueAt(slider, float(x), float(item->width()), float(item->height()))) {
+        ui::moveSlider(slider, *value);
+    }
 }
 
 } // namespace frontend

@@ -1,6 +1,7 @@
 #include "ui/input_rules.h"
 
 #include "ui/input_actions.h"
+#include "ui/scene.h"
 #include "ui/scene_object.h"
 #include "ui/slider.h"
 
@@ -17,11 +18,16 @@ SceneObject* scrollerAbove(SceneObject* object) {
     return nullptr;
 }
 
-float sliderValueAt(const Slider& slider, float x, float width, float height) {
-    const float handle = std::min(height, sliderHandle);
+std::optional<float> sliderValueAt(const SceneObject& slider, float x, float width, float height) {
+    const Slider* element = slider.slider();
+    if (element == nullptr) {
+        return std::nullopt;
+    }
+    const float largest = slider.scene().palette().number("slider-handle").value_or(0);
+    const float handle = std::min(height, largest);
     const float travel = std::max(1.0f, width - handle);
     const float position = std::clamp((x - handle / 2) / travel, 0.0f, 1.0f);
-    return slider.minValue() + position * (slider.maxValue() - slider.minValue());
+    return element->minValue() + position * (element->maxValue() - element->minValue());
 }
 
 bool stepSlider(SceneObject& object, int direction) {

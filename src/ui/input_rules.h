@@ -9,7 +9,6 @@
 namespace ui {
 
 class SceneObject;
-class Slider;
 
 // The rules that turn a front end's raw input into the UI layer's actions, the same in every
 // front end: each maps its own keys and pointer positions onto these and carries out the answer
@@ -19,11 +18,10 @@ class Slider;
 // for none.
 SceneObject* scrollerAbove(SceneObject* object);
 
-// The largest handle a slider's look draws; a lower slider's handle is as high as the slider.
-inline constexpr float sliderHandle = 28;
-// The value a press `x` units from the left of a slider `width` x `height` gives it: the handle's
-// centre travels between half a handle from either end, as the look draws it.
-float sliderValueAt(const Slider& slider, float x, float width, float height);
+// The value a press `x` units from the left of `slider`, drawn `width` x `height`, gives it: the
+// handle's centre travels between half a handle from either end, as the look draws it (the
+// scene's "slider-handle" at most, else as high as the slider). nullopt when it has no slider.
+std::optional<float> sliderValueAt(const SceneObject& slider, float x, float width, float height);
 // Moves the object's slider one step up (`direction` +1) or down (-1): one for whole numbers, else
 // a twentieth of its range, as a key or a reader's "increase" and "decrease" do.
 bool stepSlider(SceneObject& object, int direction);

@@ -140,8 +140,11 @@ void PageApp::slide(std::uint64_t id, float value) {
 
 void PageApp::slideAt(std::uint64_t id, float x, float width, float height) {
     ui::SceneObject* slider = object(id);
-    if (slider != nullptr && slider->slider() != nullptr) {
-        ui::moveSlider(*slider, ui::sliderValueAt(*slider->slider(), x, width, height));
+    if (slider == nullptr) {
+        return;
+    }
+    if (const auto value = ui::sliderValueAt(*slider, x, width, height)) {
+        ui::moveSlider(*slider, *value);
         afterAction();
     }
 }

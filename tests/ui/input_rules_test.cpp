@@ -52,8 +52,9 @@ TEST(InputRules, KeysOfTheScreen) {
 // high as it is.
 TEST(InputRules, APressOnASliderGivesTheValueUnderTheHandlesCentre) {
     TestWorld world;
-    Slider& slider = world.add("slider").addElement<Slider>();
-    slider.setRange(10, 110);
+    world.scene.palette().setNumber("slider-handle", 28);
+    auto& object = world.add("slider");
+    object.addElement<Slider>().setRange(10, 110);
     const struct {
         float x, width, height, value;
     } cases[] = {
@@ -65,8 +66,9 @@ TEST(InputRules, APressOnASliderGivesTheValueUnderTheHandlesCentre) {
         {5, 10, 40, 10},                        // narrower than its handle
     };
     for (const auto& c : cases) {
-        EXPECT_FLOAT_EQ(sliderValueAt(slider, c.x, c.width, c.height), c.value) << c.x;
+        EXPECT_FLOAT_EQ(sliderValueAt(object, c.x, c.width, c.height).value_or(-1), c.value) << c.x;
     }
+    EXPECT_FALSE(sliderValueAt(world.add("plain"), 0, 100, 40));
 }
 
 TEST(InputRules, APressDragsTheNearestScrollViewAround) {
