@@ -11,9 +11,9 @@ set(VITANOR_LAYERS
     "app"
     "launch"
     "host"
-    "headless frontend program"
+    "headless frontend web program"
     "entry"
-    "web main")
+    "main")
 
 # Gives `target` the include view of src/ for `folder` (a folder of src/, or main for the files at
 # its root): links to that folder and to every folder of the layers before it.

@@ -27,13 +27,13 @@ void ChoiceMarks::start() {
     if (controller == nullptr) {
         return;
     }
-    controller_ = ui::Ref(*manager);
+    m_controller = ui::Ref(*manager);
     controller->onThemeColors.subscribe(*this, [this] { showChoices(); });
     showChoices();
 }
 
 void ChoiceMarks::showChoices() {
-    auto* controller = controller_.get();
+    auto* controller = m_controller.get();
     if (controller == nullptr) {
         return;
     }

@@ -29,7 +29,7 @@ public:
     static const ui::ComponentType& type();
 
 private:
-    ui::RefTo<ScreenControl> controller_;
+    ui::RefTo<ScreenControl> m_controller;
 };
 
 } // namespace app

@@ -66,7 +66,7 @@ void DailyCalorieNeedsClcScnMngr::Calculate() {
     }
     const float need = dailyCalorieNeed(*inputs);
     OverallCalorieText->setText(platform::formatFixed2(need, scene().environment().numberFormat));
-    shownNeed_ = need;
+    m_shownNeed = need;
     needShown.notify(need);
 }
 

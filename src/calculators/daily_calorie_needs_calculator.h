@@ -60,14 +60,14 @@ public:
     [[nodiscard]] std::optional<DailyCalorieInputs> readInputs() const;
 
     // The daily need the last calculation of this run showed; absent before one.
-    [[nodiscard]] std::optional<float> shownNeed() const { return shownNeed_; }
+    [[nodiscard]] std::optional<float> shownNeed() const { return m_shownNeed; }
     // Raised with the need each time a calculation shows one.
     ui::Signal<float> needShown;
 
     static const ui::ComponentType& type();
 
 private:
-    std::optional<float> shownNeed_;
+    std::optional<float> m_shownNeed;
 };
 
 // The daily need for `inputs`, in single precision: the Harris–Benedict basal need (0 for a sex

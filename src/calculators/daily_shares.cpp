@@ -29,23 +29,23 @@ void DailyShares::start() {
 }
 
 void DailyShares::prepare() {
-    if (prepared_) {
+    if (m_prepared) {
         return;
     }
-    prepared_ = true;
+    m_prepared = true;
     if (auto* need = CalorieNeed.get()) {
         // Through a reference to this object, which may be gone by the time the need changes.
         need->needShown.addListener([self = object().ref()](float) {
             const ui::SceneObject* holder = self.get();
             if (auto* shares = holder != nullptr ? holder->component<DailyShares>() : nullptr) {
-                shares->show(shares->shown_);
+                shares->show(shares->m_shown);
             }
         });
     }
     auto loaded = data::ReferenceIntakeCollection::load(scene().environment().resources,
                                                         data::referenceIntakesPath);
     if (loaded) {
-        intakes_ = std::move(loaded).value();
+        m_intakes = std::move(loaded).value();
     }
     for (const auto& ref : Rows) {
         auto* row = ui::require(ref).component<DailyShareRow>();
@@ -63,7 +63,7 @@ void DailyShares::prepare() {
 
 void DailyShares::show(const data::ProductInfo& totals) {
     prepare();
-    shown_ = totals;
+    m_shown = totals;
     for (const auto& ref : Rows) {
         if (auto* row = ui::require(ref).component<DailyShareRow>()) {
             showRow(*row, totals);
@@ -82,14 +82,14 @@ void DailyShares::showRow(DailyShareRow& row, const data::ProductInfo& totals) {
     }
     const auto& format = scene().environment().numberFormat;
     const float total = totals.*field;
-    const data::ReferenceIntake* figure = intakes_ ? intakes_->of(field) : nullptr;
+    const data::ReferenceIntake* figure = m_intakes ? m_intakes->of(field) : nullptr;
     auto& share = *row.ShareText;
     const auto speak = [&](std::string_view sentence) {
         share.setSpokenText(
             spokenShare(row.NameText->text(), total, row.UnitText->text(), sentence, format));
     };
     double percent = 0;
-    if (!intakes_) {
+    if (!m_intakes) {
         // Without the file no share is known, not even that a value has no figure.
         share.setText("");
         share.setSpokenText("");

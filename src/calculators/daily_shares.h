@@ -71,10 +71,10 @@ private:
     void prepare();
     void showRow(DailyShareRow& row, const data::ProductInfo& totals);
 
-    bool prepared_ = false;
-    std::optional<data::ReferenceIntakeCollection> intakes_;
+    bool m_prepared = false;
+    std::optional<data::ReferenceIntakeCollection> m_intakes;
     // The totals shown last.
-    data::ProductInfo shown_;
+    data::ProductInfo m_shown;
 };
 
 // A dish's totals as a food's, with the four values a dish has and 0 for the others.

@@ -75,7 +75,7 @@ void FoodNutritionalValueClcScnMngr::Categorychanged(std::int32_t Value) {
         return;
     }
     productCollection = std::move(products).value();
-    loadedCategory_ = Value;
+    m_loadedCategory = Value;
     std::vector<std::string> names;
     for (const auto& product : productCollection->Products) {
         names.push_back(product->Name);
@@ -91,7 +91,7 @@ void FoodNutritionalValueClcScnMngr::FoodChanged(std::int32_t Value) {
     if (portions == nullptr || !productCollection) {
         return;
     }
-    const auto& category = entry(loaded(foodNutritionalValueCalc).Categories, loadedCategory_);
+    const auto& category = entry(loaded(foodNutritionalValueCalc).Categories, m_loadedCategory);
     const auto& products = productCollection->Products;
     const bool known = Value >= 0 && static_cast<std::size_t>(Value) < products.size();
     portions->showFoodPortions(category,
@@ -158,7 +158,7 @@ std::array<const ui::RefTo<ui::TextLabel>*, 16> FoodNutritionalValueClcScnMngr::
 
 std::vector<std::string> FoodNutritionalValueClcScnMngr::searchCatalogue() {
     std::vector<std::string> names;
-    foundPlaces_.clear();
+    m_foundPlaces.clear();
     if (!foodNutritionalValueCalc) {
         return names;
     }
@@ -173,20 +173,20 @@ std::vector<std::string> FoodNutritionalValueClcScnMngr::searchCatalogue() {
         const auto& products = file.value().Products;
         for (std::size_t f = 0; f < products.size(); ++f) {
             names.push_back(products[f]->Name);
-            foundPlaces_.push_back({static_cast<std::int32_t>(c), static_cast<std::int32_t>(f)});
+            m_foundPlaces.push_back({static_cast<std::int32_t>(c), static_cast<std::int32_t>(f)});
         }
     }
     return names;
 }
 
 void FoodNutritionalValueClcScnMngr::chooseFound(std::size_t found) {
-    if (found >= foundPlaces_.size()) {
+    if (found >= m_foundPlaces.size()) {
         return;
     }
-    const FoodPlace place = foundPlaces_[found];
+    const FoodPlace place = m_foundPlaces[found];
     CategoryDropDown->setValue(place.category);
     // A category whose file failed to load leaves the previous foods in the food dropdown.
-    if (loadedCategory_ == place.category) {
+    if (m_loadedCategory == place.category) {
         FoodDropDown->setValue(place.food);
     }
 }

@@ -108,9 +108,9 @@ private:
     // Chooses a found food in both dropdowns, as the user would.
     void chooseFound(std::size_t entry);
 
-    std::vector<FoodPlace> foundPlaces_;
+    std::vector<FoodPlace> m_foundPlaces;
     // The category whose foods productCollection holds; -1 before the first load.
-    std::int32_t loadedCategory_ = -1;
+    std::int32_t m_loadedCategory = -1;
 };
 
 } // namespace calculators

@@ -14,14 +14,14 @@ void InputValidator::start() {
         return;
     }
     if (auto compiled = platform::Regex::compile(RegexPattern)) {
-        pattern_ = std::move(compiled).value();
+        m_pattern = std::move(compiled).value();
     }
     field->addValidator([this](const std::string&, int, char32_t ch) { return MyValidate(ch); });
 }
 
 char32_t InputValidator::MyValidate(char32_t ch) const {
     const std::u32string character(1, ch);
-    if (pattern_ && pattern_->search(ui::encodeUtf8(character))) {
+    if (m_pattern && m_pattern->search(ui::encodeUtf8(character))) {
         return ch;
     }
     return U'\0';

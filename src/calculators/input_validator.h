@@ -30,7 +30,7 @@ private:
 
     // Compiled once at start; absent when the pattern does not compile, which refuses every
     // character, so that a broken pattern shows at once instead of letting anything through.
-    std::optional<platform::Regex> pattern_;
+    std::optional<platform::Regex> m_pattern;
 };
 
 } // namespace calculators

@@ -79,9 +79,9 @@ std::string foldForSearch(std::string_view text) {
 }
 
 NameSearch::NameSearch(const std::vector<std::string>& names) {
-    folded_.reserve(names.size());
+    m_folded.reserve(names.size());
     for (const auto& name : names) {
-        folded_.push_back(foldForSearch(name));
+        m_folded.push_back(foldForSearch(name));
     }
 }
 
@@ -93,8 +93,8 @@ std::vector<std::size_t> NameSearch::find(std::string_view query, std::size_t li
     // Tier, position of the first word, length, list position: smaller is better.
     using Rank = std::tuple<int, std::size_t, std::size_t, std::size_t>;
     std::vector<Rank> matches;
-    for (std::size_t i = 0; i < folded_.size(); ++i) {
-        const std::string& name = folded_[i];
+    for (std::size_t i = 0; i < m_folded.size(); ++i) {
+        const std::string& name = m_folded[i];
         const std::size_t first = name.find(words.front());
         if (first == std::string::npos) {
             continue;

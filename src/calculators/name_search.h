@@ -24,13 +24,13 @@ public:
     explicit NameSearch(const std::vector<std::string>& names);
 
     // The number of names searched.
-    std::size_t size() const { return folded_.size(); }
+    std::size_t size() const { return m_folded.size(); }
     // The positions in the list of at most `limit` matching names, best first; none for a query
     // without any word.
     [[nodiscard]] std::vector<std::size_t> find(std::string_view query, std::size_t limit) const;
 
 private:
-    std::vector<std::string> folded_;
+    std::vector<std::string> m_folded;
 };
 
 } // namespace calculators

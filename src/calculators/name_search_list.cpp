@@ -10,36 +10,36 @@
 namespace calculators {
 
 void NameSearchList::setSource(Source source, Choose choose) {
-    source_ = std::move(source);
-    choose_ = std::move(choose);
-    search_.reset();
-    names_.clear();
+    m_source = std::move(source);
+    m_choose = std::move(choose);
+    m_search.reset();
+    m_names.clear();
 }
 
 void NameSearchList::Typed(std::string query) {
-    if (!search_ && source_) {
-        names_ = source_();
-        search_.emplace(names_);
+    if (!m_search && m_source) {
+        m_names = m_source();
+        m_search.emplace(m_names);
     }
-    if (query != query_) {
-        showAll_ = false;
-        query_ = query;
+    if (query != m_query) {
+        m_showAll = false;
+        m_query = query;
     }
     removeRows();
-    auto found = search_ ? search_->find(query, search_->size()) : std::vector<std::size_t>();
+    auto found = m_search ? m_search->find(query, m_search->size()) : std::vector<std::size_t>();
     if (auto* none = NoResult.get()) {
         const bool asked = foldForSearch(query).find_first_not_of(' ') != std::string::npos;
         none->setActive(asked && found.empty());
     }
     const auto limit = static_cast<std::size_t>(std::max(0, MaxResults));
-    const std::size_t hidden = showAll_ || found.size() <= limit ? 0 : found.size() - limit;
+    const std::size_t hidden = m_showAll || found.size() <= limit ? 0 : found.size() - limit;
     found.resize(found.size() - hidden);
     showMore(hidden);
     const auto& original = ui::require(ResultTemplate);
     auto& container = ui::require(ResultContainer);
     for (std::size_t position : found) {
         auto& row = scene().instantiate(original, container);
-        ui::require(row.findInChildren<ui::TextLabel>()).setText(names_[position]);
+        ui::require(row.findInChildren<ui::TextLabel>()).setText(m_names[position]);
         ui::require(row.findInChildren<ui::Button>())
             .addListener([list = object().ref(), position] {
                 if (auto* owner = list.get()) {
@@ -52,8 +52,8 @@ void NameSearchList::Typed(std::string query) {
 }
 
 void NameSearchList::ShowAll() {
-    showAll_ = true;
-    Typed(query_);
+    m_showAll = true;
+    Typed(m_query);
 }
 
 void NameSearchList::chosen(std::size_t position) {
@@ -63,8 +63,8 @@ void NameSearchList::chosen(std::size_t position) {
     if (auto* none = NoResult.get()) {
         none->setActive(false);
     }
-    if (choose_) {
-        choose_(position);
+    if (m_choose) {
+        m_choose(position);
     }
 }
 

@@ -57,12 +57,12 @@ private:
     void removeRows();
     void showMore(std::size_t hidden);
 
-    Source source_;
-    Choose choose_;
-    std::optional<NameSearch> search_;
-    std::vector<std::string> names_;
-    std::string query_;
-    bool showAll_ = false;
+    Source m_source;
+    Choose m_choose;
+    std::optional<NameSearch> m_search;
+    std::vector<std::string> m_names;
+    std::string m_query;
+    bool m_showAll = false;
 };
 
 } // namespace calculators

@@ -12,19 +12,19 @@ void NumberSlider::start() {
 }
 
 void NumberSlider::SliderMoved() {
-    if (movingSlider_) {
+    if (m_movingSlider) {
         return;
     }
     const float value = Slider->value();
     // Typed numbers are read in the invariant format, so the slider writes in it too.
     auto text = platform::formatGeneral(value, platform::NumberFormat::invariant());
-    writingInput_ = true;
+    m_writingInput = true;
     Input->setText(std::move(text));
-    writingInput_ = false;
+    m_writingInput = false;
 }
 
 void NumberSlider::InputEdited() {
-    if (writingInput_) {
+    if (m_writingInput) {
         return;
     }
     const bool set = followInput();
@@ -47,9 +47,9 @@ bool NumberSlider::followInput() {
         *value > slider.maxValue()) {
         return false;
     }
-    movingSlider_ = true;
+    m_movingSlider = true;
     slider.setValue(*value);
-    movingSlider_ = false;
+    m_movingSlider = false;
     return true;
 }
 

@@ -37,8 +37,8 @@ private:
     // Moves the slider to the input's number and tells whether it was one within the range.
     bool followInput();
 
-    bool writingInput_ = false;
-    bool movingSlider_ = false;
+    bool m_writingInput = false;
+    bool m_movingSlider = false;
 };
 
 } // namespace calculators

@@ -39,10 +39,10 @@ void PortionList::showDishPortions(std::string_view name) {
 }
 
 void PortionList::Chosen(std::int32_t Value) {
-    if (Value < 1 || static_cast<std::size_t>(Value) > shown_.size()) {
+    if (Value < 1 || static_cast<std::size_t>(Value) > m_shown.size()) {
         return;
     }
-    const float grams = shown_[static_cast<std::size_t>(Value) - 1].Grams;
+    const float grams = m_shown[static_cast<std::size_t>(Value) - 1].Grams;
     auto& dropdown = *PortionDropDown;
     dropdown.setValueSilently(0);
     dropdown.refreshShownValue();
@@ -63,16 +63,16 @@ const data::PortionCollection* PortionList::file(std::string_view path) {
 }
 
 void PortionList::show(const std::vector<data::Portion>* portions) {
-    shown_ = portions != nullptr ? *portions : std::vector<data::Portion>();
+    m_shown = portions != nullptr ? *portions : std::vector<data::Portion>();
     auto& dropdown = *PortionDropDown;
     dropdown.clearOptions();
-    dropdown.addOption(shown_.empty() ? nonePrompt : choosePrompt);
-    for (const auto& portion : shown_) {
+    dropdown.addOption(m_shown.empty() ? nonePrompt : choosePrompt);
+    for (const auto& portion : m_shown) {
         dropdown.addOption(portion.Name);
     }
     dropdown.setValueSilently(0);
     dropdown.refreshShownValue();
-    dropdown.setInteractable(!shown_.empty());
+    dropdown.setInteractable(!m_shown.empty());
 }
 
 const ui::ComponentType& PortionList::type() {

@@ -42,7 +42,7 @@ private:
     const data::PortionCollection* file(std::string_view path);
     void show(const std::vector<data::Portion>* portions);
 
-    std::vector<data::Portion> shown_;
+    std::vector<data::Portion> m_shown;
 };
 
 } // namespace calculators

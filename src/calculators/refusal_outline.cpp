@@ -24,22 +24,22 @@ void RefusalOutline::showRefusal() {
         return;
     }
     // Each refusal moves the end on; a paste of many refused characters runs one routine.
-    restoreAt_ = scene().now() + warningSeconds;
-    if (showing_) {
+    m_restoreAt = scene().now() + warningSeconds;
+    if (m_showing) {
         return;
     }
-    showing_ = true;
-    restingColour_ = outline->color();
+    m_showing = true;
+    m_restingColour = outline->color();
     outline->setColor(WarningColour);
     startRoutine(restoreLater());
 }
 
 ui::Routine RefusalOutline::restoreLater() {
-    while (scene().now() < restoreAt_) {
-        co_await ui::wait(restoreAt_ - scene().now());
+    while (scene().now() < m_restoreAt) {
+        co_await ui::wait(m_restoreAt - scene().now());
     }
-    showing_ = false;
-    Outline->setColor(restingColour_);
+    m_showing = false;
+    Outline->setColor(m_restingColour);
 }
 
 const ui::ComponentType& RefusalOutline::type() {

@@ -29,9 +29,9 @@ private:
     // Waits until 0.4 seconds have passed since the last refusal, then puts the colour back.
     ui::Routine restoreLater();
 
-    ui::Color restingColour_;
-    double restoreAt_ = 0;
-    bool showing_ = false;
+    ui::Color m_restingColour;
+    double m_restoreAt = 0;
+    bool m_showing = false;
 };
 
 } // namespace calculators

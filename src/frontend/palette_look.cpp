@@ -39,12 +39,19 @@ void applyPalette(QQuickItem& item, Look look, const ui::Palette& palette) {
         setColours(
             item, palette,
             {{"accent", "brand"}, {"offColour", "toggle-off"}, {"knobColour", "control-knob"}});
+        setLengths(item, palette,
+                   {{"largestHeight", "toggle-height"},
+                    {"length", "toggle-length"},
+                    {"knobInset", "toggle-knob-inset"}});
         break;
     case Look::SliderTrack:
         setColours(
             item, palette,
             {{"accent", "brand"}, {"trackColour", "slider-track"}, {"knobColour", "control-knob"}});
-        setLengths(item, palette, {{"knobBorder", "control-knob-border"}});
+        setLengths(item, palette,
+                   {{"knobBorder", "control-knob-border"},
+                    {"largestHandle", "slider-handle"},
+                    {"trackHeight", "slider-track-height"}});
         break;
     case Look::DropdownBox:
         setLengths(item, palette,

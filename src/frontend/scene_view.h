@@ -10,6 +10,7 @@
 #include "frontend/scene_mirror.h"
 #include "frontend/visuals.h"
 #include "ui/keyboard_focus.h"
+#include "ui/keyboard_moves.h"
 #include "ui/ref.h"
 
 #include <QAccessible>
@@ -117,7 +118,7 @@ private:
     // A key that acts on the focused control; false when it does nothing there.
     bool controlKey(ui::SceneObject& focused, QKeyEvent& event);
     // A key that moves the focus among neighbouring controls or scrolls the page.
-    bool moveKey(int key);
+    bool moveKey(ui::MoveKey key);
     bool editKey(ui::SceneObject& field, QKeyEvent& event);
 
     ui::Scene* m_scene = nullptr;

@@ -23,20 +23,20 @@ float ease(Easing easing, float t) {
 }
 
 void Animator::declareFlag(const std::string& flag, bool initial) {
-    flags_[flag] = initial;
-    seen_[flag] = initial;
+    m_flags[flag] = initial;
+    m_seen[flag] = initial;
     changed();
 }
 
 bool Animator::getBool(const std::string& flag) const {
-    const auto found = flags_.find(flag);
-    return found != flags_.end() && found->second;
+    const auto found = m_flags.find(flag);
+    return found != m_flags.end() && found->second;
 }
 
 void Animator::setBool(const std::string& flag, bool value) {
-    auto [entry, added] = flags_.try_emplace(flag, value);
+    auto [entry, added] = m_flags.try_emplace(flag, value);
     if (added) {
-        seen_.try_emplace(flag, false);
+        m_seen.try_emplace(flag, false);
     } else if (entry->second == value) {
         return;
     }
@@ -46,28 +46,28 @@ void Animator::setBool(const std::string& flag, bool value) {
 }
 
 void Animator::addClip(AnimationClip clip) {
-    clips_.push_back(std::move(clip));
+    m_clips.push_back(std::move(clip));
     changed();
 }
 
 bool Animator::isPlaying(const std::string& name) const {
-    return std::any_of(playing_.begin(), playing_.end(),
-                       [&](const Playback& p) { return clips_[p.clip].name == name; });
+    return std::any_of(m_playing.begin(), m_playing.end(),
+                       [&](const Playback& p) { return m_clips[p.clip].name == name; });
 }
 
 bool Animator::busy(bool shown) const {
-    return shown && (!wasShown_ || !playing_.empty() || !finished_.empty() || seen_ != flags_);
+    return shown && (!m_wasShown || !m_playing.empty() || !m_finished.empty() || m_seen != m_flags);
 }
 
 std::vector<std::size_t> Animator::step(float dt, bool shown) {
     if (!shown) {
-        wasShown_ = false;
+        m_wasShown = false;
         return {};
     }
-    if (!wasShown_) {
-        wasShown_ = true;
-        for (std::size_t i = 0; i < clips_.size(); ++i) {
-            if (clips_[i].whenShown) {
+    if (!m_wasShown) {
+        m_wasShown = true;
+        for (std::size_t i = 0; i < m_clips.size(); ++i) {
+            if (m_clips[i].whenShown) {
                 play(i);
             }
         }
@@ -75,10 +75,10 @@ std::vector<std::size_t> Animator::step(float dt, bool shown) {
     noticeChanges();
     // A clip cut short by `finish` has ended as surely as one that played to its end: whatever
     // waits for its end must not wait for ever.
-    std::vector<std::size_t> ended = std::move(finished_);
-    finished_.clear();
-    std::erase_if(playing_, [&](Playback& p) {
-        const float duration = clips_[p.clip].duration;
+    std::vector<std::size_t> ended = std::move(m_finished);
+    m_finished.clear();
+    std::erase_if(m_playing, [&](Playback& p) {
+        const float duration = m_clips[p.clip].duration;
         p.elapsed = std::clamp(p.elapsed + (p.backwards ? -dt : dt), 0.0f, duration);
         apply(p);
         if (p.backwards) {
@@ -94,28 +94,28 @@ std::vector<std::size_t> Animator::step(float dt, bool shown) {
 }
 
 void Animator::noticeFlags() {
-    if (wasShown_ && object().activeInHierarchy()) {
+    if (m_wasShown && object().activeInHierarchy()) {
         noticeChanges();
     }
 }
 
 void Animator::noticeChanges() {
-    for (const auto& [flag, value] : flags_) {
-        bool& seen = seen_[flag];
+    for (const auto& [flag, value] : m_flags) {
+        bool& seen = m_seen[flag];
         if (seen == value) {
             continue;
         }
         seen = value;
-        for (std::size_t i = 0; i < clips_.size(); ++i) {
-            const auto& trigger = clips_[i].whenFlag;
+        for (std::size_t i = 0; i < m_clips.size(); ++i) {
+            const auto& trigger = m_clips[i].whenFlag;
             if (!trigger || trigger->flag != flag) {
                 continue;
             }
             if (trigger->value == value) {
                 play(i);
-            } else if (clips_[i].whenInterrupted == Interruption::Finish) {
+            } else if (m_clips[i].whenInterrupted == Interruption::Finish) {
                 if (finish(i)) {
-                    finished_.push_back(i);
+                    m_finished.push_back(i);
                 }
             } else {
                 sendBack(i);
@@ -125,29 +125,29 @@ void Animator::noticeChanges() {
 }
 
 void Animator::remap(const CloneMap& map) {
-    for (auto& clip : clips_) {
+    for (auto& clip : m_clips) {
         for (auto& binding : clip.onEnd) {
             binding.remap(map);
         }
     }
-    playing_.clear();
-    finished_.clear();
-    seen_ = flags_;
-    wasShown_ = false;
+    m_playing.clear();
+    m_finished.clear();
+    m_seen = m_flags;
+    m_wasShown = false;
 }
 
 void Animator::play(std::size_t clip) {
-    const auto found = std::find_if(playing_.begin(), playing_.end(),
+    const auto found = std::find_if(m_playing.begin(), m_playing.end(),
                                     [&](const Playback& p) { return p.clip == clip; });
-    if (found != playing_.end()) {
+    if (found != m_playing.end()) {
         found->backwards = false;
         return;
     }
-    playing_.push_back(Playback{clip, 0, false});
+    m_playing.push_back(Playback{clip, 0, false});
 }
 
 void Animator::sendBack(std::size_t clip) {
-    for (auto& p : playing_) {
+    for (auto& p : m_playing) {
         if (p.clip == clip) {
             p.backwards = true;
         }
@@ -155,18 +155,18 @@ void Animator::sendBack(std::size_t clip) {
 }
 
 bool Animator::finish(std::size_t clip) {
-    return std::erase_if(playing_, [&](Playback& p) {
+    return std::erase_if(m_playing, [&](Playback& p) {
                if (p.clip != clip) {
                    return false;
                }
-               p.elapsed = clips_[clip].duration;
+               p.elapsed = m_clips[clip].duration;
                apply(p);
                return true;
            }) > 0;
 }
 
 void Animator::apply(const Playback& playback) {
-    const AnimationClip& clip = clips_[playback.clip];
+    const AnimationClip& clip = m_clips[playback.clip];
     const float t = clip.duration > 0 ? playback.elapsed / clip.duration : 1.0f;
     const float e = ease(clip.easing, t);
     const auto at = [e](const Track& track) { return track.from + (track.to - track.from) * e; };

@@ -72,12 +72,12 @@ public:
     // Writes the flag; the change is noticed when the event ends, or at the next frame.
     void setBool(const std::string& flag, bool value);
     // The flags and their values.
-    const std::map<std::string, bool>& flags() const { return flags_; }
+    const std::map<std::string, bool>& flags() const { return m_flags; }
 
     // Adds a clip.
     void addClip(AnimationClip clip);
     // The clips, in the order added.
-    const std::vector<AnimationClip>& clips() const { return clips_; }
+    const std::vector<AnimationClip>& clips() const { return m_clips; }
     // True while clip `name` plays forwards or back.
     bool isPlaying(const std::string& name) const;
     // True while the next frame has something to do when the object is `shown`: a clip plays,
@@ -110,12 +110,12 @@ private:
     void apply(const Playback& playback);
     void noticeChanges();
 
-    std::map<std::string, bool> flags_;
-    std::map<std::string, bool> seen_;
-    std::vector<AnimationClip> clips_;
-    std::vector<Playback> playing_;
-    std::vector<std::size_t> finished_; // cut short since the last frame, ended at the next
-    bool wasShown_ = false;
+    std::map<std::string, bool> m_flags;
+    std::map<std::string, bool> m_seen;
+    std::vector<AnimationClip> m_clips;
+    std::vector<Playback> m_playing;
+    std::vector<std::size_t> m_finished; // cut short since the last frame, ended at the next
+    bool m_wasShown = false;
 };
 
 } // namespace ui

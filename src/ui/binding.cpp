@@ -20,20 +20,20 @@ platform::Result<Binding> Binding::make(Ref target, const ComponentType& type,
 }
 
 void Binding::invoke(const Argument& eventValue) const {
-    SceneObject* object = target_.get();
-    Component* component = object ? object->componentOfType(*type_) : nullptr;
+    SceneObject* object = m_target.get();
+    Component* component = object ? object->componentOfType(*m_type) : nullptr;
     if (component == nullptr) {
         return;
     }
-    if (std::holds_alternative<EventValue>(argument_)) {
-        operation_->invoke(*component, eventValue);
+    if (std::holds_alternative<EventValue>(m_argument)) {
+        m_operation->invoke(*component, eventValue);
     } else {
-        operation_->invoke(*component, std::get<Argument>(argument_));
+        m_operation->invoke(*component, std::get<Argument>(m_argument));
     }
 }
 
 void Binding::remap(const CloneMap& map) {
-    target_ = map.remap(target_);
+    m_target = map.remap(m_target);
 }
 
 } // namespace ui

@@ -38,23 +38,24 @@ public:
     void remap(const CloneMap& map);
 
     // The object whose component is called.
-    const Ref& target() const { return target_; }
+    const Ref& target() const { return m_target; }
     // The component type looked up on that object.
-    const ComponentType& componentType() const { return *type_; }
+    const ComponentType& componentType() const { return *m_type; }
     // The operation called.
-    const Operation& operation() const { return *operation_; }
+    const Operation& operation() const { return *m_operation; }
     // The argument given.
-    const BindingArgument& argument() const { return argument_; }
+    const BindingArgument& argument() const { return m_argument; }
 
 private:
     Binding(Ref target, const ComponentType& type, const Operation& operation,
             BindingArgument argument)
-        : target_(target), type_(&type), operation_(&operation), argument_(std::move(argument)) {}
+        : m_target(target), m_type(&type), m_operation(&operation),
+          m_argument(std::move(argument)) {}
 
-    Ref target_;
-    const ComponentType* type_;
-    const Operation* operation_;
-    BindingArgument argument_;
+    Ref m_target;
+    const ComponentType* m_type;
+    const Operation* m_operation;
+    BindingArgument m_argument;
 };
 
 } // namespace ui

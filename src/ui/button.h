@@ -9,17 +9,17 @@ namespace ui {
 class Button : public Selectable {
 public:
     // The click notification: scene bindings and run-time listeners.
-    Signal<>& onClick() { return onClick_; }
-    const Signal<>& onClick() const { return onClick_; }
+    Signal<>& onClick() { return m_onClick; }
+    const Signal<>& onClick() const { return m_onClick; }
     // Shorthand for onClick().addListener(listener).
-    void addListener(Signal<>::Listener listener) { onClick_.addListener(std::move(listener)); }
+    void addListener(Signal<>::Listener listener) { m_onClick.addListener(std::move(listener)); }
     // Shorthand for onClick().removeAllListeners(): the scene bindings stay.
-    void removeAllListeners() { onClick_.removeAllListeners(); }
+    void removeAllListeners() { m_onClick.removeAllListeners(); }
     // Runs the click notification (user clicks go through ui::click).
-    void press() const { onClick_.notify(); }
+    void press() const { m_onClick.notify(); }
 
 private:
-    Signal<> onClick_;
+    Signal<> m_onClick;
 };
 
 } // namespace ui

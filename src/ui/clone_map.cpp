@@ -3,8 +3,8 @@
 namespace ui {
 
 Ref CloneMap::remap(const Ref& ref) const {
-    const auto copy = copies_.find(ref.id());
-    if (copy == copies_.end() || ref.scene() == nullptr) {
+    const auto copy = m_copies.find(ref.id());
+    if (copy == m_copies.end() || ref.scene() == nullptr) {
         return ref;
     }
     return Ref(*ref.scene(), copy->second);

@@ -10,12 +10,12 @@ namespace ui {
 class CloneMap {
 public:
     // Records that `copy` is the clone of `original`.
-    void add(ObjectId original, ObjectId copy) { copies_[original] = copy; }
+    void add(ObjectId original, ObjectId copy) { m_copies[original] = copy; }
     // `ref` pointed into the clone when it pointed into the template; otherwise unchanged.
     Ref remap(const Ref& ref) const;
 
 private:
-    std::unordered_map<ObjectId, ObjectId> copies_;
+    std::unordered_map<ObjectId, ObjectId> m_copies;
 };
 
 } // namespace ui

@@ -5,7 +5,7 @@
 namespace ui {
 
 Scene& Component::scene() const {
-    return object_->scene();
+    return m_object->scene();
 }
 
 void Component::startRoutine(Routine routine) {

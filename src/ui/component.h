@@ -19,13 +19,13 @@ public:
     virtual ~Component() = default;
 
     // The object this component is attached to.
-    SceneObject& object() const { return *object_; }
+    SceneObject& object() const { return *m_object; }
     // The scene of that object.
     Scene& scene() const;
     // The type table this component was made from.
-    const ComponentType& componentType() const { return *type_; }
+    const ComponentType& componentType() const { return *m_type; }
     // True once start() has run.
-    bool started() const { return started_; }
+    bool started() const { return m_started; }
 
     // Runs once, when the object is first shown, before the next frame.
     virtual void start() {}
@@ -43,9 +43,9 @@ private:
     friend class SceneObject;
     friend class Scene;
 
-    SceneObject* object_ = nullptr;
-    const ComponentType* type_ = nullptr;
-    bool started_ = false;
+    SceneObject* m_object = nullptr;
+    const ComponentType* m_type = nullptr;
+    bool m_started = false;
 };
 
 } // namespace ui

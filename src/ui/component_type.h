@@ -35,31 +35,31 @@ public:
           std::optional<Target> target = std::nullopt);
 
     // The field's name, as the scene file writes it.
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return m_name; }
     // The kind of value it holds.
-    FieldKind kind() const { return kind_; }
+    FieldKind kind() const { return m_kind; }
     // What a referenced object must carry; empty when any object will do.
-    const std::optional<Target>& target() const { return target_; }
+    const std::optional<Target>& target() const { return m_target; }
     // True when every scene must write the field: a component that leaves it out does not load.
-    bool isRequired() const { return required_; }
+    bool isRequired() const { return m_required; }
     // This field, marked as one that every scene must write.
     Field required() && {
-        required_ = true;
+        m_required = true;
         return std::move(*this);
     }
     // The current value on `component`.
-    FieldValue get(const Component& component) const { return get_(component); }
+    FieldValue get(const Component& component) const { return m_get(component); }
     // Stores `value` on `component`; an error naming the field and both kinds when the kinds
     // differ.
     platform::Result<void> set(Component& component, FieldValue value) const;
 
 private:
-    std::string name_;
-    FieldKind kind_;
-    Getter get_;
-    Setter set_;
-    std::optional<Target> target_;
-    bool required_ = false;
+    std::string m_name;
+    FieldKind m_kind;
+    Getter m_get;
+    Setter m_set;
+    std::optional<Target> m_target;
+    bool m_required = false;
 };
 
 // One public operation of a component type, with no argument or one.
@@ -70,18 +70,18 @@ public:
     Operation(std::string name, ArgumentKind argumentKind, Call call);
 
     // The operation's name, as the scene file writes it.
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return m_name; }
     // The kind of its argument (None when it takes none).
-    ArgumentKind argumentKind() const { return argumentKind_; }
+    ArgumentKind argumentKind() const { return m_argumentKind; }
     // An error naming the operation when it cannot take an argument of `kind`.
     platform::Result<void> checkArgument(ArgumentKind kind) const;
     // Calls the operation on `target`; false (and no call) when the argument is of another kind.
     bool invoke(Component& target, const Argument& argument) const;
 
 private:
-    std::string name_;
-    ArgumentKind argumentKind_;
-    Call call_;
+    std::string m_name;
+    ArgumentKind m_argumentKind;
+    Call m_call;
 };
 
 // A routine that can be started by name.
@@ -110,11 +110,11 @@ public:
     }
 
     // The type's name, as the scene file writes it.
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return m_name; }
     // A new, unattached component of this type.
     std::unique_ptr<Component> create() const;
     // The declared fields, in declaration order.
-    const std::vector<Field>& fields() const { return fields_; }
+    const std::vector<Field>& fields() const { return m_fields; }
     // The field called `name`, or nullptr.
     const Field* findField(std::string_view name) const;
     // The operation called `name`, or nullptr.
@@ -125,11 +125,11 @@ public:
     platform::Result<const Operation*> operationFor(std::string_view name, ArgumentKind kind) const;
 
 private:
-    std::string name_;
-    Factory factory_;
-    std::vector<Field> fields_;
-    std::vector<Operation> operations_;
-    std::vector<NamedRoutine> routines_;
+    std::string m_name;
+    Factory m_factory;
+    std::vector<Field> m_fields;
+    std::vector<Operation> m_operations;
+    std::vector<NamedRoutine> m_routines;
 };
 
 namespace detail {

@@ -7,45 +7,45 @@
 namespace ui {
 
 std::string Dropdown::optionText(std::int32_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= options_.size()) {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_options.size()) {
         return {};
     }
-    return options_[static_cast<std::size_t>(index)];
+    return m_options[static_cast<std::size_t>(index)];
 }
 
 void Dropdown::clearOptions() {
-    if (!options_.empty()) {
-        options_.clear();
+    if (!m_options.empty()) {
+        m_options.clear();
         changed();
     }
 }
 
 void Dropdown::addOption(std::string text) {
-    options_.push_back(std::move(text));
+    m_options.push_back(std::move(text));
     changed();
 }
 
 void Dropdown::setValue(std::int32_t index) {
-    if (index == value_ || options_.empty()) {
+    if (index == m_value || m_options.empty()) {
         return;
     }
-    value_ = std::clamp(index, 0, static_cast<std::int32_t>(options_.size()) - 1);
+    m_value = std::clamp(index, 0, static_cast<std::int32_t>(m_options.size()) - 1);
     changed();
     refreshShownValue();
-    onValueChanged_.notify(value_);
+    m_onValueChanged.notify(m_value);
 }
 
 void Dropdown::setValueSilently(std::int32_t index) {
-    if (value_ != index) {
-        value_ = index;
+    if (m_value != index) {
+        m_value = index;
         changed();
     }
 }
 
 void Dropdown::refreshShownValue() {
-    auto caption = optionText(value_);
-    if (caption_ != caption) {
-        caption_ = std::move(caption);
+    auto caption = optionText(m_value);
+    if (m_caption != caption) {
+        m_caption = std::move(caption);
         layoutChanged();
     }
 }

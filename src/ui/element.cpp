@@ -7,45 +7,45 @@
 namespace ui {
 
 void Element::setEnabled(bool enabled) {
-    if (enabled_ != enabled) {
-        enabled_ = enabled;
+    if (m_enabled != enabled) {
+        m_enabled = enabled;
         layoutChanged();
     }
 }
 
 void Element::changed() {
-    if (owner_ != nullptr) {
-        owner_->touch();
+    if (m_owner != nullptr) {
+        m_owner->touch();
     }
 }
 
 void Element::layoutChanged() {
-    if (owner_ != nullptr) {
-        owner_->touchLayout();
+    if (m_owner != nullptr) {
+        m_owner->touchLayout();
     }
 }
 
 Scene& Element::scene() const {
-    return owner_->scene();
+    return m_owner->scene();
 }
 
 void Selectable::setDescription(std::string description) {
-    if (description_ != description) {
-        description_ = std::move(description);
+    if (m_description != description) {
+        m_description = std::move(description);
         changed();
     }
 }
 
 void Selectable::setInteractable(bool interactable) {
-    if (interactable_ != interactable) {
-        interactable_ = interactable;
+    if (m_interactable != interactable) {
+        m_interactable = interactable;
         changed();
     }
 }
 
 void Selectable::setCurrent(bool current) {
-    if (current_ != current) {
-        current_ = current;
+    if (m_current != current) {
+        m_current = current;
         changed();
     }
 }

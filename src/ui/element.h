@@ -14,9 +14,9 @@ public:
     virtual ~Element() = default;
 
     // The object that carries this element.
-    SceneObject& object() const { return *owner_; }
+    SceneObject& object() const { return *m_owner; }
     // The own visibility flag of the element (its object's flags are separate).
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return m_enabled; }
     // Switches the element on or off.
     void setEnabled(bool enabled);
 
@@ -34,30 +34,30 @@ protected:
 
 private:
     friend class SceneObject;
-    SceneObject* owner_ = nullptr;
-    bool enabled_ = true;
+    SceneObject* m_owner = nullptr;
+    bool m_enabled = true;
 };
 
 // An element the user can operate; `interactable` off makes it refuse user actions.
 class Selectable : public Element {
 public:
     // True when user actions are accepted.
-    bool interactable() const { return interactable_; }
+    bool interactable() const { return m_interactable; }
     // Accepts or refuses user actions from now on.
     void setInteractable(bool interactable);
     // What the control does, for assistive technology, when it shows no text of its own (an icon
     // button); empty when the scene gives none.
-    const std::string& description() const { return description_; }
+    const std::string& description() const { return m_description; }
     void setDescription(std::string description);
     // True for the control that leads to what is shown now, such as the current screen's menu
     // entry; assistive technology announces it as the current one.
-    bool current() const { return current_; }
+    bool current() const { return m_current; }
     void setCurrent(bool current);
 
 private:
-    bool interactable_ = true;
-    bool current_ = false;
-    std::string description_;
+    bool m_interactable = true;
+    bool m_current = false;
+    std::string m_description;
 };
 
 } // namespace ui

@@ -25,25 +25,25 @@ public:
 
     // Subscribes `handler`, owned by `owner`.
     Subscription subscribe(const Component& owner, Handler handler) {
-        const auto id = Subscription{next_++};
+        const auto id = Subscription{m_next++};
         forgetTheDead();
-        handlers_.push_back(Entry{id, Ref(owner.object()), std::move(handler)});
+        m_handlers.push_back(Entry{id, Ref(owner.object()), std::move(handler)});
         return id;
     }
     // Removes one subscription; nothing when it is gone already.
     void unsubscribe(Subscription subscription) {
-        std::erase_if(handlers_, [&](const Entry& e) { return e.id == subscription; });
+        std::erase_if(m_handlers, [&](const Entry& e) { return e.id == subscription; });
     }
     // Removes every handler of `owner`.
     void unsubscribe(const Component& owner) {
         const Ref ref(owner.object());
-        std::erase_if(handlers_, [&](const Entry& e) { return e.owner == ref; });
+        std::erase_if(m_handlers, [&](const Entry& e) { return e.owner == ref; });
     }
     // Calls every live handler in subscription order; handlers subscribed meanwhile wait for the
     // next time. Nothing happens when there is none.
     void raise(Args... args) {
         forgetTheDead();
-        const auto snapshot = handlers_;
+        const auto snapshot = m_handlers;
         for (const auto& entry : snapshot) {
             if (entry.owner) {
                 entry.handler(args...);
@@ -53,7 +53,7 @@ public:
     // The number of handlers whose owners are alive.
     std::size_t handlerCount() const {
         return static_cast<std::size_t>(
-            std::count_if(handlers_.begin(), handlers_.end(),
+            std::count_if(m_handlers.begin(), m_handlers.end(),
                           [](const Entry& e) { return static_cast<bool>(e.owner); }));
     }
 
@@ -64,10 +64,10 @@ private:
         Handler handler;
     };
     void forgetTheDead() {
-        std::erase_if(handlers_, [](const Entry& e) { return !e.owner; });
+        std::erase_if(m_handlers, [](const Entry& e) { return !e.owner; });
     }
-    std::vector<Entry> handlers_;
-    std::uint64_t next_ = 1;
+    std::vector<Entry> m_handlers;
+    std::uint64_t m_next = 1;
 };
 
 } // namespace ui

@@ -5,43 +5,43 @@
 namespace ui {
 
 void Image::setColor(Color color) {
-    if (color_ != color) {
-        color_ = color;
+    if (m_color != color) {
+        m_color = color;
         changed();
     }
 }
 
 void Image::setPicture(Picture picture) {
-    if (picture_ != picture) {
-        picture_ = std::move(picture);
+    if (m_picture != picture) {
+        m_picture = std::move(picture);
         changed();
     }
 }
 
 void Image::setDrawMode(DrawMode mode) {
-    if (drawMode_ != mode) {
-        drawMode_ = mode;
+    if (m_drawMode != mode) {
+        m_drawMode = mode;
         changed();
     }
 }
 
 void Image::setCornerRadius(float radius) {
-    if (cornerRadius_ != radius) {
-        cornerRadius_ = radius;
+    if (m_cornerRadius != radius) {
+        m_cornerRadius = radius;
         changed();
     }
 }
 
 void Image::setEdge(Edge edge) {
-    if (edge_ != edge) {
-        edge_ = edge;
+    if (m_edge != edge) {
+        m_edge = edge;
         changed();
     }
 }
 
 void Image::setShadow(Shadow shadow) {
-    if (shadow_ != shadow) {
-        shadow_ = shadow;
+    if (m_shadow != shadow) {
+        m_shadow = shadow;
         changed();
     }
 }

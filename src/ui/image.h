@@ -26,29 +26,29 @@ struct Shadow {
 class Image : public Element {
 public:
     // The tint colour (the colour itself when there is no picture).
-    Color color() const { return color_; }
+    Color color() const { return m_color; }
     void setColor(Color color);
     // The picture drawn, or an empty Picture.
-    const Picture& picture() const { return picture_; }
+    const Picture& picture() const { return m_picture; }
     void setPicture(Picture picture);
     // How the picture fills the rectangle.
-    DrawMode drawMode() const { return drawMode_; }
+    DrawMode drawMode() const { return m_drawMode; }
     void setDrawMode(DrawMode mode);
     // The radius of the rounded corners, in layout units.
-    float cornerRadius() const { return cornerRadius_; }
+    float cornerRadius() const { return m_cornerRadius; }
     void setCornerRadius(float radius);
-    const Edge& edge() const { return edge_; }
+    const Edge& edge() const { return m_edge; }
     void setEdge(Edge edge);
-    const Shadow& shadow() const { return shadow_; }
+    const Shadow& shadow() const { return m_shadow; }
     void setShadow(Shadow shadow);
 
 private:
-    Color color_;
-    Picture picture_;
-    DrawMode drawMode_ = DrawMode::Stretched;
-    float cornerRadius_ = 0;
-    Edge edge_;
-    Shadow shadow_;
+    Color m_color;
+    Picture m_picture;
+    DrawMode m_drawMode = DrawMode::Stretched;
+    float m_cornerRadius = 0;
+    Edge m_edge;
+    Shadow m_shadow;
 };
 
 } // namespace ui

@@ -8,18 +8,19 @@
 namespace ui {
 
 InputField::InputField(const InputField& other)
-    : Selectable(other), text_(other.text_), length_(other.length_), caret_(other.caret_),
-      anchor_(other.anchor_), caretByte_(other.caretByte_), anchorByte_(other.anchorByte_),
-      maxLength_(other.maxLength_), readOnly_(other.readOnly_), contentType_(other.contentType_),
-      textComponent_(other.textComponent_), placeholder_(other.placeholder_),
-      onValueChanged_(other.onValueChanged_), onEndEdit_(other.onEndEdit_) {}
+    : Selectable(other), m_text(other.m_text), m_length(other.m_length), m_caret(other.m_caret),
+      m_anchor(other.m_anchor), m_caretByte(other.m_caretByte), m_anchorByte(other.m_anchorByte),
+      m_maxLength(other.m_maxLength), m_readOnly(other.m_readOnly),
+      m_contentType(other.m_contentType), m_textComponent(other.m_textComponent),
+      m_placeholder(other.m_placeholder), m_onValueChanged(other.m_onValueChanged),
+      m_onEndEdit(other.m_onEndEdit) {}
 
 void InputField::setText(std::string text) {
-    if (text == text_) {
+    if (text == m_text) {
         return;
     }
     setTextSilently(std::move(text));
-    onValueChanged_.notify(text_);
+    m_onValueChanged.notify(m_text);
 }
 
 void InputField::setTextSilently(std::string text) {
@@ -29,68 +30,68 @@ void InputField::setTextSilently(std::string text) {
 }
 
 void InputField::setReadOnly(bool readOnly) {
-    if (readOnly_ != readOnly) {
-        readOnly_ = readOnly;
+    if (m_readOnly != readOnly) {
+        m_readOnly = readOnly;
         changed();
     }
 }
 
 void InputField::setContentType(ContentType type) {
-    if (contentType_ != type) {
-        contentType_ = type;
+    if (m_contentType != type) {
+        m_contentType = type;
         changed();
     }
 }
 
 void InputField::setTextComponent(Ref object) {
-    textComponent_ = object;
+    m_textComponent = object;
     showText();
 }
 
 void InputField::setPlaceholder(Ref object) {
-    placeholder_ = object;
+    m_placeholder = object;
     showText();
 }
 
 void InputField::moveCaret(std::size_t position, bool extendSelection) {
-    position = std::min(position, length_);
-    caretByte_ = byteOffset(position);
-    caret_ = position;
+    position = std::min(position, m_length);
+    m_caretByte = byteOffset(position);
+    m_caret = position;
     if (!extendSelection) {
-        anchor_ = caret_;
-        anchorByte_ = caretByte_;
+        m_anchor = m_caret;
+        m_anchorByte = m_caretByte;
     }
     changed();
 }
 
 void InputField::selectAll() {
-    anchor_ = 0;
-    anchorByte_ = 0;
-    caret_ = length_;
-    caretByte_ = text_.size();
+    m_anchor = 0;
+    m_anchorByte = 0;
+    m_caret = m_length;
+    m_caretByte = m_text.size();
     changed();
 }
 
 void InputField::addValidator(CharacterValidator validator) {
-    validators_.push_back(std::move(validator));
+    m_validators.push_back(std::move(validator));
 }
 
 bool InputField::type(char32_t ch) {
-    if (readOnly_ || ch == U'\0') {
+    if (m_readOnly || ch == U'\0') {
         return false;
     }
-    const std::size_t from = std::min(caret_, anchor_);
-    const std::size_t to = std::max(caret_, anchor_);
-    if (maxLength_ != 0 && length_ - (to - from) >= maxLength_) {
-        onRefused_.notify();
+    const std::size_t from = std::min(m_caret, m_anchor);
+    const std::size_t to = std::max(m_caret, m_anchor);
+    if (m_maxLength != 0 && m_length - (to - from) >= m_maxLength) {
+        m_onRefused.notify();
         return false;
     }
     char32_t accepted = ch;
-    for (const auto& validator : validators_) {
-        accepted = validator(text_, static_cast<int>(from), ch);
+    for (const auto& validator : m_validators) {
+        accepted = validator(m_text, static_cast<int>(from), ch);
     }
     if (accepted == U'\0') {
-        onRefused_.notify();
+        m_onRefused.notify();
         return false;
     }
     replace(from, to, std::u32string_view(&accepted, 1));
@@ -100,11 +101,11 @@ bool InputField::type(char32_t ch) {
 bool InputField::paste(std::string_view text) {
     bool any = false;
     {
-        pasting_ = true;
+        m_pasting = true;
         const struct Done {
             bool& flag;
             ~Done() { flag = false; }
-        } done{pasting_};
+        } done{m_pasting};
         for (char32_t ch : decodeUtf8(text)) {
             any = type(ch) || any;
         }
@@ -112,105 +113,105 @@ bool InputField::paste(std::string_view text) {
     if (any) {
         showText();
         changed();
-        onValueChanged_.notify(text_);
+        m_onValueChanged.notify(m_text);
     }
     return any;
 }
 
 bool InputField::deleteBackward() {
-    if (readOnly_) {
+    if (m_readOnly) {
         return false;
     }
     if (hasSelection()) {
-        replace(std::min(caret_, anchor_), std::max(caret_, anchor_), {});
+        replace(std::min(m_caret, m_anchor), std::max(m_caret, m_anchor), {});
         return true;
     }
-    if (caret_ == 0) {
+    if (m_caret == 0) {
         return false;
     }
-    replace(caret_ - 1, caret_, {});
+    replace(m_caret - 1, m_caret, {});
     return true;
 }
 
 bool InputField::deleteForward() {
-    if (readOnly_) {
+    if (m_readOnly) {
         return false;
     }
     if (hasSelection()) {
-        replace(std::min(caret_, anchor_), std::max(caret_, anchor_), {});
+        replace(std::min(m_caret, m_anchor), std::max(m_caret, m_anchor), {});
         return true;
     }
-    if (caret_ >= length_) {
+    if (m_caret >= m_length) {
         return false;
     }
-    replace(caret_, caret_ + 1, {});
+    replace(m_caret, m_caret + 1, {});
     return true;
 }
 
 void InputField::endEdit() {
-    onEndEdit_.notify(text_);
+    m_onEndEdit.notify(m_text);
 }
 
 void InputField::remap(const CloneMap& map) {
-    textComponent_ = map.remap(textComponent_);
-    placeholder_ = map.remap(placeholder_);
-    onValueChanged_.remap(map);
-    onEndEdit_.remap(map);
+    m_textComponent = map.remap(m_textComponent);
+    m_placeholder = map.remap(m_placeholder);
+    m_onValueChanged.remap(map);
+    m_onEndEdit.remap(map);
 }
 
 void InputField::replace(std::size_t from, std::size_t to, std::u32string_view insert) {
     const std::size_t fromByte = byteOffset(from);
     const std::size_t toByte = byteOffset(to);
     const std::string inserted = encodeUtf8(insert);
-    text_.replace(fromByte, toByte - fromByte, inserted);
-    length_ = length_ - (to - from) + insert.size();
-    caret_ = anchor_ = from + insert.size();
-    caretByte_ = anchorByte_ = fromByte + inserted.size();
-    if (pasting_) {
+    m_text.replace(fromByte, toByte - fromByte, inserted);
+    m_length = m_length - (to - from) + insert.size();
+    m_caret = m_anchor = from + insert.size();
+    m_caretByte = m_anchorByte = fromByte + inserted.size();
+    if (m_pasting) {
         return;
     }
     showEdit(fromByte, toByte - fromByte, inserted);
     changed();
-    onValueChanged_.notify(text_);
+    m_onValueChanged.notify(m_text);
 }
 
 void InputField::store(std::string text) {
     // Edits step over whole code points, which a stray byte is not; valid text stays as it is.
-    text_ = encodeUtf8(decodeUtf8(text));
-    length_ = countCodePoints(text_);
-    caret_ = std::min(caret_, length_);
-    anchor_ = std::min(anchor_, length_);
-    caretByte_ = anchorByte_ = 0;
-    for (std::size_t position = 0, byte = 0; position <= length_; ++position) {
-        if (position == caret_) {
-            caretByte_ = byte;
+    m_text = encodeUtf8(decodeUtf8(text));
+    m_length = countCodePoints(m_text);
+    m_caret = std::min(m_caret, m_length);
+    m_anchor = std::min(m_anchor, m_length);
+    m_caretByte = m_anchorByte = 0;
+    for (std::size_t position = 0, byte = 0; position <= m_length; ++position) {
+        if (position == m_caret) {
+            m_caretByte = byte;
         }
-        if (position == anchor_) {
-            anchorByte_ = byte;
+        if (position == m_anchor) {
+            m_anchorByte = byte;
         }
-        byte = position < length_ ? nextCodePoint(text_, byte) : byte;
+        byte = position < m_length ? nextCodePoint(m_text, byte) : byte;
     }
 }
 
 std::size_t InputField::byteOffset(std::size_t position) const {
-    const bool nearAnchor = (position > anchor_ ? position - anchor_ : anchor_ - position) <
-                            (position > caret_ ? position - caret_ : caret_ - position);
-    std::size_t at = nearAnchor ? anchor_ : caret_;
-    std::size_t byte = nearAnchor ? anchorByte_ : caretByte_;
+    const bool nearAnchor = (position > m_anchor ? position - m_anchor : m_anchor - position) <
+                            (position > m_caret ? position - m_caret : m_caret - position);
+    std::size_t at = nearAnchor ? m_anchor : m_caret;
+    std::size_t byte = nearAnchor ? m_anchorByte : m_caretByte;
     for (; at < position; ++at) {
-        byte = nextCodePoint(text_, byte);
+        byte = nextCodePoint(m_text, byte);
     }
     // The text is valid UTF-8: a code point starts at every byte that does not continue one.
     for (; at > position; --at) {
         do {
             --byte;
-        } while ((static_cast<unsigned char>(text_[byte]) & 0xC0) == 0x80);
+        } while ((static_cast<unsigned char>(m_text[byte]) & 0xC0) == 0x80);
     }
     return byte;
 }
 
 Label* InputField::shownLabel() const {
-    SceneObject* shown = textComponent_.get();
+    SceneObject* shown = m_textComponent.get();
     if (shown == nullptr) {
         return nullptr;
     }
@@ -221,31 +222,31 @@ Label* InputField::shownLabel() const {
 }
 
 void InputField::showText() {
-    if (SceneObject* hint = placeholder_.get()) {
-        hint->setActive(text_.empty());
+    if (SceneObject* hint = m_placeholder.get()) {
+        hint->setActive(m_text.empty());
     }
     Label* label = shownLabel();
     if (label == nullptr) {
-        shownIn_ = ObjectId::None;
+        m_shownIn = ObjectId::None;
         return;
     }
-    label->setText(text_);
-    shownIn_ = textComponent_.get()->id();
-    shownRevision_ = label->textRevision();
+    label->setText(m_text);
+    m_shownIn = m_textComponent.get()->id();
+    m_shownRevision = label->textRevision();
 }
 
 void InputField::showEdit(std::size_t from, std::size_t count, std::string_view with) {
     Label* label = shownLabel();
-    if (label == nullptr || textComponent_.get()->id() != shownIn_ ||
-        label->textRevision() != shownRevision_) {
+    if (label == nullptr || m_textComponent.get()->id() != m_shownIn ||
+        label->textRevision() != m_shownRevision) {
         showText();
         return;
     }
-    if (SceneObject* hint = placeholder_.get()) {
-        hint->setActive(text_.empty());
+    if (SceneObject* hint = m_placeholder.get()) {
+        hint->setActive(m_text.empty());
     }
     label->editText(from, count, with);
-    shownRevision_ = label->textRevision();
+    m_shownRevision = label->textRevision();
 }
 
 bool showsFieldText(const SceneObject& object) {

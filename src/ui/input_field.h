@@ -39,39 +39,39 @@ public:
     InputField& operator=(const InputField&) = delete;
 
     // The text, in UTF-8.
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return m_text; }
     // Sets the text from the program (read-only or not); notifies when it differs.
     void setText(std::string text);
     // Sets the text without notifying (scene loading).
     void setTextSilently(std::string text);
     // The number of characters of the text.
-    std::size_t length() const { return length_; }
+    std::size_t length() const { return m_length; }
 
     // Refuses typing and deleting by the user when on; the program can still set the text.
-    bool readOnly() const { return readOnly_; }
+    bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
     // The most characters the user may type into the field, 0 for no limit; a character that would
     // go beyond it is refused. The program's setText is not held to it.
-    std::size_t maxLength() const { return maxLength_; }
-    void setMaxLength(std::size_t length) { maxLength_ = length; }
+    std::size_t maxLength() const { return m_maxLength; }
+    void setMaxLength(std::size_t length) { m_maxLength = length; }
     // The keyboard hint.
-    ContentType contentType() const { return contentType_; }
+    ContentType contentType() const { return m_contentType; }
     void setContentType(ContentType type);
 
     // The object whose text label (or rich-text label) shows the text; the label takes the
     // field's text when set here and at every change.
-    const Ref& textComponent() const { return textComponent_; }
+    const Ref& textComponent() const { return m_textComponent; }
     void setTextComponent(Ref object);
     // The object shown while the text is empty and hidden otherwise: a hint of what to type.
-    const Ref& placeholder() const { return placeholder_; }
+    const Ref& placeholder() const { return m_placeholder; }
     void setPlaceholder(Ref object);
 
     // The caret, between 0 and length().
-    std::size_t caret() const { return caret_; }
+    std::size_t caret() const { return m_caret; }
     // The other end of the selection; equal to caret() when nothing is selected.
-    std::size_t selectionAnchor() const { return anchor_; }
+    std::size_t selectionAnchor() const { return m_anchor; }
     // True when at least one character is selected.
-    bool hasSelection() const { return anchor_ != caret_; }
+    bool hasSelection() const { return m_anchor != m_caret; }
     // Moves the caret to `position` (clamped); with `extendSelection` the anchor stays.
     void moveCaret(std::size_t position, bool extendSelection = false);
     // Selects every character.
@@ -80,7 +80,7 @@ public:
     // Adds a validator after those already there; the answer of the last one counts.
     void addValidator(CharacterValidator validator);
     // The number of validators installed.
-    std::size_t validatorCount() const { return validators_.size(); }
+    std::size_t validatorCount() const { return m_validators.size(); }
 
     // The user typed `ch` at the caret, replacing the selection; false when refused.
     bool type(char32_t ch);
@@ -95,22 +95,22 @@ public:
 
     // Called with the new text after every typed or erased character, every paste and every
     // changing setText.
-    Signal<std::string>& onValueChanged() { return onValueChanged_; }
-    const Signal<std::string>& onValueChanged() const { return onValueChanged_; }
+    Signal<std::string>& onValueChanged() { return m_onValueChanged; }
+    const Signal<std::string>& onValueChanged() const { return m_onValueChanged; }
 
     // Called when the validators refused a typed character, or when the program refused the
     // whole text (refuseText), so that the scene can show it.
-    Signal<>& onRefused() { return onRefused_; }
+    Signal<>& onRefused() { return m_onRefused; }
     // Tells that an operation could not use the text typed, as a refused character is told.
-    void refuseText() { onRefused_.notify(); }
+    void refuseText() { m_onRefused.notify(); }
 
     // The user finished editing (pressed Enter, or the focus left the field): notifies onEndEdit
     // with the text.
     void endEdit();
     // Called with the text when the user finishes editing, so that work that needs the whole
     // number need not run on every character.
-    Signal<std::string>& onEndEdit() { return onEndEdit_; }
-    const Signal<std::string>& onEndEdit() const { return onEndEdit_; }
+    Signal<std::string>& onEndEdit() { return m_onEndEdit; }
+    const Signal<std::string>& onEndEdit() const { return m_onEndEdit; }
 
     // Retargets textComponent, the placeholder and the scene bindings into a clone.
     void remap(const CloneMap& map);
@@ -130,26 +130,26 @@ private:
     // holds the text this field last showed in it, else as the whole text.
     void showEdit(std::size_t from, std::size_t count, std::string_view with);
 
-    std::string text_;
-    std::size_t length_ = 0;
-    std::size_t caret_ = 0;
-    std::size_t anchor_ = 0;
-    std::size_t caretByte_ = 0;
-    std::size_t anchorByte_ = 0;
-    std::size_t maxLength_ = 0;
-    bool readOnly_ = false;
+    std::string m_text;
+    std::size_t m_length = 0;
+    std::size_t m_caret = 0;
+    std::size_t m_anchor = 0;
+    std::size_t m_caretByte = 0;
+    std::size_t m_anchorByte = 0;
+    std::size_t m_maxLength = 0;
+    bool m_readOnly = false;
     // While a paste types its characters, the label, the revision and the listeners wait for its
     // end.
-    bool pasting_ = false;
-    ContentType contentType_ = ContentType::Standard;
-    Ref textComponent_;
-    ObjectId shownIn_ = ObjectId::None; // the object whose label holds the text as last shown
-    std::uint64_t shownRevision_ = 0;   // that label's text revision then
-    Ref placeholder_;
-    std::vector<CharacterValidator> validators_;
-    Signal<std::string> onValueChanged_;
-    Signal<std::string> onEndEdit_;
-    Signal<> onRefused_;
+    bool m_pasting = false;
+    ContentType m_contentType = ContentType::Standard;
+    Ref m_textComponent;
+    ObjectId m_shownIn = ObjectId::None; // the object whose label holds the text as last shown
+    std::uint64_t m_shownRevision = 0;   // that label's text revision then
+    Ref m_placeholder;
+    std::vector<CharacterValidator> m_validators;
+    Signal<std::string> m_onValueChanged;
+    Signal<std::string> m_onEndEdit;
+    Signal<> m_onRefused;
 };
 
 // True when `object` shows the text of the field on itself or on its parent: front ends keep that

@@ -125,13 +125,13 @@ void FocusScopeFollower::keepUsable(Scene& scene) {
         return;
     }
     if (!focused->activeInHierarchy()) {
-        SceneObject* earlier = hidden_.get();
+        SceneObject* earlier = m_hidden.get();
         if (earlier != nullptr && earlier != focused && earlier->activeInHierarchy() &&
             operable(*earlier) && within(*earlier, openFocusScope(scene))) {
-            hidden_ = Ref();
+            m_hidden = Ref();
             focus(*earlier);
         } else if (earlier == nullptr || !earlier->activeInHierarchy()) {
-            hidden_ = focused->ref();
+            m_hidden = focused->ref();
         }
         return;
     }
@@ -162,25 +162,25 @@ void FocusScopeFollower::keepUsable(Scene& scene) {
 
 void FocusScopeFollower::followScope(Scene& scene) {
     SceneObject* open = openFocusScope(scene);
-    SceneObject* before = scope_.get();
+    SceneObject* before = m_scope.get();
     if (open == before) {
         return;
     }
     SceneObject* focused = scene.focused();
     if (open != nullptr) {
         if (before == nullptr) {
-            opener_ = focused != nullptr ? focused->ref() : Ref();
+            m_opener = focused != nullptr ? focused->ref() : Ref();
         }
-        scope_ = open->ref();
+        m_scope = open->ref();
         const std::vector<SceneObject*> chain = focusChain(scene);
         if (!chain.empty() && (focused == nullptr || !within(*focused, open))) {
             focus(*chain.front());
         }
         return;
     }
-    scope_ = Ref();
-    SceneObject* opener = opener_.get();
-    opener_ = Ref();
+    m_scope = Ref();
+    SceneObject* opener = m_opener.get();
+    m_opener = Ref();
     const bool leftBehind = focused == nullptr || !focused->activeInHierarchy() ||
                             (before != nullptr && within(*focused, before));
     if (opener != nullptr && opener->activeInHierarchy() && leftBehind) {

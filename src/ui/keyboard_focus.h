@@ -59,9 +59,9 @@ private:
     void followScope(Scene& scene);
     void keepUsable(Scene& scene);
 
-    Ref scope_;
-    Ref opener_;
-    Ref hidden_; // the last control hidden while it had the focus
+    Ref m_scope;
+    Ref m_opener;
+    Ref m_hidden; // the last control hidden while it had the focus
 };
 
 } // namespace ui

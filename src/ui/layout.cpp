@@ -219,7 +219,7 @@ float LayoutEngine::preferredWidth(const SceneObject& object) const {
         return group->padding().left + group->padding().right + content;
     }
     if (const Label* label = labelOf(object)) {
-        return metrics_.measure(label->text(), label->style(), std::nullopt).width;
+        return m_metrics.measure(label->text(), label->style(), std::nullopt).width;
     }
     return object.rectTransform().size.width;
 }
@@ -239,7 +239,7 @@ float LayoutEngine::preferredHeight(const SceneObject& object, float width) cons
     }
     if (const Label* label = labelOf(object)) {
         const auto wrap = label->wraps() ? std::optional<float>(width) : std::nullopt;
-        return metrics_.measure(label->text(), label->style(), wrap).height;
+        return m_metrics.measure(label->text(), label->style(), wrap).height;
     }
     return object.rectTransform().size.height;
 }

@@ -15,7 +15,7 @@ class TextMetrics;
 // otherwise by their own anchoring. The local position is added last, as an offset.
 class LayoutEngine {
 public:
-    explicit LayoutEngine(const TextMetrics& metrics) : metrics_(metrics) {}
+    explicit LayoutEngine(const TextMetrics& metrics) : m_metrics(metrics) {}
 
     // Places `object` within its parent's current rectangle (or re-arranges its parent's group)
     // and lays out everything shown under it.
@@ -44,7 +44,7 @@ private:
     float ownWidth(const SceneObject& object) const;
     float ownHeight(const SceneObject& object, float width) const;
 
-    const TextMetrics& metrics_;
+    const TextMetrics& m_metrics;
 };
 
 } // namespace ui

@@ -3,29 +3,29 @@
 namespace ui {
 
 void LayoutGroup::setDirection(Direction direction) {
-    direction_ = direction;
+    m_direction = direction;
     layoutChanged();
 }
 
 void LayoutGroup::setPadding(Padding padding) {
-    padding_ = padding;
+    m_padding = padding;
     layoutChanged();
 }
 
 void LayoutGroup::setSpacing(float spacing) {
-    spacing_ = spacing;
+    m_spacing = spacing;
     layoutChanged();
 }
 
 void LayoutGroup::setChildAlignment(Align horizontal, Align vertical) {
-    alignHorizontal_ = horizontal;
-    alignVertical_ = vertical;
+    m_alignHorizontal = horizontal;
+    m_alignVertical = vertical;
     layoutChanged();
 }
 
 void LayoutGroup::setChildSizing(ChildSizing width, ChildSizing height) {
-    childWidth_ = width;
-    childHeight_ = height;
+    m_childWidth = width;
+    m_childHeight = height;
     layoutChanged();
 }
 

@@ -4,10 +4,10 @@
 
 namespace ui {
 
-Ref::Ref(const SceneObject& object) : scene_(&object.scene()), id_(object.id()) {}
+Ref::Ref(const SceneObject& object) : m_scene(&object.scene()), m_id(object.id()) {}
 
 SceneObject* Ref::get() const {
-    return scene_ ? scene_->find(id_) : nullptr;
+    return m_scene ? m_scene->find(m_id) : nullptr;
 }
 
 } // namespace ui

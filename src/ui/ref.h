@@ -20,7 +20,7 @@ public:
     // A reference to `object`.
     Ref(const SceneObject& object);
     // A reference to the object with `id` in `scene`, which may already be gone.
-    Ref(Scene& scene, ObjectId id) : scene_(&scene), id_(id) {}
+    Ref(Scene& scene, ObjectId id) : m_scene(&scene), m_id(id) {}
 
     // The object, or nullptr when the reference is empty or the object is gone.
     SceneObject* get() const;
@@ -30,17 +30,17 @@ public:
     // True while the object is alive.
     explicit operator bool() const { return get() != nullptr; }
     // True when no object was ever named (as opposed to one that is gone).
-    bool empty() const { return id_ == ObjectId::None; }
+    bool empty() const { return m_id == ObjectId::None; }
     // The id of the named object, ObjectId::None for an empty reference.
-    ObjectId id() const { return id_; }
+    ObjectId id() const { return m_id; }
     // The scene of the named object, nullptr for an empty reference.
-    Scene* scene() const { return scene_; }
+    Scene* scene() const { return m_scene; }
 
-    friend bool operator==(const Ref& a, const Ref& b) { return a.id_ == b.id_; }
+    friend bool operator==(const Ref& a, const Ref& b) { return a.m_id == b.m_id; }
 
 private:
-    Scene* scene_ = nullptr;
-    ObjectId id_ = ObjectId::None;
+    Scene* m_scene = nullptr;
+    ObjectId m_id = ObjectId::None;
 };
 
 } // namespace ui

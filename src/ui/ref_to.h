@@ -21,7 +21,7 @@ public:
     // An empty reference.
     RefTo() = default;
     // A reference to the object `ref` names.
-    RefTo(Ref ref) : ref_(std::move(ref)) {}
+    RefTo(Ref ref) : m_ref(std::move(ref)) {}
 
     // What T is called in load faults ("text label", "component ScreenControl").
     static std::string targetName();
@@ -29,17 +29,17 @@ public:
     static bool carriedBy(const SceneObject& object) { return find(object) != nullptr; }
 
     // The plain reference.
-    const Ref& ref() const { return ref_; }
+    const Ref& ref() const { return m_ref; }
     // T, or nullptr when the object is empty, gone or without T.
     T* get() const {
-        const SceneObject* object = ref_.get();
+        const SceneObject* object = m_ref.get();
         return object == nullptr ? nullptr : find(*object);
     }
     // T; stops the operation when the object is empty or gone.
     T& operator*() const { return require(get()); }
     T* operator->() const { return &**this; }
     // The object itself; stops the operation when it is empty or gone.
-    SceneObject& object() const { return require(ref_); }
+    SceneObject& object() const { return require(m_ref); }
 
 private:
     static T* find(const SceneObject& object) {
@@ -50,7 +50,7 @@ private:
         }
     }
 
-    Ref ref_;
+    Ref m_ref;
 };
 
 namespace detail {

@@ -5,12 +5,12 @@
 namespace ui {
 
 bool ComponentRegistry::add(const ComponentType& type) {
-    return types_.emplace(type.name(), &type).second;
+    return m_types.emplace(type.name(), &type).second;
 }
 
 const ComponentType* ComponentRegistry::find(std::string_view name) const {
-    const auto found = types_.find(name);
-    return found == types_.end() ? nullptr : found->second;
+    const auto found = m_types.find(name);
+    return found == m_types.end() ? nullptr : found->second;
 }
 
 } // namespace ui

@@ -22,10 +22,12 @@ public:
     // The type called `name`, or nullptr.
     const ComponentType* find(std::string_view name) const;
     // Every type, by name.
-    const std::map<std::string, const ComponentType*, std::less<>>& types() const { return types_; }
+    const std::map<std::string, const ComponentType*, std::less<>>& types() const {
+        return m_types;
+    }
 
 private:
-    std::map<std::string, const ComponentType*, std::less<>> types_;
+    std::map<std::string, const ComponentType*, std::less<>> m_types;
 };
 
 } // namespace ui

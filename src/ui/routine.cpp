@@ -6,22 +6,22 @@ namespace ui {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (handle_) {
-            handle_.destroy();
+        if (m_handle) {
+            m_handle.destroy();
         }
-        handle_ = other.release();
+        m_handle = other.release();
     }
     return *this;
 }
 
 Routine::~Routine() {
-    if (handle_) {
-        handle_.destroy();
+    if (m_handle) {
+        m_handle.destroy();
     }
 }
 
 Routine::Handle Routine::release() noexcept {
-    return std::exchange(handle_, nullptr);
+    return std::exchange(m_handle, nullptr);
 }
 
 } // namespace ui

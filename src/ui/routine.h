@@ -24,7 +24,7 @@ public:
     };
     using Handle = coro::coroutine_handle<promise_type>;
 
-    Routine(Routine&& other) noexcept : handle_(other.release()) {}
+    Routine(Routine&& other) noexcept : m_handle(other.release()) {}
     Routine& operator=(Routine&& other) noexcept;
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
@@ -34,8 +34,8 @@ public:
     Handle release() noexcept;
 
 private:
-    explicit Routine(Handle handle) : handle_(handle) {}
-    Handle handle_;
+    explicit Routine(Handle handle) : m_handle(handle) {}
+    Handle m_handle;
 };
 
 // What `co_await ui::wait(seconds)` suspends on: the routine goes on at the first frame at which

@@ -12,7 +12,7 @@ constexpr double clockTolerance = 1e-9;
 } // namespace
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& w : waiting_) {
+    for (auto& w : m_waiting) {
         w.handle.destroy();
     }
 }
@@ -31,32 +31,32 @@ void RoutineScheduler::step(const Component& owner, Routine::Handle handle, doub
         }
         return;
     }
-    waiting_.push_back(
-        Waiting{nextSerial_++, &owner, handle, now + handle.promise().requestedWait});
+    m_waiting.push_back(
+        Waiting{m_nextSerial++, &owner, handle, now + handle.promise().requestedWait});
 }
 
 void RoutineScheduler::resumeDue(
     double now, const std::function<void(const std::function<void()>&)>& runEvent) {
     std::vector<std::uint64_t> due;
-    for (const auto& w : waiting_) {
+    for (const auto& w : m_waiting) {
         if (w.wakeAt <= now + clockTolerance) {
             due.push_back(w.serial);
         }
     }
     for (const auto serial : due) {
-        const auto found = std::find_if(waiting_.begin(), waiting_.end(),
+        const auto found = std::find_if(m_waiting.begin(), m_waiting.end(),
                                         [&](const Waiting& w) { return w.serial == serial; });
-        if (found == waiting_.end()) {
+        if (found == m_waiting.end()) {
             continue; // stopped by an earlier step
         }
         const Waiting entry = *found;
-        waiting_.erase(found);
+        m_waiting.erase(found);
         runEvent([&] { step(*entry.owner, entry.handle, now); });
     }
 }
 
 void RoutineScheduler::stopOwnedBy(const Component& owner) {
-    std::erase_if(waiting_, [&](Waiting& w) {
+    std::erase_if(m_waiting, [&](Waiting& w) {
         if (w.owner != &owner) {
             return false;
         }

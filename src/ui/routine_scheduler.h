@@ -27,7 +27,7 @@ public:
     // Drops, without running them further, the routines that `owner` started.
     void stopOwnedBy(const Component& owner);
     // The number of routines waiting.
-    std::size_t waitingCount() const { return waiting_.size(); }
+    std::size_t waitingCount() const { return m_waiting.size(); }
 
 private:
     struct Waiting {
@@ -39,8 +39,8 @@ private:
     // Resumes `handle`, rethrows its failure, and schedules it again unless it finished.
     void step(const Component& owner, Routine::Handle handle, double now);
 
-    std::vector<Waiting> waiting_;
-    std::uint64_t nextSerial_ = 1;
+    std::vector<Waiting> m_waiting;
+    std::uint64_t m_nextSerial = 1;
 };
 
 } // namespace ui

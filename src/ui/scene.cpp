@@ -73,31 +73,31 @@ bool sizeFollowsChildren(const SceneObject& object) {
 } // namespace
 
 Scene::Scene(Environment& environment)
-    : environment_(environment), layout_(environment.textMetrics) {
-    root_ = makeObject("root");
-    templates_ = makeObject("templates");
-    templates_->active_ = false;
-    root_->layoutRect_ = Rect{0, 0, viewport_.width, viewport_.height};
+    : m_environment(environment), m_layout(environment.textMetrics) {
+    m_root = makeObject("root");
+    m_templates = makeObject("templates");
+    m_templates->m_active = false;
+    m_root->m_layoutRect = Rect{0, 0, m_viewport.width, m_viewport.height};
 }
 
 Scene::~Scene() {
     // References read as empty while the tree and the waiting routines are torn down.
-    objects_.clear();
-    tagged_.clear();
+    m_objects.clear();
+    m_tagged.clear();
 }
 
 std::unique_ptr<SceneObject> Scene::makeObject(std::string name) {
-    const auto id = ObjectId{nextId_++};
+    const auto id = ObjectId{m_nextId++};
     auto object = std::make_unique<SceneObject>(SceneObject::Key{}, *this, id, std::move(name));
-    objects_.emplace(id, object.get());
+    m_objects.emplace(id, object.get());
     return object;
 }
 
 SceneObject& Scene::adopt(std::unique_ptr<SceneObject> object, SceneObject& parent,
                           Placement placement) {
-    object->parent_ = &parent;
+    object->m_parent = &parent;
     SceneObject& adopted = *object;
-    auto& siblings = parent.children_;
+    auto& siblings = parent.m_children;
     siblings.insert(placement == Placement::First ? siblings.begin() : siblings.end(),
                     std::move(object));
     adopted.touchLayout();
@@ -111,17 +111,17 @@ SceneObject& Scene::createObject(std::string name, SceneObject& parent, Placemen
 }
 
 SceneObject* Scene::find(ObjectId id) const {
-    const auto found = objects_.find(id);
-    return found == objects_.end() ? nullptr : found->second;
+    const auto found = m_objects.find(id);
+    return found == m_objects.end() ? nullptr : found->second;
 }
 
 SceneObject* Scene::findWithTag(std::string_view tag) const {
-    const auto ids = tagged_.find(tag);
-    if (ids == tagged_.end()) {
+    const auto ids = m_tagged.find(tag);
+    if (ids == m_tagged.end()) {
         return nullptr;
     }
     for (const ObjectId id : ids->second) {
-        SceneObject* object = objects_.at(id);
+        SceneObject* object = m_objects.at(id);
         if (object->activeInHierarchy()) {
             return object;
         }
@@ -131,12 +131,12 @@ SceneObject* Scene::findWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> found;
-    const auto ids = tagged_.find(tag);
-    if (ids == tagged_.end()) {
+    const auto ids = m_tagged.find(tag);
+    if (ids == m_tagged.end()) {
         return found;
     }
     for (const ObjectId id : ids->second) {
-        SceneObject* object = objects_.at(id);
+        SceneObject* object = m_objects.at(id);
         if (object->activeInHierarchy()) {
             found.push_back(object);
         }
@@ -146,8 +146,8 @@ std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> Scene::focusScopes() const {
     std::vector<SceneObject*> scopes;
-    for (const ObjectId id : focusScopes_) {
-        scopes.push_back(objects_.at(id));
+    for (const ObjectId id : m_focusScopes) {
+        scopes.push_back(m_objects.at(id));
     }
     return scopes;
 }
@@ -160,51 +160,51 @@ void Scene::marksChanged(const SceneObject& object) {
             ids.erase(object.id());
         }
     };
-    file(animated_, object.animator() != nullptr);
-    file(scrolling_, object.scrollView() != nullptr);
-    file(focusScopes_, object.focusScope());
+    file(m_animated, object.animator() != nullptr);
+    file(m_scrolling, object.scrollView() != nullptr);
+    file(m_focusScopes, object.focusScope());
 }
 
 void Scene::retag(const SceneObject& object, const std::string& from, const std::string& to) {
     if (!from.empty()) {
-        const auto ids = tagged_.find(from);
+        const auto ids = m_tagged.find(from);
         ids->second.erase(object.id());
         if (ids->second.empty()) {
-            tagged_.erase(ids);
+            m_tagged.erase(ids);
         }
     }
     if (!to.empty()) {
-        tagged_[to].insert(object.id());
+        m_tagged[to].insert(object.id());
     }
 }
 
 std::unique_ptr<SceneObject>
 Scene::cloneTree(const SceneObject& original, CloneMap& map,
                  std::vector<std::pair<const SceneObject*, SceneObject*>>& pairs) {
-    auto copy = makeObject(original.name_);
-    map.add(original.id_, copy->id_);
+    auto copy = makeObject(original.m_name);
+    map.add(original.m_id, copy->m_id);
     pairs.emplace_back(&original, copy.get());
-    copy->tag_ = original.tag_;
-    retag(*copy, {}, copy->tag_);
-    copy->active_ = original.active_;
-    copy->rect_ = original.rect_;
-    copy->layoutRect_ = original.layoutRect_;
-    copy->overlay_ = original.overlay_;
+    copy->m_tag = original.m_tag;
+    retag(*copy, {}, copy->m_tag);
+    copy->m_active = original.m_active;
+    copy->m_rect = original.m_rect;
+    copy->m_layoutRect = original.m_layoutRect;
+    copy->m_overlay = original.m_overlay;
     std::apply(
         [&](const auto&... from) {
-            std::apply([&](auto&... to) { (copyElement(from, to), ...); }, copy->elements_);
+            std::apply([&](auto&... to) { (copyElement(from, to), ...); }, copy->m_elements);
         },
-        original.elements_);
+        original.m_elements);
     std::apply([&](auto&... slots) { ((slots ? copy->attach(*slots) : void()), ...); },
-               copy->elements_);
-    copy->setFocusScope(original.focusScope_);
-    for (const auto& component : original.components_) {
+               copy->m_elements);
+    copy->setFocusScope(original.m_focusScope);
+    for (const auto& component : original.m_components) {
         copy->addComponent(component->componentType());
     }
-    for (const auto& child : original.children_) {
+    for (const auto& child : original.m_children) {
         auto childCopy = cloneTree(*child, map, pairs);
-        childCopy->parent_ = copy.get();
-        copy->children_.push_back(std::move(childCopy));
+        childCopy->m_parent = copy.get();
+        copy->m_children.push_back(std::move(childCopy));
     }
     return copy;
 }
@@ -216,9 +216,9 @@ SceneObject& Scene::instantiate(const SceneObject& original, SceneObject& contai
     auto clone = cloneTree(original, map, pairs);
     for (const auto& [from, to] : pairs) {
         remapElements(*to, map);
-        for (std::size_t i = 0; i < from->components_.size(); ++i) {
-            const Component& source = *from->components_[i];
-            Component& target = *to->components_[i];
+        for (std::size_t i = 0; i < from->m_components.size(); ++i) {
+            const Component& source = *from->m_components[i];
+            Component& target = *to->m_components[i];
             for (const Field& field : source.componentType().fields()) {
                 FieldValue value = field.get(source);
                 remapValue(value, map);
@@ -231,20 +231,20 @@ SceneObject& Scene::instantiate(const SceneObject& original, SceneObject& contai
 }
 
 void Scene::destroy(SceneObject& object) {
-    if (object.beingDestroyed_ || &object == root_.get() || &object == templates_.get()) {
+    if (object.m_beingDestroyed || &object == m_root.get() || &object == m_templates.get()) {
         return;
     }
-    object.beingDestroyed_ = true;
+    object.m_beingDestroyed = true;
     object.touch();
-    pendingDestroy_.push_back(object.id());
+    m_pendingDestroy.push_back(object.id());
     if (!inEvent()) {
         flushDestroyed();
     }
 }
 
 void Scene::flushDestroyed() {
-    while (!pendingDestroy_.empty()) {
-        const auto ids = std::exchange(pendingDestroy_, {});
+    while (!m_pendingDestroy.empty()) {
+        const auto ids = std::exchange(m_pendingDestroy, {});
         for (const ObjectId id : ids) {
             if (SceneObject* object = find(id)) {
                 remove(*object);
@@ -256,24 +256,24 @@ void Scene::flushDestroyed() {
 void Scene::remove(SceneObject& object) {
     std::vector<SceneObject*> subtree{&object};
     for (std::size_t i = 0; i < subtree.size(); ++i) {
-        for (const auto& child : subtree[i]->children_) {
+        for (const auto& child : subtree[i]->m_children) {
             subtree.push_back(child.get());
         }
     }
     for (SceneObject* o : subtree) {
-        for (const auto& component : o->components_) {
-            routines_.stopOwnedBy(*component);
-            std::erase(unstarted_, component.get());
+        for (const auto& component : o->m_components) {
+            m_routines.stopOwnedBy(*component);
+            std::erase(m_unstarted, component.get());
         }
-        retag(*o, o->tag_, {});
-        objects_.erase(o->id_);
-        layoutDirty_.erase(o->id_);
-        animated_.erase(o->id_);
-        scrolling_.erase(o->id_);
-        focusScopes_.erase(o->id_);
+        retag(*o, o->m_tag, {});
+        m_objects.erase(o->m_id);
+        m_layoutDirty.erase(o->m_id);
+        m_animated.erase(o->m_id);
+        m_scrolling.erase(o->m_id);
+        m_focusScopes.erase(o->m_id);
     }
-    SceneObject& parent = *object.parent_;
-    auto& siblings = parent.children_;
+    SceneObject& parent = *object.m_parent;
+    auto& siblings = parent.m_children;
     const auto slot = std::find_if(siblings.begin(), siblings.end(),
                                    [&](const auto& c) { return c.get() == &object; });
     std::unique_ptr<SceneObject> owned = std::move(*slot);
@@ -287,7 +287,7 @@ void Scene::runEvent(const std::function<void()>& action) {
         action();
         return;
     }
-    ++eventDepth_;
+    ++m_eventDepth;
     try {
         action();
     } catch (const Stop&) {
@@ -297,20 +297,20 @@ void Scene::runEvent(const std::function<void()>& action) {
     } catch (...) {
         std::cerr << "vitanor: an event handler failed\n";
     }
-    --eventDepth_;
+    --m_eventDepth;
     noticeFlagChanges();
     flushDestroyed();
 }
 
 void Scene::flagsChanged(const SceneObject& object) {
     if (inEvent()) {
-        flagsChanged_.push_back(object.id());
+        m_flagsChanged.push_back(object.id());
     }
 }
 
 void Scene::noticeFlagChanges() {
     std::vector<ObjectId> changed;
-    changed.swap(flagsChanged_);
+    changed.swap(m_flagsChanged);
     for (const ObjectId id : changed) {
         if (SceneObject* object = find(id); object != nullptr && object->animator() != nullptr) {
             object->animator()->noticeFlags();
@@ -319,23 +319,23 @@ void Scene::noticeFlagChanges() {
 }
 
 void Scene::setStartOrder(std::vector<std::string> typeNames) {
-    startOrder_ = std::move(typeNames);
+    m_startOrder = std::move(typeNames);
 }
 
 std::size_t Scene::startRank(const Component& component) const {
     const auto found =
-        std::find(startOrder_.begin(), startOrder_.end(), component.componentType().name());
-    return static_cast<std::size_t>(found - startOrder_.begin());
+        std::find(m_startOrder.begin(), m_startOrder.end(), component.componentType().name());
+    return static_cast<std::size_t>(found - m_startOrder.begin());
 }
 
 void Scene::componentAttached(Component& component) {
-    unstarted_.push_back(&component);
+    m_unstarted.push_back(&component);
 }
 
 void Scene::startShownComponents() {
     for (;;) {
         std::vector<Component*> due;
-        for (Component* c : unstarted_) {
+        for (Component* c : m_unstarted) {
             if (!c->object().isBeingDestroyed() && c->object().activeInHierarchy()) {
                 due.push_back(c);
             }
@@ -350,8 +350,8 @@ void Scene::startShownComponents() {
         });
         std::vector<std::pair<Ref, Component*>> queue;
         for (Component* c : due) {
-            std::erase(unstarted_, c);
-            c->started_ = true;
+            std::erase(m_unstarted, c);
+            c->m_started = true;
             queue.emplace_back(Ref(c->object()), c);
         }
         for (const auto& [owner, component] : queue) {
@@ -366,7 +366,7 @@ void Scene::startShownComponents() {
 }
 
 void Scene::startRoutine(const Component& owner, Routine routine) {
-    routines_.start(owner, std::move(routine), now_);
+    m_routines.start(owner, std::move(routine), m_now);
 }
 
 bool Scene::startRoutine(Component& owner, std::string_view name) {
@@ -389,20 +389,20 @@ void Scene::advance(double seconds) {
 }
 
 void Scene::frame(double dt) {
-    ++frames_;
-    now_ += dt;
+    ++m_frames;
+    m_now += dt;
     startShownComponents();
-    routines_.resumeDue(now_, [this](const std::function<void()>& step) { runEvent(step); });
+    m_routines.resumeDue(m_now, [this](const std::function<void()>& step) { runEvent(step); });
     stepAnimators(static_cast<float>(dt));
     stepScrollViews(static_cast<float>(dt));
     layoutChanged();
 }
 
 bool Scene::moving() const {
-    if (routines_.waitingCount() > 0) {
+    if (m_routines.waitingCount() > 0) {
         return true;
     }
-    return std::any_of(objects_.begin(), objects_.end(), [](const auto& entry) {
+    return std::any_of(m_objects.begin(), m_objects.end(), [](const auto& entry) {
         const SceneObject& object = *entry.second;
         const Animator* animator = object.animator();
         const ScrollView* view = object.scrollView();
@@ -416,7 +416,7 @@ bool Scene::moving() const {
 }
 
 void Scene::stepAnimators(float dt) {
-    const std::vector<ObjectId> animated(animated_.begin(), animated_.end());
+    const std::vector<ObjectId> animated(m_animated.begin(), m_animated.end());
     for (const ObjectId id : animated) {
         SceneObject* object = find(id);
         if (object == nullptr) {
@@ -441,8 +441,8 @@ void Scene::stepAnimators(float dt) {
 }
 
 void Scene::stepScrollViews(float dt) {
-    for (const ObjectId id : scrolling_) {
-        const SceneObject& object = *objects_.at(id);
+    for (const ObjectId id : m_scrolling) {
+        const SceneObject& object = *m_objects.at(id);
         if (object.activeInHierarchy()) {
             object.scrollView()->step(dt);
         }
@@ -450,20 +450,20 @@ void Scene::stepScrollViews(float dt) {
 }
 
 void Scene::setViewportSize(Size size) {
-    viewport_ = size;
-    root_->setLayoutRect(Rect{0, 0, size.width, size.height});
-    markLayoutDirty(*root_);
+    m_viewport = size;
+    m_root->setLayoutRect(Rect{0, 0, size.width, size.height});
+    markLayoutDirty(*m_root);
 }
 
 void Scene::layoutNow(SceneObject& object) {
-    layout_.layout(object);
+    m_layout.layout(object);
 }
 
 void Scene::layoutChanged() {
-    if (layoutDirty_.empty()) {
+    if (m_layoutDirty.empty()) {
         return;
     }
-    const auto dirty = std::exchange(layoutDirty_, {});
+    const auto dirty = std::exchange(m_layoutDirty, {});
     std::vector<SceneObject*> units;
     for (const ObjectId id : dirty) {
         SceneObject* unit = find(id);
@@ -487,19 +487,19 @@ void Scene::layoutChanged() {
             return other != unit && unit->isInside(*other);
         });
         if (!covered) {
-            layout_.layout(*unit);
+            m_layout.layout(*unit);
         }
     }
 }
 
 void Scene::setFocus(SceneObject* object) {
-    SceneObject* previous = focused_.get();
+    SceneObject* previous = m_focused.get();
     // A hidden control cannot be seen or reached by the keyboard, so it never takes the focus,
     // such as a list that its screen fills while the screen is still hidden.
     if (previous == object || (object != nullptr && !object->activeInHierarchy())) {
         return;
     }
-    focused_ = object ? Ref(*object) : Ref();
+    m_focused = object ? Ref(*object) : Ref();
     if (previous != nullptr) {
         previous->touch();
         if (InputField* field = previous->input()) {

@@ -41,16 +41,16 @@ public:
     ~Scene();
 
     // What components may use of the platform.
-    Environment& environment() const { return environment_; }
+    Environment& environment() const { return m_environment; }
 
     // The named colours and numbers of the scene's look, set when it loads.
-    Palette& palette() { return palette_; }
-    const Palette& palette() const { return palette_; }
+    Palette& palette() { return m_palette; }
+    const Palette& palette() const { return m_palette; }
 
     // The root of the shown tree; it fills the viewport.
-    SceneObject& root() const { return *root_; }
+    SceneObject& root() const { return *m_root; }
     // The holder of the templates: never shown, so nothing in it is found or started.
-    SceneObject& templates() const { return *templates_; }
+    SceneObject& templates() const { return *m_templates; }
     // A new, empty object named `name` under `parent`.
     SceneObject& createObject(std::string name, SceneObject& parent,
                               Placement placement = Placement::Last);
@@ -76,7 +76,7 @@ public:
     // when it ends.
     void runEvent(const std::function<void()>& action);
     // True while an event runs.
-    bool inEvent() const { return eventDepth_ > 0; }
+    bool inEvent() const { return m_eventDepth > 0; }
     // An animator of `object` set a flag: it notices the change when the event ends.
     void flagsChanged(const SceneObject& object);
 
@@ -91,7 +91,7 @@ public:
     // Starts `owner`'s routine listed under `name`; false when its type lists none.
     bool startRoutine(Component& owner, std::string_view name);
     // The number of routines waiting.
-    std::size_t waitingRoutines() const { return routines_.waitingCount(); }
+    std::size_t waitingRoutines() const { return m_routines.waitingCount(); }
 
     // Advances the clock by `seconds` in frames of at most 1/60 s (one frame for 0): each frame
     // starts newly shown components, resumes due routines, steps animators (running the end
@@ -102,25 +102,25 @@ public:
     // coming while so, whether or not the last frame changed anything.
     bool moving() const;
     // The scene clock, in seconds since the scene was made.
-    double now() const { return now_; }
+    double now() const { return m_now; }
     // The number of frames run.
-    std::uint64_t frameCount() const { return frames_; }
+    std::uint64_t frameCount() const { return m_frames; }
 
     // The size of the root (the window or screen), in layout units.
-    Size viewportSize() const { return viewport_; }
+    Size viewportSize() const { return m_viewport; }
     void setViewportSize(Size size);
     // Lays out `object` and its subtree now.
     void layoutNow(SceneObject& object);
     // Lays out at once everything that changed since the last layout.
     void layoutChanged();
     // The layout engine (preferred sizes, for the front end).
-    const LayoutEngine& layoutEngine() const { return layout_; }
+    const LayoutEngine& layoutEngine() const { return m_layout; }
 
     // The scene's one T, made by `make` at the first call: data that several components read,
     // such as a reference file, is then read once per scene. It lives as long as the scene.
     template <class T, class Make>
     T& shared(Make&& make) {
-        std::shared_ptr<void>& slot = shared_[std::type_index(typeid(T))];
+        std::shared_ptr<void>& slot = m_shared[std::type_index(typeid(T))];
         if (slot == nullptr) {
             slot = std::make_shared<T>(std::forward<Make>(make)());
         }
@@ -128,7 +128,7 @@ public:
     }
 
     // The object with the input focus, or nullptr.
-    SceneObject* focused() const { return focused_.get(); }
+    SceneObject* focused() const { return m_focused.get(); }
     // Gives `object` the focus (nullptr clears it); an input field that loses it finishes its
     // editing. A hidden object does not take it: the focus stays where it was.
     void setFocus(SceneObject* object);
@@ -136,20 +136,20 @@ public:
     std::vector<SceneObject*> focusScopes() const;
 
     // Moves with every change of the tree: creation, destruction, reordering, showing, hiding.
-    std::uint64_t structureRevision() const { return structureRevision_; }
+    std::uint64_t structureRevision() const { return m_structureRevision; }
     // Moves with every change anywhere in the scene (any object's revision or the structure).
-    std::uint64_t revision() const { return revision_; }
+    std::uint64_t revision() const { return m_revision; }
 
 private:
     friend class SceneObject;
 
     // Called by objects when they change.
-    void objectChanged() { ++revision_; }
+    void objectChanged() { ++m_revision; }
     void structureChanged() {
-        ++structureRevision_;
-        ++revision_;
+        ++m_structureRevision;
+        ++m_revision;
     }
-    void markLayoutDirty(const SceneObject& object) { layoutDirty_.insert(object.id()); }
+    void markLayoutDirty(const SceneObject& object) { m_layoutDirty.insert(object.id()); }
     // The object got an element or its focus-scope mark changed: files it among the objects a
     // frame steps or a key asks about.
     void marksChanged(const SceneObject& object);
@@ -171,36 +171,36 @@ private:
     void stepScrollViews(float dt);
     std::size_t startRank(const Component& component) const;
 
-    Environment& environment_;
-    Palette palette_;
-    LayoutEngine layout_;
+    Environment& m_environment;
+    Palette m_palette;
+    LayoutEngine m_layout;
     // Declared before the objects, so that it outlives their components.
-    std::map<std::type_index, std::shared_ptr<void>> shared_;
-    std::map<ObjectId, SceneObject*> objects_;
+    std::map<std::type_index, std::shared_ptr<void>> m_shared;
+    std::map<ObjectId, SceneObject*> m_objects;
     // The ids of the live objects that carry each tag, in creation order, so that lookups by tag
     // visit only tagged objects.
-    std::map<std::string, std::set<ObjectId>, std::less<>> tagged_;
-    std::uint64_t nextId_ = 1;
-    std::unique_ptr<SceneObject> root_;
-    std::unique_ptr<SceneObject> templates_;
-    std::vector<Component*> unstarted_;
-    std::vector<std::string> startOrder_;
-    std::vector<ObjectId> pendingDestroy_;
-    std::vector<ObjectId> flagsChanged_; // objects whose animators set a flag in this event
-    std::set<ObjectId> layoutDirty_;
+    std::map<std::string, std::set<ObjectId>, std::less<>> m_tagged;
+    std::uint64_t m_nextId = 1;
+    std::unique_ptr<SceneObject> m_root;
+    std::unique_ptr<SceneObject> m_templates;
+    std::vector<Component*> m_unstarted;
+    std::vector<std::string> m_startOrder;
+    std::vector<ObjectId> m_pendingDestroy;
+    std::vector<ObjectId> m_flagsChanged; // objects whose animators set a flag in this event
+    std::set<ObjectId> m_layoutDirty;
     // The live objects that carry an animator, a scroll view or the focus-scope mark, by id, so
     // that a frame or a key visits only them rather than the whole tree.
-    std::set<ObjectId> animated_;
-    std::set<ObjectId> scrolling_;
-    std::set<ObjectId> focusScopes_;
-    RoutineScheduler routines_;
-    Ref focused_;
-    Size viewport_{1080, 1920};
-    int eventDepth_ = 0;
-    double now_ = 0;
-    std::uint64_t frames_ = 0;
-    std::uint64_t structureRevision_ = 1;
-    std::uint64_t revision_ = 1;
+    std::set<ObjectId> m_animated;
+    std::set<ObjectId> m_scrolling;
+    std::set<ObjectId> m_focusScopes;
+    RoutineScheduler m_routines;
+    Ref m_focused;
+    Size m_viewport{1080, 1920};
+    int m_eventDepth = 0;
+    double m_now = 0;
+    std::uint64_t m_frames = 0;
+    std::uint64_t m_structureRevision = 1;
+    std::uint64_t m_revision = 1;
 };
 
 } // namespace ui

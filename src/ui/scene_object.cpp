@@ -8,37 +8,37 @@
 namespace ui {
 
 SceneObject::SceneObject(Key, Scene& scene, ObjectId id, std::string name)
-    : scene_(&scene), id_(id), name_(std::move(name)) {}
+    : m_scene(&scene), m_id(id), m_name(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
 void SceneObject::setName(std::string name) {
-    if (name_ != name) {
-        name_ = std::move(name);
+    if (m_name != name) {
+        m_name = std::move(name);
         touch();
     }
 }
 
 void SceneObject::setTag(std::string tag) {
-    if (tag_ != tag) {
-        scene_->retag(*this, tag_, tag);
-        tag_ = std::move(tag);
+    if (m_tag != tag) {
+        m_scene->retag(*this, m_tag, tag);
+        m_tag = std::move(tag);
         touch();
     }
 }
 
 void SceneObject::setActive(bool active) {
-    if (active_ == active) {
+    if (m_active == active) {
         return;
     }
-    active_ = active;
+    m_active = active;
     touchLayout();
-    scene_->structureChanged();
+    m_scene->structureChanged();
 }
 
 bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
-        if (!o->active_) {
+    for (const SceneObject* o = this; o != nullptr; o = o->m_parent) {
+        if (!o->m_active) {
             return false;
         }
     }
@@ -46,43 +46,43 @@ bool SceneObject::activeInHierarchy() const {
 }
 
 SceneObject* SceneObject::child(std::size_t index) const {
-    return index < children_.size() ? children_[index].get() : nullptr;
+    return index < m_children.size() ? m_children[index].get() : nullptr;
 }
 
 void SceneObject::setFocusScope(bool scope) {
-    focusScope_ = scope;
-    scene_->marksChanged(*this);
+    m_focusScope = scope;
+    m_scene->marksChanged(*this);
 }
 
 void SceneObject::attach(Element& element) {
-    element.owner_ = this;
-    scene_->marksChanged(*this);
+    element.m_owner = this;
+    m_scene->marksChanged(*this);
 }
 
 std::vector<SceneObject*> SceneObject::children() const {
     std::vector<SceneObject*> out;
-    out.reserve(children_.size());
-    for (const auto& c : children_) {
+    out.reserve(m_children.size());
+    for (const auto& c : m_children) {
         out.push_back(c.get());
     }
     return out;
 }
 
 std::size_t SceneObject::siblingIndex() const {
-    if (parent_ == nullptr) {
+    if (m_parent == nullptr) {
         return 0;
     }
-    const auto& siblings = parent_->children_;
+    const auto& siblings = m_parent->m_children;
     const auto found = std::find_if(siblings.begin(), siblings.end(),
                                     [this](const auto& c) { return c.get() == this; });
     return static_cast<std::size_t>(found - siblings.begin());
 }
 
 void SceneObject::setSiblingIndex(std::size_t index) {
-    if (parent_ == nullptr) {
+    if (m_parent == nullptr) {
         return;
     }
-    auto& siblings = parent_->children_;
+    auto& siblings = m_parent->m_children;
     const std::size_t from = siblingIndex();
     const std::size_t to = std::min(index, siblings.size() - 1);
     if (from == to) {
@@ -91,12 +91,12 @@ void SceneObject::setSiblingIndex(std::size_t index) {
     auto self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(self));
-    parent_->touchLayout();
-    scene_->structureChanged();
+    m_parent->touchLayout();
+    m_scene->structureChanged();
 }
 
 bool SceneObject::isInside(const SceneObject& ancestor) const {
-    for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
+    for (const SceneObject* o = this; o != nullptr; o = o->m_parent) {
         if (o == &ancestor) {
             return true;
         }
@@ -121,8 +121,8 @@ Selectable* SceneObject::selectable() const {
 }
 
 SceneObject* SceneObject::findDescendant(std::string_view name) const {
-    for (const auto& c : children_) {
-        if (c->name_ == name) {
+    for (const auto& c : m_children) {
+        if (c->m_name == name) {
             return c.get();
         }
         if (SceneObject* found = c->findDescendant(name)) {
@@ -133,52 +133,52 @@ SceneObject* SceneObject::findDescendant(std::string_view name) const {
 }
 
 void SceneObject::setSize(Size size) {
-    if (rect_.size != size) {
-        rect_.size = size;
+    if (m_rect.size != size) {
+        m_rect.size = size;
         touchLayout();
     }
 }
 
 void SceneObject::setLocalPosition(Vec3 position) {
-    if (rect_.localPosition != position) {
-        rect_.localPosition = position;
+    if (m_rect.localPosition != position) {
+        m_rect.localPosition = position;
         touchLayout();
     }
 }
 
 void SceneObject::setAnchoring(Anchoring anchoring) {
-    if (rect_.anchoring != anchoring) {
-        rect_.anchoring = anchoring;
+    if (m_rect.anchoring != anchoring) {
+        m_rect.anchoring = anchoring;
         touchLayout();
     }
 }
 
 void SceneObject::setLayoutRect(Rect rect) {
-    if (layoutRect_ != rect) {
-        layoutRect_ = rect;
+    if (m_layoutRect != rect) {
+        m_layoutRect = rect;
         touch();
     }
 }
 
 void SceneObject::setOverlay(AnimationOverlay overlay) {
-    if (overlay_ != overlay) {
-        overlay_ = overlay;
+    if (m_overlay != overlay) {
+        m_overlay = overlay;
         touch();
     }
 }
 
 Component& SceneObject::addComponent(const ComponentType& type) {
     auto component = type.create();
-    component->object_ = this;
+    component->m_object = this;
     Component& added = *component;
-    components_.push_back(std::move(component));
-    scene_->componentAttached(added);
+    m_components.push_back(std::move(component));
+    m_scene->componentAttached(added);
     touch();
     return added;
 }
 
 Component* SceneObject::componentOfType(const ComponentType& type) const {
-    for (const auto& c : components_) {
+    for (const auto& c : m_components) {
         if (&c->componentType() == &type) {
             return c.get();
         }
@@ -188,24 +188,24 @@ Component* SceneObject::componentOfType(const ComponentType& type) const {
 
 std::vector<Component*> SceneObject::components() const {
     std::vector<Component*> out;
-    out.reserve(components_.size());
-    for (const auto& c : components_) {
+    out.reserve(m_components.size());
+    for (const auto& c : m_components) {
         out.push_back(c.get());
     }
     return out;
 }
 
 void SceneObject::touch() {
-    ++revision_;
-    scene_->objectChanged();
+    ++m_revision;
+    m_scene->objectChanged();
 }
 
 void SceneObject::touchLayout() {
     touch();
-    scene_->markLayoutDirty(*this);
-    layoutStale_ = true;
-    for (SceneObject* above = parent_; above != nullptr; above = above->parent_) {
-        above->staleBelow_ = true;
+    m_scene->markLayoutDirty(*this);
+    m_layoutStale = true;
+    for (SceneObject* above = m_parent; above != nullptr; above = above->m_parent) {
+        above->m_staleBelow = true;
     }
 }
 

@@ -37,34 +37,34 @@ public:
     ~SceneObject();
 
     // The scene that owns this object.
-    Scene& scene() const { return *scene_; }
+    Scene& scene() const { return *m_scene; }
     // The creation id, unique in the scene and increasing in creation order.
-    ObjectId id() const { return id_; }
+    ObjectId id() const { return m_id; }
     // A weak reference to this object.
     Ref ref() const { return Ref(*this); }
 
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return m_name; }
     void setName(std::string name);
     // The tag, empty when the object has none.
-    const std::string& tag() const { return tag_; }
+    const std::string& tag() const { return m_tag; }
     void setTag(std::string tag);
     // Whether the object holds the keyboard while it is shown (see keyboard_focus.h).
-    bool focusScope() const { return focusScope_; }
+    bool focusScope() const { return m_focusScope; }
     void setFocusScope(bool scope);
 
     // The own active flag.
-    bool activeSelf() const { return active_; }
+    bool activeSelf() const { return m_active; }
     // Shows or hides the object (and so everything under it); takes effect at once.
     void setActive(bool active);
     // True when this object's flag and every ancestor's are on: the object is shown.
     bool activeInHierarchy() const;
     // True once destroy() was asked for; the object goes at the end of the current event.
-    bool isBeingDestroyed() const { return beingDestroyed_; }
+    bool isBeingDestroyed() const { return m_beingDestroyed; }
 
     // The parent, nullptr for a scene's roots.
-    SceneObject* parent() const { return parent_; }
+    SceneObject* parent() const { return m_parent; }
     // The number of direct children, hidden ones and ones being destroyed included.
-    std::size_t childCount() const { return children_.size(); }
+    std::size_t childCount() const { return m_children.size(); }
     // Direct child `index` (hidden ones counted), or nullptr when there is none.
     SceneObject* child(std::size_t index) const;
     // The direct children in order.
@@ -79,28 +79,28 @@ public:
     SceneObject* findDescendant(std::string_view name) const;
 
     // The layout inputs.
-    const RectTransform& rectTransform() const { return rect_; }
+    const RectTransform& rectTransform() const { return m_rect; }
     void setSize(Size size);
     void setLocalPosition(Vec3 position);
     void setAnchoring(Anchoring anchoring);
     // The rectangle the last layout gave this object, in its parent's space.
-    const Rect& layoutRect() const { return layoutRect_; }
+    const Rect& layoutRect() const { return m_layoutRect; }
     // Stores the rectangle computed by the layout engine.
     void setLayoutRect(Rect rect);
     // What animators lay over the look.
-    const AnimationOverlay& overlay() const { return overlay_; }
+    const AnimationOverlay& overlay() const { return m_overlay; }
     void setOverlay(AnimationOverlay overlay);
 
     // The element of kind E (Image, TextLabel, RichTextLabel, Button, Toggle, Dropdown,
     // InputField, Slider, ScrollView, LayoutGroup or Animator), or nullptr.
     template <class E>
     E* element() const {
-        return std::get<std::unique_ptr<E>>(elements_).get();
+        return std::get<std::unique_ptr<E>>(m_elements).get();
     }
     // Adds the element of kind E, or gives the one already there.
     template <class E>
     E& addElement() {
-        auto& slot = std::get<std::unique_ptr<E>>(elements_);
+        auto& slot = std::get<std::unique_ptr<E>>(m_elements);
         if (!slot) {
             slot = std::make_unique<E>();
             attach(*slot);
@@ -131,7 +131,7 @@ public:
     // The first component that is a T, or nullptr.
     template <class T>
     T* component() const {
-        for (const auto& c : components_) {
+        for (const auto& c : m_components) {
             if (auto* match = dynamic_cast<T*>(c.get())) {
                 return match;
             }
@@ -169,7 +169,7 @@ public:
     }
 
     // Moves with every change of this object or of one of its elements.
-    std::uint64_t revision() const { return revision_; }
+    std::uint64_t revision() const { return m_revision; }
     // Records a change that alters what is drawn.
     void touch();
     // Records a change that may also alter sizes and positions.
@@ -177,9 +177,9 @@ public:
     // Whether this object or one under it changed what its layout depends on since the layout
     // last arranged its children; an object that has not, and whose size stays, keeps the
     // arrangement of everything under it.
-    bool needsArrange() const { return layoutStale_ || staleBelow_; }
+    bool needsArrange() const { return m_layoutStale || m_staleBelow; }
     // The layout arranged the object's children.
-    void arranged() { layoutStale_ = staleBelow_ = false; }
+    void arranged() { m_layoutStale = m_staleBelow = false; }
 
 private:
     friend class Scene;
@@ -216,31 +216,31 @@ private:
         if (!visit(*this)) {
             return false;
         }
-        for (const auto& c : children_) {
-            if (c->active_ && !c->visitShownFrom(visit)) {
+        for (const auto& c : m_children) {
+            if (c->m_active && !c->visitShownFrom(visit)) {
                 return false;
             }
         }
         return true;
     }
 
-    Scene* scene_;
-    ObjectId id_;
-    std::string name_;
-    std::string tag_;
-    bool focusScope_ = false;
-    bool active_ = true;
-    bool beingDestroyed_ = false;
-    bool layoutStale_ = true;
-    bool staleBelow_ = false;
-    SceneObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children_;
-    RectTransform rect_;
-    Rect layoutRect_;
-    AnimationOverlay overlay_;
-    Elements elements_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::uint64_t revision_ = 1;
+    Scene* m_scene;
+    ObjectId m_id;
+    std::string m_name;
+    std::string m_tag;
+    bool m_focusScope = false;
+    bool m_active = true;
+    bool m_beingDestroyed = false;
+    bool m_layoutStale = true;
+    bool m_staleBelow = false;
+    SceneObject* m_parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> m_children;
+    RectTransform m_rect;
+    Rect m_layoutRect;
+    AnimationOverlay m_overlay;
+    Elements m_elements;
+    std::vector<std::unique_ptr<Component>> m_components;
+    std::uint64_t m_revision = 1;
 };
 
 } // namespace ui

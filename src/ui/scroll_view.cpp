@@ -49,23 +49,23 @@ struct Axis {
 } // namespace
 
 void ScrollView::setContent(Ref content) {
-    content_ = content;
+    m_content = content;
     changed();
 }
 
 void ScrollView::setAxes(bool vertical, bool horizontal) {
-    vertical_ = vertical;
-    horizontal_ = horizontal;
+    m_vertical = vertical;
+    m_horizontal = horizontal;
     changed();
 }
 
 void ScrollView::setElasticity(float seconds) {
-    elasticity_ = seconds;
+    m_elasticity = seconds;
     changed();
 }
 
 Vec2 ScrollView::position() const {
-    const SceneObject* content = content_.get();
+    const SceneObject* content = m_content.get();
     if (content == nullptr) {
         return {};
     }
@@ -74,7 +74,7 @@ Vec2 ScrollView::position() const {
 }
 
 void ScrollView::moveContentTo(Vec2 position) {
-    SceneObject* content = content_.get();
+    SceneObject* content = m_content.get();
     if (content == nullptr) {
         return;
     }
@@ -85,20 +85,20 @@ void ScrollView::moveContentTo(Vec2 position) {
 }
 
 Rect ScrollView::range() const {
-    const SceneObject* content = content_.get();
+    const SceneObject* content = m_content.get();
     if (content == nullptr) {
         return {};
     }
     const Rect view = object().layoutRect();
     const Rect inner = content->layoutRect();
-    const float spanX = horizontal_ ? std::max(0.0f, inner.width - view.width) : 0.0f;
-    const float spanY = vertical_ ? std::max(0.0f, inner.height - view.height) : 0.0f;
+    const float spanX = m_horizontal ? std::max(0.0f, inner.width - view.width) : 0.0f;
+    const float spanY = m_vertical ? std::max(0.0f, inner.height - view.height) : 0.0f;
     return Rect{-spanX, 0, spanX, spanY};
 }
 
 std::optional<ScrollView::Span> ScrollView::verticalShown() const {
-    const SceneObject* content = content_.get();
-    if (!vertical_ || content == nullptr) {
+    const SceneObject* content = m_content.get();
+    if (!m_vertical || content == nullptr) {
         return std::nullopt;
     }
     const float viewHeight = object().layoutRect().height;
@@ -137,83 +137,83 @@ std::optional<Rect> ScrollView::shownIndicator() const {
 }
 
 void ScrollView::beginDrag() {
-    dragging_ = true;
-    dragRaw_ = previous_ = position();
-    velocity_ = {};
+    m_dragging = true;
+    m_dragRaw = m_previous = position();
+    m_velocity = {};
 }
 
 void ScrollView::dragBy(float dx, float dy) {
-    if (!dragging_) {
+    if (!m_dragging) {
         return;
     }
-    if (horizontal_) {
-        dragRaw_.x += dx;
+    if (m_horizontal) {
+        m_dragRaw.x += dx;
     }
-    if (vertical_) {
-        dragRaw_.y -= dy;
+    if (m_vertical) {
+        m_dragRaw.y -= dy;
     }
     const Rect r = range();
     const Rect view = object().layoutRect();
-    const Vec2 clamped{std::clamp(dragRaw_.x, r.x, r.x + r.width),
-                       std::clamp(dragRaw_.y, r.y, r.y + r.height)};
-    moveContentTo({clamped.x + rubberBand(dragRaw_.x - clamped.x, view.width),
-                   clamped.y + rubberBand(dragRaw_.y - clamped.y, view.height)});
+    const Vec2 clamped{std::clamp(m_dragRaw.x, r.x, r.x + r.width),
+                       std::clamp(m_dragRaw.y, r.y, r.y + r.height)};
+    moveContentTo({clamped.x + rubberBand(m_dragRaw.x - clamped.x, view.width),
+                   clamped.y + rubberBand(m_dragRaw.y - clamped.y, view.height)});
 }
 
 void ScrollView::endDrag() {
-    dragging_ = false;
+    m_dragging = false;
 }
 
 void ScrollView::wheel(float dx, float dy) {
     const Rect r = range();
     Vec2 p = position();
-    if (horizontal_) {
+    if (m_horizontal) {
         p.x = std::clamp(p.x - dx, r.x, r.x + r.width);
     }
-    if (vertical_) {
+    if (m_vertical) {
         p.y = std::clamp(p.y + dy, r.y, r.y + r.height);
     }
-    velocity_ = {};
+    m_velocity = {};
     moveContentTo(p);
 }
 
 bool ScrollView::gliding() const {
-    if (content_.get() == nullptr || dragging_) {
+    if (m_content.get() == nullptr || m_dragging) {
         return false;
     }
     const Rect r = range();
     const Vec2 p = position();
-    const bool beyondX = horizontal_ && (p.x < r.x || p.x > r.x + r.width);
-    const bool beyondY = vertical_ && (p.y < r.y || p.y > r.y + r.height);
-    return beyondX || beyondY || (horizontal_ && velocity_.x != 0) ||
-           (vertical_ && velocity_.y != 0);
+    const bool beyondX = m_horizontal && (p.x < r.x || p.x > r.x + r.width);
+    const bool beyondY = m_vertical && (p.y < r.y || p.y > r.y + r.height);
+    return beyondX || beyondY || (m_horizontal && m_velocity.x != 0) ||
+           (m_vertical && m_velocity.y != 0);
 }
 
 void ScrollView::step(float dt) {
-    if (content_.get() == nullptr || dt <= 0) {
+    if (m_content.get() == nullptr || dt <= 0) {
         return;
     }
     const Rect r = range();
     const Rect view = object().layoutRect();
     Vec2 p = position();
     std::vector<Axis> axes;
-    if (horizontal_) {
+    if (m_horizontal) {
         axes.push_back({&Vec2::x, r.x, r.x + r.width, view.width});
     }
-    if (vertical_) {
+    if (m_vertical) {
         axes.push_back({&Vec2::y, r.y, r.y + r.height, view.height});
     }
     for (const Axis& axis : axes) {
         float& value = p.*axis.member;
-        float& speed = velocity_.*axis.member;
-        if (dragging_) {
-            const float moved = (value - previous_.*axis.member) / dt;
+        float& speed = m_velocity.*axis.member;
+        if (m_dragging) {
+            const float moved = (value - m_previous.*axis.member) / dt;
             speed += (moved - speed) * std::min(1.0f, dt * 10.0f);
             continue;
         }
         const float target = std::clamp(value, axis.min, axis.max);
         if (value != target) {
-            value = smoothDamp(value, target, speed, elasticity_, dt);
+            value = smoothDamp(value, target, speed, m_elasticity, dt);
             if (std::abs(value - target) < snapDistance) {
                 value = target;
                 speed = 0;
@@ -226,14 +226,14 @@ void ScrollView::step(float dt) {
             value += speed * dt;
         }
     }
-    previous_ = p;
+    m_previous = p;
     moveContentTo(p);
 }
 
 void ScrollView::remap(const CloneMap& map) {
-    content_ = map.remap(content_);
-    dragging_ = false;
-    velocity_ = {};
+    m_content = map.remap(m_content);
+    m_dragging = false;
+    m_velocity = {};
 }
 
 } // namespace ui

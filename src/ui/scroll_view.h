@@ -25,19 +25,19 @@ public:
     };
 
     // The object that moves.
-    const Ref& content() const { return content_; }
+    const Ref& content() const { return m_content; }
     void setContent(Ref content);
     // Which axes scroll.
-    bool vertical() const { return vertical_; }
-    bool horizontal() const { return horizontal_; }
+    bool vertical() const { return m_vertical; }
+    bool horizontal() const { return m_horizontal; }
     void setAxes(bool vertical, bool horizontal);
     // The time constant of the spring that brings content back from beyond an edge, in seconds.
-    float elasticity() const { return elasticity_; }
+    float elasticity() const { return m_elasticity; }
     void setElasticity(float seconds);
     // True while the user holds the content.
-    bool dragging() const { return dragging_; }
+    bool dragging() const { return m_dragging; }
     // The content's current velocity, in layout units per second (y up).
-    Vec2 velocity() const { return velocity_; }
+    Vec2 velocity() const { return m_velocity; }
 
     // The user takes hold of the content.
     void beginDrag();
@@ -73,14 +73,14 @@ private:
     Vec2 position() const;
     void moveContentTo(Vec2 position);
 
-    Ref content_;
-    bool vertical_ = true;
-    bool horizontal_ = false;
-    float elasticity_ = 0.1f;
-    bool dragging_ = false;
-    Vec2 dragRaw_;
-    Vec2 previous_;
-    Vec2 velocity_;
+    Ref m_content;
+    bool m_vertical = true;
+    bool m_horizontal = false;
+    float m_elasticity = 0.1f;
+    bool m_dragging = false;
+    Vec2 m_dragRaw;
+    Vec2 m_previous;
+    Vec2 m_velocity;
 };
 
 } // namespace ui

@@ -21,10 +21,10 @@ public:
 
     Signal() = default;
     // A copy keeps the scene bindings only: run-time listeners belong to the original's users.
-    Signal(const Signal& other) : bindings_(other.bindings_) {}
+    Signal(const Signal& other) : m_bindings(other.m_bindings) {}
     Signal& operator=(const Signal& other) {
-        bindings_ = other.bindings_;
-        listeners_.clear();
+        m_bindings = other.m_bindings;
+        m_listeners.clear();
         return *this;
     }
 
@@ -38,19 +38,19 @@ public:
     }
 
     // Adds a run-time listener.
-    void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    void addListener(Listener listener) { m_listeners.push_back(std::move(listener)); }
     // Removes every run-time listener; scene bindings stay.
-    void removeAllListeners() { listeners_.clear(); }
+    void removeAllListeners() { m_listeners.clear(); }
     // The number of run-time listeners.
-    std::size_t listenerCount() const { return listeners_.size(); }
+    std::size_t listenerCount() const { return m_listeners.size(); }
 
     // Adds a scene binding.
-    void addBinding(Binding binding) { bindings_.push_back(std::move(binding)); }
+    void addBinding(Binding binding) { m_bindings.push_back(std::move(binding)); }
     // The scene bindings, in order.
-    const std::vector<Binding>& bindings() const { return bindings_; }
+    const std::vector<Binding>& bindings() const { return m_bindings; }
     // Retargets the scene bindings into a clone.
     void remap(const CloneMap& map) {
-        for (auto& binding : bindings_) {
+        for (auto& binding : m_bindings) {
             binding.remap(map);
         }
     }
@@ -58,8 +58,8 @@ public:
     // Calls every binding and listener; listeners added or removed meanwhile take effect next time.
     // The value is copied only for bindings, so that a long text costs nothing without them.
     void notify(const Args&... args) const {
-        const auto bindings = bindings_;
-        const auto listeners = listeners_;
+        const auto bindings = m_bindings;
+        const auto listeners = m_listeners;
         if (!bindings.empty()) {
             const Argument value{args...};
             for (const auto& binding : bindings) {
@@ -72,8 +72,8 @@ public:
     }
 
 private:
-    std::vector<Binding> bindings_;
-    std::vector<Listener> listeners_;
+    std::vector<Binding> m_bindings;
+    std::vector<Listener> m_listeners;
 };
 
 } // namespace ui

@@ -6,31 +6,31 @@
 namespace ui {
 
 float Slider::constrain(float value) const {
-    const float clamped = std::clamp(value, min_, max_);
-    return wholeNumbers_ ? std::clamp(std::round(clamped), std::ceil(min_), std::floor(max_))
-                         : clamped;
+    const float clamped = std::clamp(value, m_min, m_max);
+    return m_wholeNumbers ? std::clamp(std::round(clamped), std::ceil(m_min), std::floor(m_max))
+                          : clamped;
 }
 
 void Slider::setValue(float value) {
     const float next = constrain(value);
-    if (next == value_) {
+    if (next == m_value) {
         return;
     }
-    value_ = next;
+    m_value = next;
     changed();
-    onValueChanged_.notify(value_);
+    m_onValueChanged.notify(m_value);
 }
 
 void Slider::setRange(float min, float max) {
-    min_ = std::min(min, max);
-    max_ = std::max(min, max);
-    value_ = constrain(value_);
+    m_min = std::min(min, max);
+    m_max = std::max(min, max);
+    m_value = constrain(m_value);
     changed();
 }
 
 void Slider::setWholeNumbers(bool whole) {
-    wholeNumbers_ = whole;
-    value_ = constrain(value_);
+    m_wholeNumbers = whole;
+    m_value = constrain(m_value);
     changed();
 }
 

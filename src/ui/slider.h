@@ -9,28 +9,28 @@ namespace ui {
 class Slider : public Selectable {
 public:
     // The current value, always within [minValue, maxValue].
-    float value() const { return value_; }
+    float value() const { return m_value; }
     // Clamps (and rounds, for whole numbers) `value` and notifies onValueChanged when it changed.
     void setValue(float value);
-    float minValue() const { return min_; }
-    float maxValue() const { return max_; }
+    float minValue() const { return m_min; }
+    float maxValue() const { return m_max; }
     // Sets the range (min <= max) and brings the value into it, silently.
     void setRange(float min, float max);
     // True when the value is a whole number.
-    bool wholeNumbers() const { return wholeNumbers_; }
+    bool wholeNumbers() const { return m_wholeNumbers; }
     void setWholeNumbers(bool whole);
     // Called with the new value after every change.
-    Signal<float>& onValueChanged() { return onValueChanged_; }
-    const Signal<float>& onValueChanged() const { return onValueChanged_; }
+    Signal<float>& onValueChanged() { return m_onValueChanged; }
+    const Signal<float>& onValueChanged() const { return m_onValueChanged; }
 
 private:
     float constrain(float value) const;
 
-    float value_ = 0;
-    float min_ = 0;
-    float max_ = 1;
-    bool wholeNumbers_ = false;
-    Signal<float> onValueChanged_;
+    float m_value = 0;
+    float m_min = 0;
+    float m_max = 1;
+    bool m_wholeNumbers = false;
+    Signal<float> m_onValueChanged;
 };
 
 } // namespace ui

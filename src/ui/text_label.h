@@ -15,11 +15,11 @@ namespace ui {
 class Label : public Element {
 public:
     // The text shown, in UTF-8.
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return m_text; }
     void setText(std::string text);
     // What assistive technology reads for the label: a sentence set beside a short shown text
     // ("Dəmir: 4,2 mq, gündəlik normanın 30 %-i" beside "30 %"), else the shown text itself.
-    const std::string& spokenText() const { return spoken_.empty() ? text_ : spoken_; }
+    const std::string& spokenText() const { return m_spoken.empty() ? m_text : m_spoken; }
     // Sets that sentence; the empty text makes the label read as it shows.
     void setSpokenText(std::string spoken);
     // Replaces `count` bytes at byte `from` of the text by `with`: an edit that costs what it
@@ -27,38 +27,38 @@ public:
     void editText(std::size_t from, std::size_t count, std::string_view with);
     // Moves with every change of the text, so that an editor can tell whether the text is still
     // the one it last wrote.
-    std::uint64_t textRevision() const { return textRevision_; }
+    std::uint64_t textRevision() const { return m_textRevision; }
     // The text colour.
-    Color color() const { return color_; }
+    Color color() const { return m_color; }
     void setColor(Color color);
     // The font size in layout units.
-    float fontSize() const { return style_.fontSize; }
+    float fontSize() const { return m_style.fontSize; }
     void setFontSize(float size);
     // Bold or regular.
-    bool bold() const { return style_.bold; }
+    bool bold() const { return m_style.bold; }
     void setBold(bool bold);
     // Font size and weight together, as text measuring needs them.
-    const TextStyle& style() const { return style_; }
+    const TextStyle& style() const { return m_style; }
     // Placement of the lines.
-    HorizontalAlignment horizontalAlignment() const { return horizontal_; }
-    VerticalAlignment verticalAlignment() const { return vertical_; }
+    HorizontalAlignment horizontalAlignment() const { return m_horizontal; }
+    VerticalAlignment verticalAlignment() const { return m_vertical; }
     void setAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);
     // True when long lines wrap at the rectangle's width.
-    bool wraps() const { return wraps_; }
+    bool wraps() const { return m_wraps; }
     void setWraps(bool wraps);
 
 protected:
     Label() = default;
 
 private:
-    std::string text_;
-    std::string spoken_;
-    std::uint64_t textRevision_ = 0;
-    Color color_{50, 50, 50, 255};
-    TextStyle style_;
-    HorizontalAlignment horizontal_ = HorizontalAlignment::Left;
-    VerticalAlignment vertical_ = VerticalAlignment::Top;
-    bool wraps_ = true;
+    std::string m_text;
+    std::string m_spoken;
+    std::uint64_t m_textRevision = 0;
+    Color m_color{50, 50, 50, 255};
+    TextStyle m_style;
+    HorizontalAlignment m_horizontal = HorizontalAlignment::Left;
+    VerticalAlignment m_vertical = VerticalAlignment::Top;
+    bool m_wraps = true;
 };
 
 // A plain text label.

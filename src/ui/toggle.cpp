@@ -3,16 +3,16 @@
 namespace ui {
 
 void Toggle::setIsOn(bool on) {
-    if (isOn_ == on) {
+    if (m_isOn == on) {
         return;
     }
     setIsOnSilently(on);
-    onValueChanged_.notify(on);
+    m_onValueChanged.notify(on);
 }
 
 void Toggle::setIsOnSilently(bool on) {
-    if (isOn_ != on) {
-        isOn_ = on;
+    if (m_isOn != on) {
+        m_isOn = on;
         changed();
     }
 }

@@ -9,18 +9,18 @@ namespace ui {
 class Toggle : public Selectable {
 public:
     // The state.
-    bool isOn() const { return isOn_; }
+    bool isOn() const { return m_isOn; }
     // Sets the state; notifies onValueChanged when it differs from the current one.
     void setIsOn(bool on);
     // Sets the state without notifying (scene loading).
     void setIsOnSilently(bool on);
     // Called with the new state after every change.
-    Signal<bool>& onValueChanged() { return onValueChanged_; }
-    const Signal<bool>& onValueChanged() const { return onValueChanged_; }
+    Signal<bool>& onValueChanged() { return m_onValueChanged; }
+    const Signal<bool>& onValueChanged() const { return m_onValueChanged; }
 
 private:
-    bool isOn_ = false;
-    Signal<bool> onValueChanged_;
+    bool m_isOn = false;
+    Signal<bool> m_onValueChanged;
 };
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "launch/platform_services.h"
 #include "ui/control_access.h"
 #include "ui/input_actions.h"
+#include "ui/input_rules.h"
 #include "ui/scene.h"
 
 #include <iostream>
@@ -13,15 +14,6 @@ namespace {
 
 void report(const std::string& message) {
     std::cerr << "vitanor: " << message << '\n';
-}
-
-ui::SceneObject* scrollerAbove(ui::SceneObject* object) {
-    for (; object != nullptr; object = object->parent()) {
-        if (object->scrollView() != nullptr) {
-            return object;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -146,6 +138,17 @@ void PageApp::slide(std::uint64_t id, float value) {
     }
 }
 
+void PageApp::slideAt(std::uint64_t id, float x, float width, float height) {
+    ui::SceneObject* slider = object(id);
+    if (slider == nullptr) {
+        return;
+    }
+    if (const auto value = ui::sliderValueAt(*slider, x, width, height)) {
+        ui::moveSlider(*slider, *value);
+        afterAction();
+    }
+}
+
 void PageApp::type(std::uint64_t id, std::string_view text) {
     if (ui::SceneObject* field = object(id)) {
         ui::typeText(*field, text);
@@ -176,7 +179,7 @@ void PageApp::moveCaret(std::uint64_t id, std::size_t position, bool extend) {
 void PageApp::press(std::uint64_t id) {
     m_scroller = {};
     m_dragging = false;
-    if (ui::SceneObject* scroller = scrollerAbove(object(id))) {
+    if (ui::SceneObject* scroller = ui::scrollerAbove(object(id))) {
         m_scroller = scroller->ref();
     }
 }
@@ -205,28 +208,26 @@ void PageApp::release() {
 }
 
 void PageApp::wheel(std::uint64_t id, float dx, float dy) {
-    if (ui::SceneObject* scroller = scrollerAbove(object(id))) {
+    if (ui::SceneObject* scroller = ui::scrollerAbove(object(id))) {
         ui::scrollWheel(*scroller, dx, dy);
     }
 }
 
-void PageApp::stepFocus(ui::FocusStep step) {
-    if (m_scene == nullptr) {
-        return;
+bool PageApp::key(ui::Key key, ui::KeyModifiers modifiers, bool controlOwnsMoves) {
+    const std::optional<ui::KeyCommand> command = ui::keyCommand(key, modifiers);
+    if (m_scene == nullptr || !command) {
+        return false;
     }
-    ui::stepFocus(*m_scene, step);
-}
-
-bool PageApp::moveKey(ui::MoveKey key) {
-    return m_scene != nullptr && ui::moveByKey(*m_scene, key);
-}
-
-void PageApp::back() {
-    if (m_scene == nullptr) {
-        return;
+    if (const auto* step = std::get_if<ui::FocusStep>(&*command)) {
+        ui::stepFocus(*m_scene, *step);
+        return true;
     }
-    ui::pressBackAction(*m_scene);
-    afterAction();
+    if (std::holds_alternative<ui::BackCommand>(*command)) {
+        ui::pressBackAction(*m_scene);
+        afterAction();
+        return true;
+    }
+    return !controlOwnsMoves && ui::moveByKey(*m_scene, std::get<ui::MoveKey>(*command));
 }
 
 } // namespace web

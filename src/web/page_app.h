@@ -1,8 +1,7 @@
 #pragma once
 
 #include "host/scene_runner.h"
-#include "ui/keyboard_focus.h"
-#include "ui/keyboard_moves.h"
+#include "ui/input_rules.h"
 #include "ui/ref.h"
 #include "web/page_system_bars.h"
 #include "web/page_text_metrics.h"
@@ -51,6 +50,8 @@ public:
     void focus(std::uint64_t id);
     void choose(std::uint64_t id, std::int32_t index);
     void slide(std::uint64_t id, float value);
+    // A press or drag `x` CSS pixels from the left of slider `id`, drawn `width` x `height`.
+    void slideAt(std::uint64_t id, float x, float width, float height);
     void type(std::uint64_t id, std::string_view text);
     void erase(std::uint64_t id, bool forward);
     // Enter in the field: its editing is finished.
@@ -62,14 +63,12 @@ public:
     bool drag(float dx, float dy);
     void release();
     void wheel(std::uint64_t id, float dx, float dy);
-    // Tab or Shift+Tab: the focus moves along the controls the keyboard may reach (those of an
-    // open focus scope only, such as the side menu), as in the window.
-    void stepFocus(ui::FocusStep step);
-    // A key that moves the focus among neighbouring controls or scrolls the page; false when it
-    // did nothing.
-    bool moveKey(ui::MoveKey key);
-    // The back action, as Escape and Alt+Left press it in the window.
-    void back();
+    // A key of the screen's (see ui::keyCommand): Tab and Shift+Tab move the focus along the
+    // controls the keyboard may reach (those of an open focus scope only, such as the side menu),
+    // Escape and Alt+Left press the back action, and the arrows and page keys move among
+    // neighbouring controls or scroll the page unless `controlOwnsMoves` (the page's field or
+    // list that has the focus uses them). False when the key did nothing.
+    bool key(ui::Key key, ui::KeyModifiers modifiers, bool controlOwnsMoves);
 
 private:
     void show(ui::Scene* scene) override;

@@ -117,7 +117,9 @@ void SceneSnapshot::look(const ui::Palette& palette) {
         m_json.key(name);
         colour(m_json, palette.colour(name).value_or(ui::Color{}));
     }
-    for (const std::string_view name : {"control-knob-border", "caret-width"}) {
+    for (const std::string_view name :
+         {"control-knob-border", "toggle-height", "toggle-length", "toggle-knob-inset",
+          "slider-handle", "slider-track-height", "caret-width"}) {
         m_json.key(name);
         m_json.number(static_cast<double>(palette.number(name).value_or(0)));
     }

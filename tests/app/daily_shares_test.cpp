@@ -26,7 +26,7 @@ std::string withNoBreakSpace(std::string text) {
 class DailyShares : public app_test::MainScene {
 protected:
     void SetUp() override {
-        format_ = platform::NumberFormat::forLocale("az-AZ").value();
+        m_format = platform::NumberFormat::forLocale("az-AZ").value();
         MainScene::SetUp();
     }
 
@@ -35,7 +35,7 @@ protected:
     void calculateFood(const data::ProductInfo& food) {
         open(&app::ScreenControl::ShowFoodCalc);
         auto& screen = present(object("FoodScreen").component<FoodNutritionalValueClcScnMngr>());
-        scene_.runEvent([&] {
+        m_scene.runEvent([&] {
             screen.productContainer.AllProducts.clear();
             screen.productContainer.AllProducts.emplace_back(
                 std::make_shared<data::ProductInfo>(food), 100.0f);
@@ -44,7 +44,7 @@ protected:
     }
     void open(void (app::ScreenControl::*show)()) {
         call(show);
-        scene_.advance(0.3);
+        m_scene.advance(0.3);
     }
     // The body screen's daily need for a man of 30 years, 172 cm and 81 kg at the first
     // activity level: (66.5 + 81 × 13.8 + 172 × 5 − 30 × 6.8) × 1.2 = 2208.36 kcal.
@@ -54,7 +54,7 @@ protected:
         object("HeightFieldText").text()->setText("172");
         object("WeightFieldText").text()->setText("81");
         auto& need = present(object("CalorieNeedsCard").component<DailyCalorieNeedsClcScnMngr>());
-        scene_.runEvent([&] { need.Calculate(); });
+        m_scene.runEvent([&] { need.Calculate(); });
         ASSERT_EQ(object("OverallCalorieLabel").text()->text(), "2208,36");
         call(&app::ScreenControl::setBackBtnToMain);
     }
@@ -166,7 +166,7 @@ TEST_F(DailyShares, ANeedThatIsNoNeedLeavesTheReference) {
     object("HeightFieldText").text()->setText("172");
     object("WeightFieldText").text()->setText("81");
     auto& need = present(object("CalorieNeedsCard").component<DailyCalorieNeedsClcScnMngr>());
-    scene_.runEvent([&] { need.Calculate(); });
+    m_scene.runEvent([&] { need.Calculate(); });
     ASSERT_LT(need.shownNeed().value_or(0), 0);
     call(&app::ScreenControl::setBackBtnToMain);
     data::ProductInfo food;
@@ -185,7 +185,7 @@ TEST_F(DailyShares, TheDishScreenSharesItsFourTotalsAndTheOwnNeed) {
     dish->Fat = 35;         // 70 g: 50 %
     dish->Hydrocarbon = 52; // 260 g: 20 %
     dish->Calorie = 441.7f; // 2208.36 kcal: 20 %
-    scene_.runEvent([&] {
+    m_scene.runEvent([&] {
         screen.mealsContainer.AllMeals.emplace_back(dish, 250.0f);
         screen.Calculate();
     });
@@ -196,7 +196,7 @@ TEST_F(DailyShares, TheDishScreenSharesItsFourTotalsAndTheOwnNeed) {
     EXPECT_EQ(label("MealEnergyBasis").text(),
               withNoBreakSpace("sizin 2.208 kkal ehtiyacınızın 50 %-i"));
 
-    scene_.runEvent([&] { screen.ClearAll(); });
+    m_scene.runEvent([&] { screen.ClearAll(); });
     EXPECT_EQ(label("MealProteinDayShare").text(), withNoBreakSpace("0 %"));
     EXPECT_EQ(cells("MealProteinDayShareBar"), "eeeeeeeeeeeeeeeeeeee");
 }

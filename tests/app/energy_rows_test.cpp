@@ -18,48 +18,48 @@ using namespace energy_test;
 class EnergyRows : public ::testing::Test {
 protected:
     EnergyRows() {
-        writeActivityFile(folder_);
-        world_.resources = platform::Resources(folder_.path());
-        auto& row = addActivityRow(world_, world_.scene.templates(), "RowTemplate");
+        writeActivityFile(m_folder);
+        m_world.resources = platform::Resources(m_folder.path());
+        auto& row = addActivityRow(m_world, m_world.scene.templates(), "RowTemplate");
         row.addComponent<calculators::ChoiseObject>();
-        result_.addElement<ui::TextLabel>();
-        warning_.addElement<ui::TextLabel>();
-        calculator_.CalorieText = result_.ref();
-        calculator_.WarningText = warning_.ref();
-        controller_.choiseObjTemplate = row.ref();
-        controller_.choiseObjTemplateContainer = container_.ref();
+        m_result.addElement<ui::TextLabel>();
+        m_warning.addElement<ui::TextLabel>();
+        m_calculator.CalorieText = m_result.ref();
+        m_calculator.WarningText = m_warning.ref();
+        m_controller.choiseObjTemplate = row.ref();
+        m_controller.choiseObjTemplateContainer = m_container.ref();
     }
 
     void build() {
-        world_.scene.runEvent([this] { controller_.unhideChoiseObj(); });
+        m_world.scene.runEvent([this] { m_controller.unhideChoiseObj(); });
     }
     void teardown() {
-        world_.scene.runEvent([this] { controller_.hideChoiseObj(); });
+        m_world.scene.runEvent([this] { m_controller.hideChoiseObj(); });
     }
-    ui::SceneObject& row(std::size_t i) const { return *container_.child(i); }
+    ui::SceneObject& row(std::size_t i) const { return *m_container.child(i); }
 
-    TemporaryFolder folder_;
-    ui::test::TestWorld world_;
-    ui::SceneObject& manager_ = world_.add("SceneManager");
-    ui::SceneObject& result_ = world_.add("Result");
-    ui::SceneObject& warning_ = world_.add("Warning");
-    ui::SceneObject& container_ = world_.add("Rows");
-    app::ScreenControl& controller_ = manager_.addComponent<app::ScreenControl>();
-    calculators::EnergyConsumptionClcScnMngr& calculator_ =
-        manager_.addComponent<calculators::EnergyConsumptionClcScnMngr>();
+    TemporaryFolder m_folder;
+    ui::test::TestWorld m_world;
+    ui::SceneObject& m_manager = m_world.add("SceneManager");
+    ui::SceneObject& m_result = m_world.add("Result");
+    ui::SceneObject& m_warning = m_world.add("Warning");
+    ui::SceneObject& m_container = m_world.add("Rows");
+    app::ScreenControl& m_controller = m_manager.addComponent<app::ScreenControl>();
+    calculators::EnergyConsumptionClcScnMngr& m_calculator =
+        m_manager.addComponent<calculators::EnergyConsumptionClcScnMngr>();
 };
 
 TEST_F(EnergyRows, BuildsTheTwentySixRowsOnceWithTheirListeners) {
     build();
     build();
-    ASSERT_EQ(container_.childCount(), 26u);
-    EXPECT_EQ(calculator_.choiseobjects->size(), 26u);
-    EXPECT_TRUE(controller_.energyRowsAdded);
+    ASSERT_EQ(m_container.childCount(), 26u);
+    EXPECT_EQ(m_calculator.choiseobjects->size(), 26u);
+    EXPECT_TRUE(m_controller.energyRowsAdded);
     EXPECT_EQ(nameOf(row(0)).text(), "Fəaliyyət 1");
     EXPECT_EQ(nameOf(row(25)).text(), "Fəaliyyət 26");
     EXPECT_EQ(nameOf(row(0)).color(), (ui::Color{50, 50, 50, 255}));
     EXPECT_EQ(minutesLabelOf(row(0)).fontSize(), 20);
-    EXPECT_EQ(result_.text()->text(), "0.00");
+    EXPECT_EQ(m_result.text()->text(), "0.00");
     for (std::size_t i = 0; i < 26; ++i) {
         EXPECT_EQ(switchOf(row(i)).onValueChanged().listenerCount(), 2u) << "row " << i;
         EXPECT_EQ(minutesOf(row(i)).onValueChanged().listenerCount(), 2u) << "row " << i;
@@ -67,11 +67,11 @@ TEST_F(EnergyRows, BuildsTheTwentySixRowsOnceWithTheirListeners) {
 
     // Every keystroke checks the rows and recalculates.
     ASSERT_TRUE(ui::setToggle(*row(0).child(0), true));
-    EXPECT_EQ(warning_.text()->text(), "Miqdarı daxil edin");
+    EXPECT_EQ(m_warning.text()->text(), "Miqdarı daxil edin");
     EXPECT_EQ(hintOf(row(0)).color(), (ui::Color{255, 0, 0, 128}));
     ASSERT_TRUE(ui::typeText(*row(0).child(2)->child(1), "30"));
-    EXPECT_EQ(result_.text()->text(), "150.00");
-    EXPECT_EQ(warning_.text()->text(), "");
+    EXPECT_EQ(m_result.text()->text(), "150.00");
+    EXPECT_EQ(m_warning.text()->text(), "");
     EXPECT_EQ(hintOf(row(0)).color(), (ui::Color{50, 50, 50, 128}));
 }
 
@@ -82,20 +82,20 @@ TEST_F(EnergyRows, LeavingKeepsTheStatesThatComingBackPutsBack) {
     ASSERT_TRUE(ui::typeText(*row(3).child(2)->child(1), "45"));
 
     // While the energy screen is being shown, nothing is destroyed.
-    controller_.isEnergyCalc = true;
+    m_controller.isEnergyCalc = true;
     teardown();
-    EXPECT_EQ(container_.childCount(), 26u);
+    EXPECT_EQ(m_container.childCount(), 26u);
 
-    controller_.isEnergyCalc = false;
+    m_controller.isEnergyCalc = false;
     teardown();
-    EXPECT_EQ(container_.childCount(), 0u);
-    EXPECT_TRUE(calculator_.choiseobjects->empty());
-    EXPECT_FALSE(controller_.energyRowsAdded);
-    result_.text()->setText("");
+    EXPECT_EQ(m_container.childCount(), 0u);
+    EXPECT_TRUE(m_calculator.choiseobjects->empty());
+    EXPECT_FALSE(m_controller.energyRowsAdded);
+    m_result.text()->setText("");
 
-    controller_.isNightTheme = true;
+    m_controller.isNightTheme = true;
     build();
-    ASSERT_EQ(container_.childCount(), 26u);
+    ASSERT_EQ(m_container.childCount(), 26u);
     EXPECT_TRUE(switchOf(row(0)).isOn());
     EXPECT_EQ(minutesOf(row(0)).text(), "30");
     EXPECT_FALSE(switchOf(row(3)).isOn());
@@ -105,8 +105,8 @@ TEST_F(EnergyRows, LeavingKeepsTheStatesThatComingBackPutsBack) {
         EXPECT_EQ(minutesLabelOf(row(i)).fontSize(), 34) << "row " << i;
         EXPECT_EQ(nameOf(row(i)).color(), (ui::Color{255, 255, 255, 255})) << "row " << i;
     }
-    EXPECT_EQ(result_.text()->text(), "150.00");
-    EXPECT_EQ(calculator_.choiseobjects->size(), 26u);
+    EXPECT_EQ(m_result.text()->text(), "150.00");
+    EXPECT_EQ(m_calculator.choiseobjects->size(), 26u);
 }
 
 } // namespace

@@ -43,25 +43,25 @@ class MainScene : public ::testing::Test {
 protected:
     // `storedBytes`, when given, is what the settings file holds before the store reads it.
     explicit MainScene(const char* storedBytes = nullptr)
-        : storeFile_(std::filesystem::temp_directory_path() /
-                     ("vitanor-main-scene-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          store_(written(storeFile_, storedBytes)), environment_{format_, resources_, store_,
-                                                                 bars_,   metrics_,   host_},
-          scene_(environment_) {
-        app::registerComponents(registry_);
-        calculators::registerComponents(registry_);
-        articles::registerComponents(registry_);
+        : m_storeFile(std::filesystem::temp_directory_path() /
+                      ("vitanor-main-scene-" + std::to_string(::getpid()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+          m_store(written(m_storeFile, storedBytes)), m_environment{m_format, m_resources, m_store,
+                                                                    m_bars,   m_metrics,   m_host},
+          m_scene(m_environment) {
+        app::registerComponents(m_registry);
+        calculators::registerComponents(m_registry);
+        articles::registerComponents(m_registry);
     }
     void SetUp() override { launch(); }
     void launch() {
-        const auto loaded = ui::scene_file::loadSceneFile("Main", registry_, scene_);
+        const auto loaded = ui::scene_file::loadSceneFile("Main", m_registry, m_scene);
         ASSERT_TRUE(loaded.ok()) << loaded.error().describe();
-        scene_.startShownComponents();
-        scene_.advance(0);
+        m_scene.startShownComponents();
+        m_scene.advance(0);
     }
     ~MainScene() override {
-        std::filesystem::remove(storeFile_);
+        std::filesystem::remove(m_storeFile);
         std::filesystem::remove(corruptFile());
     }
     static std::filesystem::path written(const std::filesystem::path& file, const char* bytes) {
@@ -71,12 +71,12 @@ protected:
         return file;
     }
     std::filesystem::path corruptFile() const {
-        auto aside = storeFile_;
+        auto aside = m_storeFile;
         aside += ".corrupt";
         return aside;
     }
     std::string storedBytes() const {
-        std::ifstream in(storeFile_, std::ios::binary);
+        std::ifstream in(m_storeFile, std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
         return bytes.str();
@@ -96,7 +96,7 @@ protected:
                                 std::to_string(image->color().a));
             }
         };
-        for (const auto* applier : scene_.root().findAllInChildren<app::ThemeInterface>()) {
+        for (const auto* applier : m_scene.root().findAllInChildren<app::ThemeInterface>()) {
             const auto alpha = night ? applier->nightAlpha : applier->dayAlpha;
             const auto themed = app::themeColor(theme, night, alpha);
             for (const auto& ref : applier->imagesToApply) {
@@ -113,11 +113,11 @@ protected:
     }
 
     app::ScreenControl& controller() {
-        ui::SceneObject* manager = scene_.findWithTag("SceneManager");
+        ui::SceneObject* manager = m_scene.findWithTag("SceneManager");
         return present(manager != nullptr ? manager->component<app::ScreenControl>() : nullptr);
     }
     ui::SceneObject& object(std::string_view name) {
-        return present(scene_.root().findDescendant(name));
+        return present(m_scene.root().findDescendant(name));
     }
     template <class T>
     static T& present(T* pointer) {
@@ -129,19 +129,19 @@ protected:
     void click(std::string_view name) { ASSERT_TRUE(ui::click(object(name))); }
     // Runs an operation of the controller as a binding would, when no shown control offers it.
     void call(void (app::ScreenControl::*operation)()) {
-        scene_.runEvent([&] { (controller().*operation)(); });
+        m_scene.runEvent([&] { (controller().*operation)(); });
     }
 
-    std::filesystem::path storeFile_;
-    platform::NumberFormat format_ = platform::NumberFormat::invariant();
-    platform::Resources resources_{VITANOR_RESOURCE_DIR};
-    platform::KeyValueStore store_;
-    platform::RecordingSystemBars bars_;
-    ui::ApproximateTextMetrics metrics_;
-    RecordingSceneHost host_;
-    ui::Environment environment_;
-    ui::ComponentRegistry registry_;
-    ui::Scene scene_;
+    std::filesystem::path m_storeFile;
+    platform::NumberFormat m_format = platform::NumberFormat::invariant();
+    platform::Resources m_resources{VITANOR_RESOURCE_DIR};
+    platform::KeyValueStore m_store;
+    platform::RecordingSystemBars m_bars;
+    ui::ApproximateTextMetrics m_metrics;
+    RecordingSceneHost m_host;
+    ui::Environment m_environment;
+    ui::ComponentRegistry m_registry;
+    ui::Scene m_scene;
 };
 
 } // namespace app_test

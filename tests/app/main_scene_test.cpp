@@ -18,7 +18,7 @@ using app_test::MainScene;
 
 TEST_F(MainScene, AsksForGreenSystemBarsAtStart) {
     std::vector<std::string> requests;
-    for (const auto& request : bars_.requests()) {
+    for (const auto& request : m_bars.requests()) {
         requests.push_back(platform::describe(request));
     }
     EXPECT_EQ(requests, (std::vector<std::string>{
@@ -42,7 +42,7 @@ TEST_F(MainScene, LaunchStateAndArticleDocument) {
     EXPECT_EQ(pattern.drawMode(), ui::DrawMode::Stretched);
     EXPECT_EQ(pattern.color(), (ui::Color{72, 72, 72, 35}));
     EXPECT_EQ(imagesNotInTheme(0), std::vector<std::string>{});
-    EXPECT_FALSE(std::filesystem::exists(storeFile_));
+    EXPECT_FALSE(std::filesystem::exists(m_storeFile));
 }
 
 TEST_F(MainScene, EnergyScreenFlagFollowsTheWayBack) {
@@ -79,43 +79,43 @@ TEST_F(MainScene, RepeatedBodyScreenRunsEachDelayedCalculation) {
     click("BodyTile");
     ASSERT_TRUE(ui::typeText(object("HeightField"), "200"));
     ASSERT_TRUE(ui::typeText(object("WeightField"), "100"));
-    scene_.advance(0.3);
+    m_scene.advance(0.3);
     auto& index = *object("BodyMassIndexLabel").text();
     index.setText("");
     // Two shows within 0.19 s start two routines; neither cancels the other.
     call(&app::ScreenControl::ShowBodyCalc);
-    scene_.advance(0.1);
+    m_scene.advance(0.1);
     call(&app::ScreenControl::ShowBodyCalc);
-    EXPECT_EQ(scene_.waitingRoutines(), 2u);
-    scene_.advance(0.1);
+    EXPECT_EQ(m_scene.waitingRoutines(), 2u);
+    m_scene.advance(0.1);
     EXPECT_EQ(index.text(), "25.00");
     index.setText("");
-    scene_.advance(0.1);
+    m_scene.advance(0.1);
     EXPECT_EQ(index.text(), "25.00");
-    EXPECT_EQ(scene_.waitingRoutines(), 0u);
+    EXPECT_EQ(m_scene.waitingRoutines(), 0u);
 }
 
 TEST_F(MainScene, OpeningAnUnknownSceneKeepsTheCurrentOne) {
-    auto& holder = scene_.createObject("Opener", scene_.root());
+    auto& holder = m_scene.createObject("Opener", m_scene.root());
     auto& component = holder.addComponent<app::BackMenuButton>();
-    scene_.runEvent([&] { component.OpenScene("Nowhere"); });
-    EXPECT_EQ(host_.requests, (std::vector<std::string>{"Nowhere"}));
+    m_scene.runEvent([&] { component.OpenScene("Nowhere"); });
+    EXPECT_EQ(m_host.requests, (std::vector<std::string>{"Nowhere"}));
     EXPECT_TRUE(object("MainMenu").activeSelf());
 }
 
 TEST_F(MainScene, AThemeIsStoredFromTheSettingsScreenAndAppliedEverywhere) {
     click("SettingsTile");
     click("ThemeSwatch3");
-    EXPECT_EQ(store_.getInt("SelectedTheme"), 3);
+    EXPECT_EQ(m_store.getInt("SelectedTheme"), 3);
     EXPECT_EQ(imagesNotInTheme(3), std::vector<std::string>{});
     EXPECT_EQ(object("HeaderBand").image()->color(), (ui::Color{156, 39, 176, 120}));
 
     // From another screen the colours change and the store stays.
     click("BackButton");
     click("BodyTile");
-    scene_.runEvent([&] { controller().changeTheme(5); });
+    m_scene.runEvent([&] { controller().changeTheme(5); });
     EXPECT_EQ(imagesNotInTheme(5), std::vector<std::string>{});
-    EXPECT_EQ(store_.getInt("SelectedTheme"), 3);
+    EXPECT_EQ(m_store.getInt("SelectedTheme"), 3);
 }
 
 TEST_F(MainScene, PatternsByDay) {
@@ -125,10 +125,10 @@ TEST_F(MainScene, PatternsByDay) {
     EXPECT_EQ(pattern.picture().name, "pattern_4");
     EXPECT_EQ(pattern.drawMode(), ui::DrawMode::Tiled);
     // Pattern 8 changes the colour only, and is what gets stored.
-    scene_.runEvent([&] { controller().changePattern(8); });
+    m_scene.runEvent([&] { controller().changePattern(8); });
     EXPECT_EQ(pattern.picture().name, "pattern_4");
     EXPECT_EQ(pattern.drawMode(), ui::DrawMode::Tiled);
-    EXPECT_EQ(store_.getInt("SelectedPattern"), 8);
+    EXPECT_EQ(m_store.getInt("SelectedPattern"), 8);
     click("PatternTile0");
     EXPECT_EQ(pattern.picture().name, "pattern_0");
     EXPECT_EQ(pattern.drawMode(), ui::DrawMode::Stretched);
@@ -154,36 +154,36 @@ TEST_F(MainScene, ASaveThatFailsSaysSoAndKeepsTheOldFile) {
 
     EXPECT_TRUE(object("SettingsNotSaved").activeSelf());
     EXPECT_EQ(storedBytes(), before);
-    EXPECT_EQ(store_.getInt("SelectedTheme"), 2);
+    EXPECT_EQ(m_store.getInt("SelectedTheme"), 2);
     // The choice is applied all the same, and the next stored one clears the note.
     EXPECT_EQ(object("BGGradientObj").image()->picture().name, "gradient_day_6");
     click("ThemeSwatch7");
     EXPECT_FALSE(object("SettingsNotSaved").activeSelf());
-    EXPECT_EQ(store_.getInt("SelectedTheme"), 7);
+    EXPECT_EQ(m_store.getInt("SelectedTheme"), 7);
 }
 
 // Another instance open on the same file stores its own choices meanwhile; a choice made here
 // must not write back the stale copies of the others that this instance read at its start.
 TEST_F(MainScene, AChoiceKeepsWhatAnotherInstanceStoredSince) {
     click("SettingsTile");
-    platform::KeyValueStore other(storeFile_);
+    platform::KeyValueStore other(m_storeFile);
     ASSERT_TRUE(other.setInt("SelectedPattern", 5));
     click("ThemeSwatch3");
-    EXPECT_EQ(platform::KeyValueStore(storeFile_).getInt("SelectedPattern"), 5);
-    EXPECT_EQ(platform::KeyValueStore(storeFile_).getInt("SelectedTheme"), 3);
+    EXPECT_EQ(platform::KeyValueStore(m_storeFile).getInt("SelectedPattern"), 5);
+    EXPECT_EQ(platform::KeyValueStore(m_storeFile).getInt("SelectedTheme"), 3);
 
     // Night mode reapplies theme and pattern, yet stores only the night flag.
     ASSERT_TRUE(other.setInt("SelectedTheme", 6));
     click("DayNightToggle");
-    const platform::KeyValueStore reopened(storeFile_);
+    const platform::KeyValueStore reopened(m_storeFile);
     EXPECT_EQ(reopened.getInt("isNightTheme"), 1);
     EXPECT_EQ(reopened.getInt("SelectedTheme"), 6);
     EXPECT_EQ(reopened.getInt("SelectedPattern"), 5);
 
     // A setting changed here again overwrites the other instance's.
     click("PatternTile2");
-    EXPECT_EQ(platform::KeyValueStore(storeFile_).getInt("SelectedPattern"), 2);
-    EXPECT_EQ(platform::KeyValueStore(storeFile_).getInt("SelectedTheme"), 6);
+    EXPECT_EQ(platform::KeyValueStore(m_storeFile).getInt("SelectedPattern"), 2);
+    EXPECT_EQ(platform::KeyValueStore(m_storeFile).getInt("SelectedTheme"), 6);
 }
 
 // The main scene started on a settings file that is not one.
@@ -210,16 +210,16 @@ TEST_F(MainSceneOnDamagedStore, StartsWithTheDefaultsAndKeepsTheFileAside) {
     // The first choice stored makes a sound file again.
     click("SettingsTile");
     click("ThemeSwatch1");
-    EXPECT_EQ(platform::KeyValueStore(storeFile_).getInt("SelectedTheme"), 1);
+    EXPECT_EQ(platform::KeyValueStore(m_storeFile).getInt("SelectedTheme"), 1);
 }
 
 // The main scene started on a store that an earlier run wrote from the settings screen.
 class MainSceneWithSettings : public MainScene {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(store_.setInt("isNightTheme", 1));
-        ASSERT_TRUE(store_.setInt("SelectedTheme", 3));
-        ASSERT_TRUE(store_.setInt("SelectedPattern", 8));
+        ASSERT_TRUE(m_store.setInt("isNightTheme", 1));
+        ASSERT_TRUE(m_store.setInt("SelectedTheme", 3));
+        ASSERT_TRUE(m_store.setInt("SelectedPattern", 8));
         launch();
     }
 };
@@ -252,14 +252,14 @@ TEST_F(MainSceneWithSettings, TheBodyScreenHasTheNightLookFromLaunch) {
 
 TEST_F(MainSceneWithSettings, SettingsAreStoredOnlyFromTheSettingsScreen) {
     auto& control = controller();
-    scene_.runEvent([&] { control.changeTheme(5); });
-    EXPECT_EQ(store_.getInt("SelectedTheme"), 3);
+    m_scene.runEvent([&] { control.changeTheme(5); });
+    EXPECT_EQ(m_store.getInt("SelectedTheme"), 3);
     click("SettingsTile");
-    scene_.runEvent([&] { control.changeTheme(5); });
-    scene_.runEvent([&] { control.changePattern(0); });
-    EXPECT_EQ(store_.getInt("SelectedTheme"), 5);
-    EXPECT_EQ(store_.getInt("SelectedPattern"), 0);
-    EXPECT_EQ(store_.getInt("isNightTheme"), 1);
+    m_scene.runEvent([&] { control.changeTheme(5); });
+    m_scene.runEvent([&] { control.changePattern(0); });
+    EXPECT_EQ(m_store.getInt("SelectedTheme"), 5);
+    EXPECT_EQ(m_store.getInt("SelectedPattern"), 0);
+    EXPECT_EQ(m_store.getInt("isNightTheme"), 1);
     // Pattern 0 at night is no picture at all, fully transparent.
     EXPECT_TRUE(object("BgPattern").image()->picture().empty());
     EXPECT_EQ(object("BgPattern").image()->color(), (ui::Color{72, 72, 72, 0}));
@@ -270,21 +270,21 @@ TEST_F(MainSceneWithSettings, AChoiceThatCannotBeSavedIsReported) {
     click("SettingsTile");
     EXPECT_TRUE(control.lastSettingsSave);
     // Something the store must not replace now stands where the file was.
-    std::filesystem::remove(storeFile_);
-    std::filesystem::create_directory(storeFile_);
-    scene_.runEvent([&] { control.changeTheme(5); });
+    std::filesystem::remove(m_storeFile);
+    std::filesystem::create_directory(m_storeFile);
+    m_scene.runEvent([&] { control.changeTheme(5); });
     ASSERT_FALSE(control.lastSettingsSave);
-    EXPECT_EQ(control.lastSettingsSave.error().file, storeFile_.string());
+    EXPECT_EQ(control.lastSettingsSave.error().file, m_storeFile.string());
     EXPECT_NE(control.lastSettingsSave.error().message.find("could not be saved"),
               std::string::npos);
-    EXPECT_EQ(store_.getInt("SelectedTheme"), 3);
+    EXPECT_EQ(m_store.getInt("SelectedTheme"), 3);
 }
 
 // A theme number that no gradient list holds, as a store written by a future version might have.
 class MainSceneWithUnknownTheme : public MainScene {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(store_.setInt("SelectedTheme", 42));
+        ASSERT_TRUE(m_store.setInt("SelectedTheme", 42));
         launch();
     }
 };
@@ -294,7 +294,7 @@ TEST_F(MainSceneWithUnknownTheme, StartsOnTheMainMenuAllTheSame) {
     EXPECT_FALSE(object("BodyScreen").activeSelf());
     EXPECT_FALSE(object("SideMenu").activeSelf());
     EXPECT_EQ(controller().artXD.select_nodes("Articles/Article").size(), 17u);
-    EXPECT_EQ(store_.getInt("SelectedTheme"), 42);
+    EXPECT_EQ(m_store.getInt("SelectedTheme"), 42);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(ScreenList, EveryPanelTaggedScreenIsOnTheList) {
         listed.insert(present((controller().*screen.panel).get()).name());
     }
     std::multiset<std::string> tagged;
-    visitAll(scene_.root(), [&](ui::SceneObject& object) {
+    visitAll(m_scene.root(), [&](ui::SceneObject& object) {
         if (object.tag() == "screen") {
             tagged.insert(object.name());
         }

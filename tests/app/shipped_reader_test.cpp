@@ -30,7 +30,7 @@ std::size_t drawnElements(const pugi::xml_document& document, std::int32_t artNu
 
 class ShippedReader : public MainScene {
 protected:
-    std::vector<ui::SceneObject*> titleButtons() { return scene_.findAllWithTag("articleTitle"); }
+    std::vector<ui::SceneObject*> titleButtons() { return m_scene.findAllWithTag("articleTitle"); }
     std::size_t contentSize() { return object("ArticlesContent").childCount(); }
     bool shown(std::string_view name) { return object(name).activeInHierarchy(); }
 };
@@ -69,19 +69,19 @@ TEST_F(ShippedReader, EveryArticleOpensAndEveryPageIsReachedAndDrawnWhole) {
 class ShippedReaderAtNight : public ShippedReader {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(store_.setInt("isNightTheme", 1));
-        ASSERT_TRUE(store_.setInt("SelectedTheme", 5));
+        ASSERT_TRUE(m_store.setInt("isNightTheme", 1));
+        ASSERT_TRUE(m_store.setInt("SelectedTheme", 5));
         launch();
     }
 };
 
 TEST_F(ShippedReaderAtNight, PageTextIsWhiteAndThePageButtonsTakeTheNightShade) {
     click("ArticlesTile");
-    scene_.advance(0.5);
+    m_scene.advance(0.5);
     ASSERT_TRUE(ui::click(*titleButtons().at(0)));
     std::size_t labels = 0;
     for (const auto* tag : {"artXMLTitle", "artXMLParagraph", "artXMLListItem"}) {
-        for (const auto* clone : scene_.findAllWithTag(tag)) {
+        for (const auto* clone : m_scene.findAllWithTag(tag)) {
             for (const auto* label : clone->findAllInChildren<ui::TextLabel>()) {
                 EXPECT_EQ(label->color(), (ui::Color{255, 255, 255, 255})) << tag;
                 ++labels;

@@ -21,20 +21,20 @@ constexpr ui::Color nightText{255, 255, 255, 255};
 class Appliers : public ::testing::Test {
 protected:
     Appliers() {
-        auto& manager = scene_.createObject("SceneManager", scene_.root());
+        auto& manager = m_scene.createObject("SceneManager", m_scene.root());
         manager.setTag("SceneManager");
-        controller_ = &manager.addComponent<app::ScreenControl>();
+        m_controller = &manager.addComponent<app::ScreenControl>();
     }
 
     // An object with an image and a label, both in the scene colour.
     ui::SceneObject& element(const std::string& name, ui::SceneObject* parent = nullptr) {
-        auto& object = scene_.createObject(name, parent != nullptr ? *parent : scene_.root());
+        auto& object = m_scene.createObject(name, parent != nullptr ? *parent : m_scene.root());
         object.addElement<ui::Image>().setColor(sceneColour);
         object.addElement<ui::TextLabel>().setColor(sceneColour);
         return object;
     }
     ui::SceneObject& richElement(const std::string& name) {
-        auto& object = scene_.createObject(name, scene_.root());
+        auto& object = m_scene.createObject(name, m_scene.root());
         object.addElement<ui::RichTextLabel>().setColor(sceneColour);
         return object;
     }
@@ -50,18 +50,18 @@ protected:
     }
     // Starts what is shown (the controller, whose own start stops at its first missing object,
     // and the appliers), then frames once.
-    void start() { scene_.advance(0); }
+    void start() { m_scene.advance(0); }
     void raise(std::int32_t theme, bool night) {
-        controller_->SelectedTheme = theme;
-        controller_->isNightTheme = night;
-        scene_.runEvent([&] { controller_->onThemeColors.raise(); });
+        m_controller->SelectedTheme = theme;
+        m_controller->isNightTheme = night;
+        m_scene.runEvent([&] { m_controller->onThemeColors.raise(); });
     }
     static ui::Color imageColour(const ui::SceneObject& object) { return object.image()->color(); }
     static ui::Color textColour(const ui::SceneObject& object) { return object.text()->color(); }
 
-    ui::test::TestWorld world_;
-    ui::Scene& scene_ = world_.scene;
-    app::ScreenControl* controller_ = nullptr;
+    ui::test::TestWorld m_world;
+    ui::Scene& m_scene = m_world.scene;
+    app::ScreenControl* m_controller = nullptr;
 };
 
 TEST_F(Appliers, ColourImagesInTheThemeAndTextsInTheModeColour) {
@@ -122,9 +122,9 @@ TEST_F(Appliers, TheUniqueImageTakesItsOwnColourOnlyInTheModeThatHasOne) {
         start();
         raise(3, c.night);
         EXPECT_EQ(imageColour(unique), c.expected);
-        scene_.runEvent([&] {
-            scene_.destroy(holder);
-            scene_.destroy(unique);
+        m_scene.runEvent([&] {
+            m_scene.destroy(holder);
+            m_scene.destroy(unique);
         });
     }
 }
@@ -139,7 +139,7 @@ TEST_F(Appliers, WithoutAUniqueImageTheOtherElementsAreStillColoured) {
 }
 
 TEST_F(Appliers, ChangeableImagesTakeTheModesPictureAndDrawingModeEvenWhenSwitchedOff) {
-    auto& holder = scene_.createObject("Holder", scene_.root());
+    auto& holder = m_scene.createObject("Holder", m_scene.root());
     auto& applier = holder.addComponent<app::ThemeInterface>();
     auto& sun = element("Sun");
     sun.image()->setEnabled(false);
@@ -160,9 +160,9 @@ TEST_F(Appliers, ChangeableImagesTakeTheModesPictureAndDrawingModeEvenWhenSwitch
 
 TEST_F(Appliers, AnElementSwitchedOffKeepsItsColourUntilALaterEventFindsItOn) {
     // Its own flag counts, not its panel's: an element in a hidden panel is recoloured.
-    auto& panel = scene_.createObject("Panel", scene_.root());
+    auto& panel = m_scene.createObject("Panel", m_scene.root());
     auto& card = element("Card", &panel);
-    auto& applier = applierOn(scene_.createObject("Holder", scene_.root()));
+    auto& applier = applierOn(m_scene.createObject("Holder", m_scene.root()));
     applier.imagesToApply = {card.ref()};
     applier.textToApply = {card.ref()};
     auto& rich = richElement("Rich");
@@ -189,45 +189,45 @@ TEST_F(Appliers, AnElementSwitchedOffKeepsItsColourUntilALaterEventFindsItOn) {
 TEST_F(Appliers, EmptyAndDestroyedTextEntriesAreSkipped) {
     auto& gone = element("Gone");
     auto& kept = element("Kept");
-    auto& applier = applierOn(scene_.createObject("Holder", scene_.root()));
+    auto& applier = applierOn(m_scene.createObject("Holder", m_scene.root()));
     applier.imagesToApply.clear();
     applier.textToApply = {ui::Ref(), gone.ref(), kept.ref()};
     start();
-    scene_.runEvent([&] { scene_.destroy(gone); });
+    m_scene.runEvent([&] { m_scene.destroy(gone); });
     raise(0, true);
     EXPECT_EQ(textColour(kept), nightText);
 }
 
 TEST_F(Appliers, SubscribeAtTheirStartAndColourNothingBeforeTheEvent) {
-    auto& panel = scene_.createObject("Panel", scene_.root());
+    auto& panel = m_scene.createObject("Panel", m_scene.root());
     panel.setActive(false);
     auto& card = element("Card", &panel);
     applierOn(card);
     start();
-    EXPECT_EQ(controller_->onThemeColors.handlerCount(), 0u);
+    EXPECT_EQ(m_controller->onThemeColors.handlerCount(), 0u);
 
     // Shown later: it starts then, keeps its scene colours, and takes the next event's.
     panel.setActive(true);
     start();
-    EXPECT_EQ(controller_->onThemeColors.handlerCount(), 1u);
+    EXPECT_EQ(m_controller->onThemeColors.handlerCount(), 1u);
     EXPECT_EQ(imageColour(card), sceneColour);
     raise(5, false);
     EXPECT_EQ(imageColour(card), (ui::Color{255, 193, 7, 200}));
 }
 
 TEST_F(Appliers, TheEventForgetsAnApplierWhoseCloneIsDestroyed) {
-    auto& row = element("Row", &scene_.templates());
+    auto& row = element("Row", &m_scene.templates());
     applierOn(row);
-    auto& first = scene_.instantiate(row, scene_.root());
-    auto& second = scene_.instantiate(row, scene_.root());
+    auto& first = m_scene.instantiate(row, m_scene.root());
+    auto& second = m_scene.instantiate(row, m_scene.root());
     start();
     raise(3, false);
     EXPECT_EQ(imageColour(first), (ui::Color{156, 39, 176, 200}));
     EXPECT_EQ(imageColour(second), (ui::Color{156, 39, 176, 200}));
 
-    scene_.runEvent([&] { scene_.destroy(first); });
+    m_scene.runEvent([&] { m_scene.destroy(first); });
     raise(7, true);
-    EXPECT_EQ(controller_->onThemeColors.handlerCount(), 1u);
+    EXPECT_EQ(m_controller->onThemeColors.handlerCount(), 1u);
     EXPECT_EQ(imageColour(second), (ui::Color{9, 12, 31, 100}));
     EXPECT_EQ(imageColour(row), sceneColour);
 }

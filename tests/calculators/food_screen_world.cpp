@@ -50,7 +50,7 @@ FoodScreenWorld::FoodScreenWorld() {
     mass = &world.add("MassField", &screenObject).addElement<ui::InputField>();
     content = &world.add("Rows", &screenObject);
     for (std::size_t i = 0; i < labelNames.size(); ++i) {
-        labels_[i] = &world.add(labelNames[i], &screenObject).addElement<ui::TextLabel>();
+        m_labels[i] = &world.add(labelNames[i], &screenObject).addElement<ui::TextLabel>();
     }
     auto& row = scene.createObject("Row", scene.templates());
     scene.createObject("RowName", row).addElement<ui::RichTextLabel>();
@@ -70,7 +70,7 @@ FoodScreenWorld::FoodScreenWorld() {
         &screen->VitaminB2Text, &screen->VitaminPPText,  &screen->VitaminCText,
         &screen->CalorieText};
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        *fields[i] = labels_[i]->object().ref();
+        *fields[i] = m_labels[i]->object().ref();
     }
     categories->onValueChanged().addListener(
         [this](std::int32_t value) { screen->Categorychanged(value); });
@@ -97,8 +97,8 @@ void FoodScreenWorld::add(const std::string& typed) {
 
 std::array<std::string, 16> FoodScreenWorld::totals() const {
     std::array<std::string, 16> texts;
-    for (std::size_t i = 0; i < labels_.size(); ++i) {
-        texts[i] = labels_[i]->text();
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        texts[i] = m_labels[i]->text();
     }
     return texts;
 }

@@ -51,7 +51,7 @@ public:
     FoodNutritionalValueClcScnMngr* screen = nullptr;
 
 private:
-    std::array<ui::TextLabel*, 16> labels_{};
+    std::array<ui::TextLabel*, 16> m_labels{};
 };
 
 } // namespace calculators::test

@@ -15,21 +15,21 @@ using data::ReferenceIntakeCollection;
 class ReferenceIntakesTest : public ::testing::Test {
 protected:
     ReferenceIntakesTest()
-        : root_(fs::temp_directory_path() /
-                ("vitanor-intakes-" + std::to_string(getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::create_directories(root_);
+        : m_root(fs::temp_directory_path() /
+                 ("vitanor-intakes-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::create_directories(m_root);
     }
-    ~ReferenceIntakesTest() override { fs::remove_all(root_); }
+    ~ReferenceIntakesTest() override { fs::remove_all(m_root); }
 
     platform::Result<ReferenceIntakeCollection> load(const std::string& intakes) {
-        std::ofstream(root_ / "i.xml", std::ios::binary)
+        std::ofstream(m_root / "i.xml", std::ios::binary)
             << "<ReferenceIntakeCollection><Intakes>" + intakes +
                    "</Intakes></ReferenceIntakeCollection>";
-        return ReferenceIntakeCollection::load(platform::Resources(root_), "i");
+        return ReferenceIntakeCollection::load(platform::Resources(m_root), "i");
     }
 
-    fs::path root_;
+    fs::path m_root;
 };
 
 TEST_F(ReferenceIntakesTest, ReadsEachFigureByTheFoodValuesElement) {
@@ -75,9 +75,9 @@ TEST_F(ReferenceIntakesTest, AFigureThatCannotBeUsedFailsTheLoad) {
         EXPECT_FALSE(read.ok());
         EXPECT_EQ(read.error().file, "i");
     }
-    std::ofstream(root_ / "other.xml") << "<PortionCollection/>";
-    EXPECT_FALSE(ReferenceIntakeCollection::load(platform::Resources(root_), "other").ok());
-    EXPECT_FALSE(ReferenceIntakeCollection::load(platform::Resources(root_), "missing").ok());
+    std::ofstream(m_root / "other.xml") << "<PortionCollection/>";
+    EXPECT_FALSE(ReferenceIntakeCollection::load(platform::Resources(m_root), "other").ok());
+    EXPECT_FALSE(ReferenceIntakeCollection::load(platform::Resources(m_root), "missing").ok());
 }
 
 } // namespace

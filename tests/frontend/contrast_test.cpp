@@ -1,7 +1,7 @@
 // The contrast measure: the WCAG formulas, and what it finds in a rendered scene of pairs whose
 // contrast is known.
+#include "contrast_measure.h"
 #include "frontend/app_window.h"
-#include "frontend/contrast_measure.h"
 #include "frontend/scene_view.h"
 #include "frontend/windowed_app.h"
 #include "launch/platform_services.h"
@@ -22,8 +22,8 @@
 
 namespace {
 
-using frontend::ContrastFinding;
-using frontend::ContrastSubject;
+using contrast::ContrastFinding;
+using contrast::ContrastSubject;
 
 TEST(ContrastFormula, RatiosOfKnownPairs) {
     const struct {
@@ -39,19 +39,19 @@ TEST(ContrastFormula, RatiosOfKnownPairs) {
         {qRgb(29, 197, 100), qRgb(29, 197, 100), 1.0},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(frontend::contrastRatio(c.first, c.second), c.ratio, 0.005)
+        EXPECT_NEAR(contrast::contrastRatio(c.first, c.second), c.ratio, 0.005)
             << std::hex << c.first << " against " << c.second;
     }
 }
 
 TEST(ContrastFormula, TranslucentTextIsBlendedOverItsBackground) {
-    EXPECT_EQ(frontend::blendOver(ui::Color{0, 0, 0, 255}, 1.0, qRgb(255, 255, 255)),
+    EXPECT_EQ(contrast::blendOver(ui::Color{0, 0, 0, 255}, 1.0, qRgb(255, 255, 255)),
               qRgb(0, 0, 0));
-    EXPECT_EQ(frontend::blendOver(ui::Color{0, 0, 0, 255}, 0.5, qRgb(255, 255, 255)),
+    EXPECT_EQ(contrast::blendOver(ui::Color{0, 0, 0, 255}, 0.5, qRgb(255, 255, 255)),
               qRgb(128, 128, 128));
-    EXPECT_EQ(frontend::blendOver(ui::Color{0, 0, 0, 51}, 1.0, qRgb(255, 255, 255)),
+    EXPECT_EQ(contrast::blendOver(ui::Color{0, 0, 0, 51}, 1.0, qRgb(255, 255, 255)),
               qRgb(204, 204, 204));
-    EXPECT_EQ(frontend::blendOver(ui::Color{0, 0, 0, 0}, 1.0, qRgb(10, 20, 30)), qRgb(10, 20, 30));
+    EXPECT_EQ(contrast::blendOver(ui::Color{0, 0, 0, 0}, 1.0, qRgb(10, 20, 30)), qRgb(10, 20, 30));
 }
 
 TEST(ContrastFormula, ThresholdsFollowTheTextSize) {
@@ -65,11 +65,11 @@ TEST(ContrastFormula, ThresholdsFollowTheTextSize) {
         {18.7f, true, ContrastSubject::LargeText},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(frontend::textSubject(c.size, c.bold), c.subject) << c.size << ' ' << c.bold;
+        EXPECT_EQ(contrast::textSubject(c.size, c.bold), c.subject) << c.size << ' ' << c.bold;
     }
-    EXPECT_EQ(frontend::contrastThreshold(ContrastSubject::Text), 4.5);
-    EXPECT_EQ(frontend::contrastThreshold(ContrastSubject::LargeText), 3.0);
-    EXPECT_EQ(frontend::contrastThreshold(ContrastSubject::Control), 3.0);
+    EXPECT_EQ(contrast::contrastThreshold(ContrastSubject::Text), 4.5);
+    EXPECT_EQ(contrast::contrastThreshold(ContrastSubject::LargeText), 3.0);
+    EXPECT_EQ(contrast::contrastThreshold(ContrastSubject::Control), 3.0);
 }
 
 class ContrastMeasure : public ::testing::Test {
@@ -97,7 +97,7 @@ protected:
         return *found;
     }
     std::vector<ContrastFinding> measure(const std::string& root) {
-        return frontend::measureContrast(main->window(), main->view(), {&object(root)});
+        return contrast::measureContrast(main->window(), main->view(), {&object(root)});
     }
     static const ContrastFinding* findingOf(const std::vector<ContrastFinding>& findings,
                                             const std::string& name) {
@@ -121,7 +121,7 @@ TEST_F(ContrastMeasure, FlagsTheFaintLabelOnlyAtItsKnownRatio) {
     ASSERT_NE(dark, nullptr);
     EXPECT_TRUE(faint->fails());
     EXPECT_FALSE(dark->fails());
-    EXPECT_NEAR(faint->ratio, frontend::contrastRatio(qRgb(170, 170, 170), qRgb(255, 255, 255)),
+    EXPECT_NEAR(faint->ratio, contrast::contrastRatio(qRgb(170, 170, 170), qRgb(255, 255, 255)),
                 0.01);
     EXPECT_NEAR(dark->ratio, 12.82, 0.01);
     EXPECT_EQ(faint->subject, ContrastSubject::Text);
@@ -148,12 +148,12 @@ TEST_F(ContrastMeasure, MeasuresEachControlsBoundaryAgainstWhatLiesBehindIt) {
     ASSERT_NE(dark, nullptr);
     ASSERT_NE(toggle, nullptr);
     const QRgb white = qRgb(255, 255, 255);
-    EXPECT_NEAR(flat->ratio, frontend::contrastRatio(qRgb(240, 240, 240), white), 0.01);
+    EXPECT_NEAR(flat->ratio, contrast::contrastRatio(qRgb(240, 240, 240), white), 0.01);
     EXPECT_TRUE(flat->fails());
-    EXPECT_NEAR(dark->ratio, frontend::contrastRatio(qRgb(90, 90, 90), white), 0.01);
+    EXPECT_NEAR(dark->ratio, contrast::contrastRatio(qRgb(90, 90, 90), white), 0.01);
     EXPECT_FALSE(dark->fails());
     // The switch's grey track (its look's off colour) on white.
-    EXPECT_NEAR(toggle->ratio, frontend::contrastRatio(qRgb(0xb8, 0xbc, 0xc2), white), 0.01);
+    EXPECT_NEAR(toggle->ratio, contrast::contrastRatio(qRgb(0xb8, 0xbc, 0xc2), white), 0.01);
     EXPECT_EQ(toggle->subject, ContrastSubject::Control);
     // The field's own label is text measured on the field's fill.
     const ContrastFinding* text = findingOf(findings, "FlatFieldText");

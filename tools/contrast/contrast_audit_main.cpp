@@ -6,8 +6,8 @@
 #include "app/screen_control.h"
 #include "articles/articles.h"
 #include "calculators/components.h"
+#include "contrast_measure.h"
 #include "frontend/app_window.h"
-#include "frontend/contrast_measure.h"
 #include "frontend/fonts.h"
 #include "frontend/scene_view.h"
 #include "frontend/text_boxes.h"
@@ -31,6 +31,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -71,7 +72,7 @@ struct Result {
     std::string screen;
     int theme;
     bool night;
-    frontend::ContrastFinding finding;
+    contrast::ContrastFinding finding;
     bool fixedColour = false;
 
     bool counts() const { return finding.fails() && !fixedColour; }
@@ -221,23 +222,23 @@ std::string hex(QRgb colour) {
     return text;
 }
 
-std::string subjectName(frontend::ContrastSubject subject) {
+std::string subjectName(contrast::ContrastSubject subject) {
     switch (subject) {
-    case frontend::ContrastSubject::Text:
+    case contrast::ContrastSubject::Text:
         return "text";
-    case frontend::ContrastSubject::LargeText:
+    case contrast::ContrastSubject::LargeText:
         return "large-text";
-    case frontend::ContrastSubject::Control:
+    case contrast::ContrastSubject::Control:
         return "control";
     }
     return "";
 }
 
 std::string describe(const Result& result) {
-    const frontend::ContrastFinding& f = result.finding;
+    const contrast::ContrastFinding& f = result.finding;
     char figures[64];
     std::snprintf(figures, sizeof figures, "%5.2f %s %.1f", f.ratio,
-                  f.fails() ? "<" : ">=", frontend::contrastThreshold(f.subject));
+                  f.fails() ? "<" : ">=", contrast::contrastThreshold(f.subject));
     return result.screen + '\t' + f.object + "\ttheme " + std::to_string(result.theme) + '\t' +
            (result.night ? "night" : "day") + '\t' + figures + '\t' + subjectName(f.subject) +
            '\t' + hex(f.foreground) + " on " + hex(f.background);
@@ -330,6 +331,144 @@ int reportBoxes(const std::vector<BoxResult>& results, std::size_t screens,
     return faults.empty() ? 0 : 1;
 }
 
+// The screens of the file and of the controller's list, with their fixed colours, narrowed to
+// those the options name; nullopt, with the fault told, when none is left or a name is unknown.
+std::optional<std::vector<Screen>> screensToAudit(const Options& options,
+                                                  frontend::WindowedApp& app) {
+    ScreensFile file = readScreens(options.screens);
+    std::vector<Screen> screens = std::move(file.screens);
+    const std::vector<Screen> listed = controllerScreens(app);
+    if (listed.empty()) {
+        return std::nullopt;
+    }
+    screens.insert(screens.end(), listed.begin(), listed.end());
+    for (Screen& screen : screens) {
+        screen.fixedColours = file.fixedColours[screen.name];
+    }
+    for (const std::string& name : options.namedScreens) {
+        if (std::none_of(screens.begin(), screens.end(),
+                         [&](const Screen& s) { return s.name == name; })) {
+            std::cerr << "vitanor_contrast_audit: no screen " << name << " in "
+                      << options.screens.string() << '\n';
+            return std::nullopt;
+        }
+    }
+    if (!options.namedScreens.empty()) {
+        std::erase_if(screens,
+                      [&](const Screen& s) { return !options.namedScreens.count(s.name); });
+    }
+    if (screens.empty()) {
+        std::cerr << "vitanor_contrast_audit: no screen to audit in " << options.screens.string()
+                  << '\n';
+        return std::nullopt;
+    }
+    return screens;
+}
+
+// What every screen showed in every theme and mode.
+struct Findings {
+    std::vector<Result> contrast;
+    std::vector<BoxResult> boxes;
+    // False when a screen did not open as its commands say.
+    bool complete = true;
+    double seconds = 0;
+};
+
+// Measures one shown screen: its text boxes with --boxes, else its contrast.
+void measureScreen(frontend::AppWindow& appWindow, const Options& options, const Screen& screen,
+                   int theme, bool night, Findings& findings) {
+    std::vector<ui::SceneObject*> roots;
+    findings.complete = openScreen(appWindow, screen, roots) && findings.complete;
+    if (options.boxes) {
+        for (frontend::TextBoxFinding& finding :
+             frontend::measureTextBoxes(appWindow.view(), roots)) {
+            findings.boxes.push_back({screen.name, theme, night, std::move(finding)});
+        }
+        return;
+    }
+    for (contrast::ContrastFinding& finding :
+         contrast::measureContrast(appWindow.window(), appWindow.view(), roots)) {
+        const bool fixed = screen.fixedColours.count(finding.object) != 0;
+        findings.contrast.push_back(Result{screen.name, theme, night, std::move(finding), fixed});
+    }
+}
+
+// Every screen in every theme and mode of the options, each stored as the user would choose it;
+// nullopt when the store cannot be written.
+std::optional<Findings> measureAll(frontend::AppWindow& appWindow,
+                                   launch::PlatformServices& services, const Options& options,
+                                   const std::vector<Screen>& screens) {
+    const auto started = std::chrono::steady_clock::now();
+    Findings findings;
+    for (const int theme : options.themes) {
+        for (const bool night : options.nights) {
+            const bool stored = services.store().setInt("SelectedTheme", theme) &&
+                                services.store().setInt("isNightTheme", night ? 1 : 0);
+            if (!stored) {
+                return std::nullopt;
+            }
+            for (const Screen& screen : screens) {
+                measureScreen(appWindow, options, screen, theme, night, findings);
+            }
+        }
+    }
+    findings.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return findings;
+}
+
+// One line for each screen's object, at its worst combination, with how often it falls short;
+// `results` are worst first.
+void printWorst(const std::vector<Result>& results, int worst) {
+    std::map<std::pair<std::string, std::string>, std::size_t> shortfalls;
+    for (const Result& result : results) {
+        shortfalls[{result.screen, result.finding.object}] += result.counts() ? 1u : 0u;
+    }
+    std::set<std::pair<std::string, std::string>> printed;
+    for (const Result& result : results) {
+        if (printed.size() >= std::size_t(worst) ||
+            !printed.insert({result.screen, result.finding.object}).second) {
+            continue;
+        }
+        std::cout << describe(result) << "\tshort in "
+                  << shortfalls[{result.screen, result.finding.object}]
+                  << (result.fixedColour ? "\tcolour fixed by the app's behaviour" : "") << '\n';
+    }
+}
+
+void writeReport(const std::vector<Result>& results, const std::filesystem::path& file) {
+    std::ofstream report(file);
+    report << "screen\tobject\ttheme\tmode\tratio\tsubject\tcolours\n";
+    for (const Result& result : results) {
+        report << describe(result) << '\n';
+    }
+}
+
+// The worst pairs, a summary, and every pair in the report file when asked; 1 when a pair counts
+// as short.
+int reportContrast(std::vector<Result>& results, const Options& options, std::size_t screens,
+                   std::size_t combinations, double seconds) {
+    // Worst first, as a share of the threshold each pair must meet.
+    std::stable_sort(results.begin(), results.end(), [](const Result& a, const Result& b) {
+        return a.finding.ratio / contrast::contrastThreshold(a.finding.subject) <
+               b.finding.ratio / contrast::contrastThreshold(b.finding.subject);
+    });
+    printWorst(results, options.worst);
+    const auto failing =
+        std::count_if(results.begin(), results.end(), [](const Result& r) { return r.counts(); });
+    char summary[160];
+    std::snprintf(
+        summary, sizeof summary,
+        "%zu pairs measured on %zu screens in %zu combinations, %td below their threshold; "
+        "%.2f s (%.3f s a combination)",
+        results.size(), screens, combinations, failing, seconds, seconds / double(combinations));
+    std::cout << summary << std::endl;
+    if (!options.report.empty()) {
+        writeReport(results, options.report);
+    }
+    return failing > 0 ? 1 : 0;
+}
+
 int audit(const Options& options) {
     ui::ComponentRegistry registry;
     app::registerComponents(registry);
@@ -344,115 +483,23 @@ int audit(const Options& options) {
         services, registry,
         QSize(int(launch::phoneScreenSize.width), int(launch::phoneScreenSize.height)), &fonts);
 
-    ScreensFile file = readScreens(options.screens);
-    std::vector<Screen> screens = std::move(file.screens);
-    const std::vector<Screen> listed = controllerScreens(appWindow.app());
-    if (listed.empty()) {
-        return 2;
-    }
-    screens.insert(screens.end(), listed.begin(), listed.end());
-    for (Screen& screen : screens) {
-        screen.fixedColours = file.fixedColours[screen.name];
-    }
-    for (const std::string& name : options.namedScreens) {
-        if (std::none_of(screens.begin(), screens.end(),
-                         [&](const Screen& s) { return s.name == name; })) {
-            std::cerr << "vitanor_contrast_audit: no screen " << name << " in "
-                      << options.screens.string() << '\n';
-            return 2;
-        }
-    }
-    if (!options.namedScreens.empty()) {
-        std::erase_if(screens,
-                      [&](const Screen& s) { return !options.namedScreens.count(s.name); });
-    }
-    if (screens.empty()) {
-        std::cerr << "vitanor_contrast_audit: no screen to audit in " << options.screens.string()
-                  << '\n';
+    const std::optional<std::vector<Screen>> screens = screensToAudit(options, appWindow.app());
+    if (!screens) {
         return 2;
     }
     appWindow.window().show();
-
-    const auto started = std::chrono::steady_clock::now();
-    bool complete = true;
-    std::vector<Result> results;
-    std::vector<BoxResult> boxResults;
-    for (const int theme : options.themes) {
-        for (const bool night : options.nights) {
-            const bool stored = services.store().setInt("SelectedTheme", theme) &&
-                                services.store().setInt("isNightTheme", night ? 1 : 0);
-            if (!stored) {
-                std::cerr << "vitanor_contrast_audit: cannot write " << store.string() << '\n';
-                return 2;
-            }
-            for (const Screen& screen : screens) {
-                std::vector<ui::SceneObject*> roots;
-                complete = openScreen(appWindow, screen, roots) && complete;
-                if (options.boxes) {
-                    for (frontend::TextBoxFinding& finding :
-                         frontend::measureTextBoxes(appWindow.view(), roots)) {
-                        boxResults.push_back({screen.name, theme, night, std::move(finding)});
-                    }
-                    continue;
-                }
-                for (frontend::ContrastFinding& finding :
-                     frontend::measureContrast(appWindow.window(), appWindow.view(), roots)) {
-                    const bool fixed = screen.fixedColours.count(finding.object) != 0;
-                    results.push_back(Result{screen.name, theme, night, std::move(finding), fixed});
-                }
-            }
-        }
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::optional<Findings> findings = measureAll(appWindow, services, options, *screens);
     std::filesystem::remove(store);
-    const std::size_t combinations = options.themes.size() * options.nights.size();
-    if (options.boxes) {
-        const int status = reportBoxes(boxResults, screens.size(), combinations, seconds);
-        return complete ? status : 2;
-    }
-
-    // Worst first, as a share of the threshold each pair must meet.
-    std::stable_sort(results.begin(), results.end(), [](const Result& a, const Result& b) {
-        return a.finding.ratio / frontend::contrastThreshold(a.finding.subject) <
-               b.finding.ratio / frontend::contrastThreshold(b.finding.subject);
-    });
-    const auto failing =
-        std::count_if(results.begin(), results.end(), [](const Result& r) { return r.counts(); });
-    // One line for each screen's object, at its worst combination, with how often it falls short.
-    std::map<std::pair<std::string, std::string>, std::size_t> shortfalls;
-    for (const Result& result : results) {
-        shortfalls[{result.screen, result.finding.object}] += result.counts() ? 1u : 0u;
-    }
-    std::set<std::pair<std::string, std::string>> printed;
-    for (const Result& result : results) {
-        if (printed.size() >= std::size_t(options.worst) ||
-            !printed.insert({result.screen, result.finding.object}).second) {
-            continue;
-        }
-        std::cout << describe(result) << "\tshort in "
-                  << shortfalls[{result.screen, result.finding.object}]
-                  << (result.fixedColour ? "\tcolour fixed by the app's behaviour" : "") << '\n';
-    }
-    char summary[160];
-    std::snprintf(
-        summary, sizeof summary,
-        "%zu pairs measured on %zu screens in %zu combinations, %td below their threshold; "
-        "%.2f s (%.3f s a combination)",
-        results.size(), screens.size(), combinations, failing, seconds,
-        seconds / double(combinations));
-    std::cout << summary << std::endl;
-    if (!options.report.empty()) {
-        std::ofstream report(options.report);
-        report << "screen\tobject\ttheme\tmode\tratio\tsubject\tcolours\n";
-        for (const Result& result : results) {
-            report << describe(result) << '\n';
-        }
-    }
-    if (!complete) {
+    if (!findings) {
+        std::cerr << "vitanor_contrast_audit: cannot write " << store.string() << '\n';
         return 2;
     }
-    return failing > 0 ? 1 : 0;
+    const std::size_t combinations = options.themes.size() * options.nights.size();
+    const int status = options.boxes ? reportBoxes(findings->boxes, screens->size(), combinations,
+                                                   findings->seconds)
+                                     : reportContrast(findings->contrast, options, screens->size(),
+                                                      combinations, findings->seconds);
+    return findings->complete ? status : 2;
 }
 
 } // namespace

@@ -8,21 +8,23 @@ Item {
     property color trackColour
     property color knobColour
     property real knobBorder
-    readonly property real handleSize: Math.min(height, 28)
+    property real largestHandle
+    property real trackHeight
+    readonly property real handleSize: Math.min(height, largestHandle)
 
     Rectangle {
         id: track
         x: slider.handleSize / 2
         width: slider.width - slider.handleSize
         anchors.verticalCenter: parent.verticalCenter
-        height: 6
-        radius: 3
+        height: slider.trackHeight
+        radius: height / 2
         color: slider.trackColour
 
         Rectangle {
             width: track.width * slider.position
             height: parent.height
-            radius: 3
+            radius: height / 2
             color: slider.accent
         }
     }

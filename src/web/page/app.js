@@ -74,6 +74,7 @@ function programOf(module) {
     focus: (id) => module._vitanor_focus(id),
     choose: (id, index) => module._vitanor_choose(id, index),
     slide: (id, value) => module._vitanor_slide(id, value),
+    slideAt: (id, x, w, h) => module._vitanor_slide_at(id, x, w, h),
     type: (id, text) => call('vitanor_type', ['number', 'string'], [id, text]),
     erase: (id, forward) => module._vitanor_erase(id, forward ? 1 : 0),
     finishEditing: (id) => module._vitanor_finish_editing(id),
@@ -82,9 +83,8 @@ function programOf(module) {
     drag: (dx, dy) => module._vitanor_drag(dx, dy) !== 0,
     release: () => module._vitanor_release(),
     wheel: (id, dx, dy) => module._vitanor_wheel(id, dx, dy),
-    back: () => module._vitanor_back(),
-    stepFocus: (forward) => module._vitanor_step_focus(forward ? 1 : 0),
-    moveKey: (key) => module._vitanor_move_key(key) !== 0,
+    key: (key, event, ownsMoves) => module._vitanor_key(key, event.shiftKey ? 1 : 0, event.altKey ? 1 : 0,
+      event.ctrlKey || event.metaKey ? 1 : 0, ownsMoves ? 1 : 0) !== 0,
     memoryBytes: () => module.HEAPU8.length,
   };
 }
@@ -230,14 +230,7 @@ async function start() {
     }
     return null;
   };
-  const slideTo = (slider, pageX) => {
-    const { min, max, whole } = slider.control;
-    const handle = Math.min(slider.h, 28);
-    const left = mirror.offsetWithin(slider, null).x;
-    const share = Math.max(0, Math.min(1, (pageX - left - handle / 2) / Math.max(1, slider.w - handle)));
-    const value = min + share * (max - min);
-    program.slide(slider.i, whole ? Math.round(value) : value);
-  };
+  const slideTo = (slider, pageX) => program.slideAt(slider.i, pageX - mirror.offsetWithin(slider, null).x, slider.w, slider.h);
   let press = null;
   stage.addEventListener('pointerdown', (event) => {
     const hit = mirror.hit(event.clientX, event.clientY - stageTop);
@@ -292,28 +285,17 @@ async function start() {
     event.preventDefault();
     changedSoon();
   }, { passive: false });
-  const moveKeys = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'];
-  // Fields, lists and sliders use these keys themselves.
+  // The keys of the screen, in the order of the program's (ui::Key).
+  const screenKeys = ['Tab', 'Escape', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'];
+  // Fields, lists and sliders use the moving keys themselves.
   const ownsMoveKeys = (element) => element instanceof HTMLInputElement || element instanceof HTMLSelectElement;
-  // Tab, Escape and Alt+Left follow the window's rules (an open side menu holds the keyboard);
-  // the page's focus then follows the program's.
+  // The program decides what a key of the screen does, by the window's rules (an open side menu
+  // holds the keyboard); the page's focus then follows the program's.
   document.addEventListener('keydown', (event) => {
-    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+    const key = screenKeys.indexOf(event.key);
+    if (key >= 0 && program.key(key, event, ownsMoveKeys(event.target))) {
       event.preventDefault();
-      program.stepFocus(!event.shiftKey);
       changed();
-    } else if (event.key === 'Escape' || (event.altKey && event.key === 'ArrowLeft')) {
-      event.preventDefault();
-      program.back();
-      changed();
-    } else if (moveKeys.includes(event.key) && !event.altKey && !event.ctrlKey && !event.metaKey
-      && !ownsMoveKeys(event.target)) {
-      // Arrows move among neighbouring controls (the swatches), else they and the page keys
-      // scroll the page, as in the window.
-      if (program.moveKey(moveKeys.indexOf(event.key))) {
-        event.preventDefault();
-        changed();
-      }
     }
   });
 

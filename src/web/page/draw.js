@@ -293,8 +293,8 @@ export class Painter {
     const knobColour = paletteColour(look, 'control-knob');
     const context = this.context;
     if (control.kind === 'toggle') {
-      const height = Math.min(node.h, 32);
-      const width = height * 1.75;
+      const height = Math.min(node.h, look['toggle-height']);
+      const width = height * look['toggle-length'];
       const x = node.w - width;
       const y = (node.h - height) / 2;
       context.save();
@@ -302,24 +302,26 @@ export class Painter {
       context.fillStyle = control.on ? accent : paletteColour(look, 'toggle-off');
       roundedRect(context, width, height, height / 2);
       context.fill();
-      const knob = height - 6;
-      context.translate(control.on ? width - knob - 3 : 3, 3);
+      const inset = look['toggle-knob-inset'];
+      const knob = height - 2 * inset;
+      context.translate(control.on ? width - knob - inset : inset, inset);
       context.fillStyle = knobColour;
       roundedRect(context, knob, knob, knob / 2);
       context.fill();
       context.restore();
     } else if (control.kind === 'slider') {
-      const handle = Math.min(node.h, 28);
+      const handle = Math.min(node.h, look['slider-handle']);
+      const trackHeight = look['slider-track-height'];
       const range = control.max - control.min;
       const position = range > 0 ? (control.value - control.min) / range : 0;
       const track = node.w - handle;
       context.save();
-      context.translate(handle / 2, (node.h - 6) / 2);
+      context.translate(handle / 2, (node.h - trackHeight) / 2);
       context.fillStyle = paletteColour(look, 'slider-track');
-      roundedRect(context, track, 6, 3);
+      roundedRect(context, track, trackHeight, trackHeight / 2);
       context.fill();
       context.fillStyle = accent;
-      roundedRect(context, track * position, 6, 3);
+      roundedRect(context, track * position, trackHeight, trackHeight / 2);
       context.fill();
       context.restore();
       context.save();

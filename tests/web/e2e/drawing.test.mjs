@@ -80,7 +80,10 @@ test('pictures and rectangles: tint, stretch, nine slices, tiles, rounded corner
 });
 
 test('a switch is drawn in the colours of the scene\'s palette', async () => {
-  const look = { brand: [200, 30, 200, 255], 'toggle-off': [10, 90, 10, 255], 'control-knob': [255, 255, 255, 255] };
+  const look = {
+    brand: [200, 30, 200, 255], 'toggle-off': [10, 90, 10, 255], 'control-knob': [255, 255, 255, 255],
+    'toggle-height': 32, 'toggle-length': 1.75, 'toggle-knob-inset': 3,
+  };
   // A 56 x 32 track at the right end of the object, its knob 26 across at the left when off.
   const toggle = (on) => ({ w: 100, h: 32, control: { kind: 'toggle', on, interactable: true } });
   const [offTrack, offKnob] = await drawAndRead(toggle(false), {}, [[92, 16], [60, 16]], look);

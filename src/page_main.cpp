@@ -93,6 +93,10 @@ EMSCRIPTEN_KEEPALIVE void vitanor_slide(double id, float value) {
     app()->slide(static_cast<std::uint64_t>(id), value);
 }
 
+EMSCRIPTEN_KEEPALIVE void vitanor_slide_at(double id, float x, float width, float height) {
+    app()->slideAt(static_cast<std::uint64_t>(id), x, width, height);
+}
+
 EMSCRIPTEN_KEEPALIVE void vitanor_type(double id, const char* text) {
     app()->type(static_cast<std::uint64_t>(id), text);
 }
@@ -126,19 +130,13 @@ EMSCRIPTEN_KEEPALIVE void vitanor_wheel(double id, float dx, float dy) {
     app()->wheel(static_cast<std::uint64_t>(id), dx, dy);
 }
 
-EMSCRIPTEN_KEEPALIVE void vitanor_step_focus(int forward) {
-    app()->stepFocus(forward != 0 ? ui::FocusStep::Next : ui::FocusStep::Previous);
-}
-
-// `key`: a ui::MoveKey (left, right, up, down, page up, page down, home, end from 0).
-EMSCRIPTEN_KEEPALIVE int vitanor_move_key(int key) {
-    return key >= 0 && key <= static_cast<int>(ui::MoveKey::End) &&
-                   app()->moveKey(static_cast<ui::MoveKey>(key))
+// `key`: a ui::Key (tab, escape, left, right, up, down, page up, page down, home, end from 0).
+EMSCRIPTEN_KEEPALIVE int vitanor_key(int key, int shift, int alt, int control,
+                                     int controlOwnsMoves) {
+    return key >= 0 && key <= static_cast<int>(ui::Key::End) &&
+                   app()->key(static_cast<ui::Key>(key), {shift != 0, alt != 0, control != 0},
+                              controlOwnsMoves != 0)
                ? 1
                : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE void vitanor_back() {
-    app()->back();
 }
 }

@@ -1,4 +1,4 @@
-#include "frontend/contrast_measure.h"
+#include "contrast_measure.h"
 
 #include "frontend/scene_view.h"
 #include "ui/dropdown.h"
@@ -17,7 +17,7 @@
 #include <cmath>
 #include <optional>
 
-namespace frontend {
+namespace contrast {
 
 namespace {
 
@@ -110,7 +110,7 @@ ui::Element* controlElement(const ui::SceneObject& object) {
     return object.dropdown();
 }
 
-QImage render(QQuickWindow& window, SceneView& view) {
+QImage render(QQuickWindow& window, frontend::SceneView& view) {
     view.runFrame(0);
     return window.grabWindow().convertToFormat(QImage::Format_RGB32);
 }
@@ -242,7 +242,7 @@ ContrastSubject textSubject(float fontSize, bool bold) {
                                                             : ContrastSubject::Text;
 }
 
-std::vector<ContrastFinding> measureContrast(QQuickWindow& window, SceneView& view,
+std::vector<ContrastFinding> measureContrast(QQuickWindow& window, frontend::SceneView& view,
                                              const std::vector<ui::SceneObject*>& roots) {
     const QImage shown = render(window, view);
     std::vector<MeasuredLabel> labels;
@@ -326,4 +326,4 @@ std::vector<ContrastFinding> measureContrast(QQuickWindow& window, SceneView& vi
     return findings;
 }
 
-} // namespace frontend
+} // namespace contrast

@@ -13,8 +13,11 @@ class SceneObject;
 }
 
 namespace frontend {
-
 class SceneView;
+}
+
+// Measures what the window draws against the WCAG 2.2 AA contrast thresholds.
+namespace contrast {
 
 // WCAG 2.2 relative luminance of an opaque colour, 0 for black to 1 for white.
 double relativeLuminance(QRgb colour);
@@ -44,7 +47,7 @@ struct ContrastFinding {
 // dropdown by how its drawing stands out from what lies behind it at its boundary. It renders
 // twice more through the UI layer (labels transparent, then controls removed) and puts the
 // scene back as it was.
-std::vector<ContrastFinding> measureContrast(QQuickWindow& window, SceneView& view,
+std::vector<ContrastFinding> measureContrast(QQuickWindow& window, frontend::SceneView& view,
                                              const std::vector<ui::SceneObject*>& roots);
 
-} // namespace frontend
+} // namespace contrast
