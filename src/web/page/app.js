@@ -166,7 +166,8 @@ function showScene(module, program, settings) {
     painter.draw(mirror.root, state);
     if (stats.firstFrame === null && !painter.pictures.waiting) stats.firstFrame = performance.now();
   };
-  const pictures = new Pictures((path) => module.FS.readFile(path), () => draw());
+  // Pictures decoded together are drawn in one frame.
+  const pictures = new Pictures((path) => module.FS.readFile(path), () => changedSoon());
   const painter = new Painter(document.getElementById('scene'), pictures);
   const refresh = () => {
     mirror.merge(program.describe());
@@ -384,7 +385,8 @@ async function start() {
   followViewport(view, program, fit);
   followPresses(view, program, fit);
   followKeys(view, program);
-  view.requestFrame();
+  // Drawn at once, so that the pictures the first frame shows start decoding now.
+  view.changed();
   window.vitanor = { stats: view.stats, mirror: view.mirror, program };
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 }

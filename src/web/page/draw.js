@@ -158,8 +158,18 @@ export class Painter {
         context.fill();
       }
       if (state.focus === node.i && node.control && node.control.kind === 'input') this.caret(node, state);
+    } else {
+      this.askForPictures(node);
     }
     context.restore();
+  }
+
+  // What fades in starts decoding its pictures while it is still transparent, so that it shows
+  // them in the frame it appears in.
+  askForPictures(node) {
+    if (node.hidden) return;
+    if (node.image && node.image.picture) this.pictures.image(node.image.picture);
+    for (const child of node.children) this.askForPictures(child);
   }
 
   scrollIndicator(bar) {
