@@ -5,7 +5,8 @@
 // browser's cache), at full speed and with the CPU throttled; where the app's time goes on the
 // way to that frame; the page's memory; then the cost of one user event (a character typed into
 // a field, with the redraw) and of one idle second in frames. Figures only, no verdicts.
-//   node bench/web/page_bench.mjs build-web/site [rounds]
+//   node bench/web/page_bench.mjs build-web/site [rounds] [EARLIER_SITE]
+// (EARLIER_SITE, another build's site, is timed in the same rounds, e.g. the one before a change.)
 // (puppeteer-core comes from tests/web/e2e: run `npm ci` there first.)
 import { spawn } from 'node:child_process';
 import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
@@ -21,6 +22,7 @@ const { default: puppeteer } = await import(pathToFileURL(createRequire(join(e2e
 
 const site = process.argv[2] ?? 'build-web/site';
 const rounds = Number(process.argv[3] ?? 5);
+const earlierSite = process.argv[4];
 const throttles = [1, 4];
 // How long a first visit stays open before the browser closes: the service worker installs and
 // the browser stores the compiled program once its optimised code is ready.
@@ -136,7 +138,8 @@ copyFileSync(join(here, 'one_line.html'), join(baselineFolder, 'index.html'));
 copyFileSync(join(here, 'one_line_sw.js'), join(baselineFolder, 'sw.js'));
 const baseline = await serve(baselineFolder);
 const app = await serve(site);
-const pages = [['one line of text', baseline.url], ['Vitanor', app.url]];
+const earlier = earlierSite ? await serve(earlierSite) : null;
+const pages = [['one line of text', baseline.url], ['Vitanor', app.url], ...(earlier ? [['Vitanor, earlier', earlier.url]] : [])];
 try {
   // Rounds interleave the pages and throttles, so that a busy machine slows each alike.
   const results = new Map();
@@ -153,12 +156,14 @@ try {
   const frameOf = (name, throttle, kind) => median(results.get(`${name}|${throttle}`).map((r) => r[kind].firstFrame));
   console.log(`web page, ${phone.width}x${phone.height} at ${phone.deviceScaleFactor}x, local server, median of ${rounds} interleaved rounds`);
   console.log('first drawn frame, ms since the navigation began (first visit; reload; browser restarted):');
-  console.log(`  ${''.padEnd(18)}${throttles.map((t) => `CPU ×${t}`.padEnd(27)).join('')}`);
+  console.log(`  ${''.padEnd(30)}${throttles.map((t) => `CPU ×${t}`.padEnd(27)).join('')}`);
   const cell = (values) => values.map((v) => v.padStart(7)).join('  ');
   for (const [name] of pages) {
-    console.log(`  ${name.padEnd(18)}${throttles.map((t) => cell(kinds.map((k) => frameOf(name, t, k).toFixed(0))).padEnd(27)).join('')}`);
+    console.log(`  ${name.padEnd(30)}${throttles.map((t) => cell(kinds.map((k) => frameOf(name, t, k).toFixed(0))).padEnd(27)).join('')}`);
   }
-  console.log(`  ${'Vitanor / one line'.padEnd(18)}${throttles.map((t) => cell(kinds.map((k) => `${(frameOf('Vitanor', t, k) / frameOf(pages[0][0], t, k)).toFixed(1)}×`)).padEnd(27)).join('')}`);
+  for (const [name] of pages.slice(1)) {
+    console.log(`  ${`${name} / one line`.padEnd(30)}${throttles.map((t) => cell(kinds.map((k) => `${(frameOf(name, t, k) / frameOf(pages[0][0], t, k)).toFixed(1)}×`)).padEnd(27)).join('')}`);
+  }
 
   console.log("Vitanor's way to its first frame, ms since the navigation began:");
   for (const throttle of throttles) {
@@ -181,6 +186,7 @@ try {
 } finally {
   baseline.close();
   app.close();
+  earlier?.close();
   rmSync(baselineFolder, { recursive: true, force: true });
 }
 
