@@ -19,16 +19,23 @@ function fail(text) {
   message.textContent = text;
 }
 
-// Downloads the files side by side; the bar shows the share of their bytes received. The bytes
-// are counted as the page receives them, decompressed, against the sizes the build recorded:
-// the length a server sends is that of the compressed body.
-async function downloadAll(files) {
-  const total = files.reduce((sum, file) => sum + file.size, 0);
-  let got = 0;
-  return Promise.all(files.map(async ({ name }) => {
-    const response = await fetch(name);
+function fetched(name) {
+  return fetch(name).then((response) => {
     if (!response.ok) throw new Error(`${name}: ${response.status}`);
-    const reader = response.body.getReader();
+    return response;
+  });
+}
+
+// Downloads the program's files side by side; the bar shows the share of their bytes received.
+// The bytes are counted as the page receives them, decompressed, against the sizes the build
+// recorded: the length a server sends is that of the compressed body. The wasm compiles while it
+// arrives, from the response itself, which lets the browser keep the compiled code beside the
+// cached file, so that a later visit need not compile it again.
+function download(files) {
+  const total = files.script.size + files.wasm.size + files.data.size;
+  let got = 0;
+  const read = async (body) => {
+    const reader = body.getReader();
     const chunks = [];
     for (;;) {
       const { done, value } = await reader.read();
@@ -38,7 +45,26 @@ async function downloadAll(files) {
       progressBar.value = Math.min(1, got / total);
     }
     return new Blob(chunks).arrayBuffer();
-  }));
+  };
+  const bytes = (name) => fetched(name).then((response) => read(response.body));
+  const wasm = fetched(files.wasm.name).then((response) => {
+    const counted = read(response.clone().body);
+    return Promise.all([compile(response, counted), counted]).then(([module]) => module);
+  });
+  return Promise.all([bytes(files.script.name), wasm, bytes(files.data.name)]);
+}
+
+// A host that sends the wasm under another type than application/wasm refuses streaming
+// compilation; the bytes then compile once they are all there.
+async function compile(response, bytes) {
+  if (typeof WebAssembly.compileStreaming === 'function') {
+    try {
+      return await WebAssembly.compileStreaming(response);
+    } catch (error) {
+      console.warn(`compiling the program from its bytes: ${error.message}`);
+    }
+  }
+  return WebAssembly.compile(await bytes);
 }
 
 function runScript(buffer) {
@@ -89,17 +115,18 @@ function programOf(module) {
   };
 }
 
-async function start() {
-  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    fail('Bu brauzer WebAssembly-ni dəstəkləmir, ona görə Vitanor burada açıla bilmir. Brauzeri yeniləyin və ya başqa brauzerdə açın.');
-    return;
-  }
-  const [script, wasm, data] = await downloadAll([programFiles.script, programFiles.wasm, programFiles.data]);
+// The loaded program, with the settings kept in the page copied in before it starts and the
+// bundled fonts ready for its first layout.
+async function loadProgram(settings) {
+  const [script, wasm, data] = await download(programFiles);
+  performance.mark('vitanor-downloaded');
   await runScript(script);
-  const settings = new SettingsMirror(pageStorage(window));
-  window.addEventListener('storage', () => settings.pull());
-  const module = await window.createVitanor({
-    wasmBinary: wasm,
+  let instantiated = null;
+  const ready = window.createVitanor({
+    instantiateWasm: (imports, receive) => {
+      instantiated = WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm));
+      return {};
+    },
     getPreloadedPackage: () => data,
     preRun: [(m) => settings.restore(m.FS)],
     print: (text) => console.log(text),
@@ -108,40 +135,55 @@ async function start() {
     vitanorSettings: settings,
     vitanorSetThemeColour: setThemeColour,
   });
+  await instantiated; // one refused would leave the loader waiting for ever
+  const module = await ready;
+  performance.mark('vitanor-started');
   await loadFonts(module.FS);
+  performance.mark('vitanor-fonts');
+  return module;
+}
 
-  const program = programOf(module);
+// The program's scene shown on the canvas and by the page's controls, once per change. An action
+// the page's controls must follow at once (typing, a tap, a key) runs the frame that follows it
+// (of no time: components of new objects start, routines due run) and describes and draws the
+// scene there (`changed`); later frames draw only when they change it. A press or a drag, which
+// no control follows, waits for the next frame (`changedSoon`); so does what only the page shows
+// (the pressed shade, the caret). The first frame counts once every picture it shows is drawn.
+function showScene(module, program, settings) {
   const mirror = new Mirror();
-  const canvas = document.getElementById('scene');
-  const layer = document.getElementById('controls');
   // The caret shows while the page's field has the keyboard's focus.
   const state = {
     pressed: null, focus: 0, byId: mirror.byId, offsetWithin: (n, a) => mirror.offsetWithin(n, a),
     get look() { return mirror.look; },
     get caretShown() { return document.activeElement?.dataset.kind === 'input'; },
   };
-  let painter = null;
-  let controls = null;
+  const stats = { frames: 0, refreshes: 0, firstFrame: null };
   let frameScheduled = false;
   let lastFrame = null;
-  const stats = { frames: 0, refreshes: 0, firstFrame: null };
-
-  // The page shows the program's scene once per change. An action the page's controls must follow
-  // at once (typing, a tap, a key) runs the frame that follows it (of no time: components of new
-  // objects start, routines due run) and describes and draws the scene there; later frames draw
-  // only when they change it. A press or a drag, which no control follows, waits for the next
-  // frame; so does what only the page shows (the pressed shade, the caret).
   let shownRevision = null;
   let redraw = false;
+  const draw = () => {
+    painter.draw(mirror.root, state);
+    if (stats.firstFrame === null && !painter.pictures.waiting) stats.firstFrame = performance.now();
+  };
+  // Pictures decoded together are drawn in one frame.
+  const pictures = new Pictures((path) => module.FS.readFile(path), () => changedSoon());
+  const painter = new Painter(document.getElementById('scene'), pictures);
   const refresh = () => {
     mirror.merge(program.describe());
     shownRevision = program.revision();
     state.focus = mirror.focus;
-    painter.draw(mirror.root, state);
+    draw();
     controls.update(mirror.placed(), mirror.focus);
     settings.save(module.FS);
     redraw = false;
     stats.refreshes += 1;
+  };
+  const requestFrame = () => {
+    if (!frameScheduled) {
+      frameScheduled = true;
+      requestAnimationFrame(tick);
+    }
   };
   const tick = (now) => {
     frameScheduled = false;
@@ -151,18 +193,11 @@ async function start() {
     if (program.revision() !== shownRevision) {
       refresh();
     } else if (redraw) {
-      painter.draw(mirror.root, state);
+      draw();
       redraw = false;
     }
-    if (stats.firstFrame === null) stats.firstFrame = performance.now();
     lastFrame = moving ? now : null;
     if (moving) requestFrame();
-  };
-  const requestFrame = () => {
-    if (!frameScheduled) {
-      frameScheduled = true;
-      requestAnimationFrame(tick);
-    }
   };
   const changed = () => {
     program.frame(0);
@@ -174,56 +209,53 @@ async function start() {
     redraw = true;
     requestFrame();
   };
-  painter = new Painter(canvas, new Pictures((path) => module.FS.readFile(path), () => painter && painter.draw(mirror.root, state)));
-  controls = new Controls(layer, program, changed,
+  const controls = new Controls(document.getElementById('controls'), program, changed,
     (id, x, y) => (mirror.byId.has(id) ? painter.caretIndex(mirror.byId.get(id), x, y, state) : 0));
-  layer.addEventListener('focusout', changedSoon);
+  controls.layer.addEventListener('focusout', changedSoon);
+  return { mirror, state, stats, painter, controls, changed, changedSoon, requestFrame };
+}
 
-  // The app takes the part of the page the user sees. An on-screen keyboard shrinks the page
-  // (Chromium on Android, as the page's viewport asks) or only the visual viewport (iOS, which may
-  // also scroll the page under it); a zoomed visual viewport only magnifies. The field being
-  // typed into is then scrolled back into what is left.
-  let stageTop = 0;
-  const size = () => {
-    const view = window.visualViewport;
-    const covered = view && Math.abs(view.scale - 1) < 0.01 && view.height < window.innerHeight;
+// The app takes the part of the page the user sees. An on-screen keyboard shrinks the page
+// (Chromium on Android, as the page's viewport asks) or only the visual viewport (iOS, which may
+// also scroll the page under it); a zoomed visual viewport only magnifies. The field being
+// typed into is then scrolled back into what is left.
+function fitStage(view) {
+  const fit = { top: 0 };
+  fit.size = () => {
+    const visual = window.visualViewport;
+    const covered = visual && Math.abs(visual.scale - 1) < 0.01 && visual.height < window.innerHeight;
     const width = window.innerWidth;
-    const height = covered ? view.height : window.innerHeight;
-    stageTop = covered ? view.offsetTop : 0;
-    stage.style.top = `${stageTop}px`;
+    const height = covered ? visual.height : window.innerHeight;
+    fit.top = covered ? visual.offsetTop : 0;
+    stage.style.top = `${fit.top}px`;
     stage.style.height = `${height}px`;
-    painter.resize(width, height, window.devicePixelRatio || 1);
+    view.painter.resize(width, height, window.devicePixelRatio || 1);
     return { width, height };
   };
-  const shown = size();
-  loading.hidden = true;
-  stage.hidden = false;
-  // The number format is the browser's language's, or the one the address names (?locale=az-AZ),
-  // as the window's --locale.
-  const locale = new URLSearchParams(location.search).get('locale') || navigator.language || 'az-AZ';
-  if (!program.open(locale, shown.width, shown.height)) {
-    stage.hidden = true;
-    loading.hidden = false;
-    fail('Vitanor başlaya bilmədi.');
-    return;
-  }
+  return fit;
+}
+
+function followViewport(view, program, fit) {
   const relayout = () => {
-    const { width, height } = size();
+    const { width, height } = fit.size();
     program.resize(width, height);
-    changed();
-    const field = controls.editedField;
+    view.changed();
+    const field = view.controls.editedField;
     if (field !== null) {
-      controls.scrollIntoView(field);
-      changed();
+      view.controls.scrollIntoView(field);
+      view.changed();
     }
   };
   window.addEventListener('resize', relayout);
   window.visualViewport?.addEventListener('resize', relayout);
+}
 
-  // Presses: the pressed control is shaded; a press that moves far enough drags the scroll view
-  // under it instead, and then clicks nothing. On a slider, a press that moves sideways, or a tap,
-  // moves the slider to the finger (its handle centred there); one that moves up or down
-  // scrolls, as it would beside the slider.
+// Presses: the pressed control is shaded; a press that moves far enough drags the scroll view
+// under it instead, and then clicks nothing. On a slider, a press that moves sideways, or a tap,
+// moves the slider to the finger (its handle centred there); one that moves up or down
+// scrolls, as it would beside the slider.
+function followPresses(view, program, fit) {
+  const { mirror, state, changedSoon } = view;
   const sliderAt = (node) => {
     for (let n = node; n; n = n.parent) {
       if (n.control) return n.control.kind === 'slider' && n.control.interactable ? n : null;
@@ -233,7 +265,7 @@ async function start() {
   const slideTo = (slider, pageX) => program.slideAt(slider.i, pageX - mirror.offsetWithin(slider, null).x, slider.w, slider.h);
   let press = null;
   stage.addEventListener('pointerdown', (event) => {
-    const hit = mirror.hit(event.clientX, event.clientY - stageTop);
+    const hit = mirror.hit(event.clientX, event.clientY - fit.top);
     program.press(hit ? hit.i : 0);
     const control = event.target.closest?.('.control');
     state.pressed = control && control.dataset.kind !== 'input' && control.dataset.kind !== 'slider' ? Number(control.dataset.id) : null;
@@ -280,27 +312,64 @@ async function start() {
     press = null;
   }, true);
   stage.addEventListener('wheel', (event) => {
-    const hit = mirror.hit(event.clientX, event.clientY - stageTop);
+    const hit = mirror.hit(event.clientX, event.clientY - fit.top);
     if (hit) program.wheel(hit.i, event.deltaX, event.deltaY);
     event.preventDefault();
     changedSoon();
   }, { passive: false });
-  // The keys of the screen, in the order of the program's (ui::Key).
-  const screenKeys = ['Tab', 'Escape', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'];
-  // Fields, lists and sliders use the moving keys themselves.
-  const ownsMoveKeys = (element) => element instanceof HTMLInputElement || element instanceof HTMLSelectElement;
-  // The program decides what a key of the screen does, by the window's rules (an open side menu
-  // holds the keyboard); the page's focus then follows the program's.
+}
+
+// The keys of the screen, in the order of the program's (ui::Key).
+const screenKeys = ['Tab', 'Escape', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'];
+// Fields, lists and sliders use the moving keys themselves.
+const ownsMoveKeys = (element) => element instanceof HTMLInputElement || element instanceof HTMLSelectElement;
+
+// The program decides what a key of the screen does, by the window's rules (an open side menu
+// holds the keyboard); the page's focus then follows the program's.
+function followKeys(view, program) {
   document.addEventListener('keydown', (event) => {
     const key = screenKeys.indexOf(event.key);
     if (key >= 0 && program.key(key, event, ownsMoveKeys(event.target))) {
       event.preventDefault();
-      changed();
+      view.changed();
     }
   });
+}
 
-  requestFrame();
-  window.vitanor = { stats, mirror, program };
+function showFailure(text) {
+  stage.hidden = true;
+  loading.hidden = false;
+  fail(text);
+}
+
+async function start() {
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    fail('Bu brauzer WebAssembly-ni dəstəkləmir, ona görə Vitanor burada açıla bilmir. Brauzeri yeniləyin və ya başqa brauzerdə açın.');
+    return;
+  }
+  const settings = new SettingsMirror(pageStorage(window));
+  window.addEventListener('storage', () => settings.pull());
+  const module = await loadProgram(settings);
+  const program = programOf(module);
+  const view = showScene(module, program, settings);
+  const fit = fitStage(view);
+  const shown = fit.size();
+  loading.hidden = true;
+  stage.hidden = false;
+  // The number format is the browser's language's, or the one the address names (?locale=az-AZ),
+  // as the window's --locale.
+  const locale = new URLSearchParams(location.search).get('locale') || navigator.language || 'az-AZ';
+  if (!program.open(locale, shown.width, shown.height)) {
+    showFailure('Vitanor başlaya bilmədi.');
+    return;
+  }
+  performance.mark('vitanor-opened');
+  followViewport(view, program, fit);
+  followPresses(view, program, fit);
+  followKeys(view, program);
+  // Drawn at once, so that the pictures the first frame shows start decoding now.
+  view.changed();
+  window.vitanor = { stats: view.stats, mirror: view.mirror, program };
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 

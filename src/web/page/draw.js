@@ -42,12 +42,14 @@ function roundedRect(context, width, height, radius) {
 }
 
 // Pictures read from the program's file system, decoded once; tinted copies at the sizes drawn.
+// `waiting` counts those asked for and still being decoded.
 export class Pictures {
   constructor(readFile, changed) {
     this.readFile = readFile;
     this.changed = changed;
     this.images = new Map();
     this.tinted = new Map();
+    this.waiting = 0;
   }
 
   image(path) {
@@ -59,11 +61,16 @@ export class Pictures {
       const type = path.endsWith('.svg') ? 'image/svg+xml' : 'image/png';
       const element = new Image();
       element.src = URL.createObjectURL(new Blob([bytes], { type }));
+      this.waiting += 1;
       element.decode().then(() => {
         entry.element = element;
         entry.ready = true;
+        this.waiting -= 1;
         this.changed();
-      }, () => {});
+      }, () => {
+        this.waiting -= 1;
+        this.changed();
+      });
     }
     return entry.ready ? entry.element : null;
   }
@@ -151,8 +158,18 @@ export class Painter {
         context.fill();
       }
       if (state.focus === node.i && node.control && node.control.kind === 'input') this.caret(node, state);
+    } else {
+      this.askForPictures(node);
     }
     context.restore();
+  }
+
+  // What fades in starts decoding its pictures while it is still transparent, so that it shows
+  // them in the frame it appears in.
+  askForPictures(node) {
+    if (node.hidden) return;
+    if (node.image && node.image.picture) this.pictures.image(node.image.picture);
+    for (const child of node.children) this.askForPictures(child);
   }
 
   scrollIndicator(bar) {
