@@ -49,14 +49,12 @@ platform::Result<PortionCollection> PortionCollection::load(const platform::Reso
         return platform::Error{std::move(why), std::string(path)};
     };
     pugi::xml_document document;
-    if (auto read = platform::readXmlResource(document, resources, path); !read) {
-        return read.error();
+    const auto rootElement =
+        platform::readXmlResource(document, resources, path, "PortionCollection");
+    if (!rootElement) {
+        return rootElement.error();
     }
-    const auto root = document.document_element();
-    if (std::string_view(root.name()) != "PortionCollection") {
-        return fail("document element is <" + std::string(root.name()) +
-                    ">, expected <PortionCollection>");
-    }
+    const pugi::xml_node root = rootElement.value();
     PortionCollection collection;
     for (auto [container, item, lists] : {std::tuple{"Foods", "Food", &collection.Foods},
                                           std::tuple{"Dishes", "Dish", &collection.Dishes}}) {

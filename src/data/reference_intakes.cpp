@@ -57,14 +57,12 @@ ReferenceIntakeCollection::load(const platform::Resources& resources, std::strin
         return platform::Error{std::move(why), std::string(path)};
     };
     pugi::xml_document document;
-    if (auto read = platform::readXmlResource(document, resources, path); !read) {
-        return read.error();
+    const auto rootElement =
+        platform::readXmlResource(document, resources, path, "ReferenceIntakeCollection");
+    if (!rootElement) {
+        return rootElement.error();
     }
-    const auto root = document.document_element();
-    if (std::string_view(root.name()) != "ReferenceIntakeCollection") {
-        return fail("document element is <" + std::string(root.name()) +
-                    ">, expected <ReferenceIntakeCollection>");
-    }
+    const pugi::xml_node root = rootElement.value();
     ReferenceIntakeCollection collection;
     for (auto container : root.children("Intakes")) {
         for (auto element : container.children("Intake")) {

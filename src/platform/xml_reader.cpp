@@ -46,6 +46,20 @@ Result<void> readXmlResource(pugi::xml_document& document, const Resources& reso
     return readXml(document, *text, std::string(path));
 }
 
+Result<pugi::xml_node> readXmlResource(pugi::xml_document& document, const Resources& resources,
+                                       std::string_view path, std::string_view root) {
+    if (auto read = readXmlResource(document, resources, path); !read) {
+        return read.error();
+    }
+    const pugi::xml_node element = document.document_element();
+    if (std::string_view(element.name()) != root) {
+        return Error{"document element is <" + std::string(element.name()) + ">, expected <" +
+                         std::string(root) + ">",
+                     std::string(path)};
+    }
+    return element;
+}
+
 Result<void> readXmlInPlace(pugi::xml_document& document, std::string& buffer, std::string file) {
     return read(document, buffer, std::move(file), [&] {
         return document.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default,

@@ -20,6 +20,11 @@ Result<void> readXml(pugi::xml_document& document, std::string_view text, std::s
 Result<void> readXmlResource(pugi::xml_document& document, const Resources& resources,
                              std::string_view path);
 
+// The same, for a document whose root element must be <root>: gives that element, or fails with
+// "document element is <x>, expected <root>".
+Result<pugi::xml_node> readXmlResource(pugi::xml_document& document, const Resources& resources,
+                                       std::string_view path, std::string_view root);
+
 // The same as readXml over `buffer`, which the tree then points into: the buffer must stay
 // unchanged while `document` lives, and the place of a node's name or value in it tells the node's
 // line.
