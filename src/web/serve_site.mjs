@@ -18,11 +18,13 @@ const types = {
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
   '.webmanifest': 'application/manifest+json',
+  '.md': 'text/markdown; charset=utf-8',
+  '.txt': 'text/plain; charset=utf-8',
 };
 const hashed = /^vitanor-[0-9a-f]{16}\.(js|wasm|data)$/;
 const encodings = [['br', '.br'], ['gzip', '.gz']];
 
-// The site's files by name, read once: the folder holds no subfolders.
+// The site's files by name, read once: the page's own, and the attributions in about/.
 const cache = new Map();
 function file(name) {
   const path = join(site, name);
@@ -63,7 +65,7 @@ createServer((request, response) => {
     name = '';
   }
   const type = types[extname(name)];
-  const original = /^[A-Za-z0-9._-]+$/.test(name) && !name.startsWith('.') && type ? file(name) : null;
+  const original = /^(about\/(licenses\/)?)?[A-Za-z0-9_-][A-Za-z0-9._-]*$/.test(name) && type ? file(name) : null;
   if (!original) {
     response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('not found\n');
     return;
