@@ -9,7 +9,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_test import BODY_TILE, HEIGHT_FIELD, MENU_BUTTON, WEIGHT_FIELD  # noqa: E402
+from window_test import MENU_BUTTON, type_height_and_weight  # noqa: E402
 from xsession import App, XServer  # noqa: E402
 
 
@@ -24,14 +24,7 @@ def main(program, folder):
             app.click(*MENU_BUTTON)
             app.settled().save_png(os.path.join(folder, "side-menu.png"))
         with launch("body") as app:
-            app.settled()
-            app.click(*BODY_TILE)
-            app.settled()
-            app.click(*HEIGHT_FIELD)
-            app.type("172")
-            app.click(*WEIGHT_FIELD)
-            app.type("81")
-            app.key("Return")
+            type_height_and_weight(app)
             app.settled().save_png(os.path.join(folder, "body-mass-index.png"))
 
 

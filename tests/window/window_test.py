@@ -37,6 +37,19 @@ WEIGHT_FIELD = (250, 352)
 SAME = 20
 
 
+def type_height_and_weight(app):
+    """From the main menu: the body screen opened by its tile, 172 cm and 81 kg typed into its
+    fields with the keyboard and the typing finished with Enter."""
+    app.settled()
+    app.click(*BODY_TILE)
+    app.settled()
+    app.click(*HEIGHT_FIELD)
+    app.type("172")
+    app.click(*WEIGHT_FIELD)
+    app.type("81")
+    app.key("Return")
+
+
 class WindowCase(unittest.TestCase):
     server = None
 
@@ -171,14 +184,7 @@ class Screens(WindowCase):
 
     def test_a_typed_height_and_weight_show_the_index(self):
         app = self.launch()
-        app.settled()
-        app.click(*BODY_TILE)
-        app.settled()
-        app.click(*HEIGHT_FIELD)
-        app.type("172")
-        app.click(*WEIGHT_FIELD)
-        app.type("81")
-        app.key("Return")
+        type_height_and_weight(app)
         self.assertShows(app, self.reference(
             "click BodyTile\nwait 0.5\ntype HeightField 172\ntype WeightField 81\n"
             "commit WeightField\n"), "the body screen with its index",
