@@ -224,9 +224,13 @@ const std::map<std::string_view, Reader>& readers() {
 
 } // namespace
 
+bool isPrintedLine(std::string_view line) {
+    return trimmed(line).starts_with(printedPrefix.front());
+}
+
 ScriptLine parseScriptLine(std::string_view line) {
     const std::string_view content = trimmed(line);
-    if (content.empty() || content.front() == '#') {
+    if (content.empty() || content.front() == '#' || isPrintedLine(content)) {
         return std::monostate{};
     }
     const auto end = content.find_first_of(" \t");

@@ -93,8 +93,16 @@ struct ScriptError {
     std::string message;
 };
 
-// Blank lines and lines whose first non-blank character is '#' read as std::monostate.
+// Blank lines, comments (first non-blank character '#') and printed lines read as std::monostate.
 using ScriptLine = std::variant<std::monostate, ScriptCommand, ScriptError>;
+
+// The driver writes the script back with what each command printed on the lines under it, each
+// line starting with this, so that a script and its transcript are one file.
+inline constexpr std::string_view printedPrefix = "> ";
+
+// Whether `line` is one that a run printed (its first non-blank character is '>'): reading the
+// script again skips it, and the run prints it anew.
+bool isPrintedLine(std::string_view line);
 
 // Reads one line of a script (without its line break; a trailing carriage return is ignored).
 ScriptLine parseScriptLine(std::string_view line);

@@ -21,8 +21,9 @@ Command parsedAs(std::string_view line) {
     return std::get<Command>(*command);
 }
 
-TEST(ScriptLine, SkipsBlankLinesAndComments) {
-    for (const char* line : {"", "   ", "\t\r", "# a comment", "   # indented comment"}) {
+TEST(ScriptLine, SkipsBlankLinesCommentsAndPrintedOutput) {
+    for (const char* line : {"", "   ", "\t\r", "# a comment", "   # indented comment",
+                             "> Title = \"x\"", "> error: line 2: unknown command 'jump'", " >"}) {
         EXPECT_TRUE(std::holds_alternative<std::monostate>(parseScriptLine(line))) << line;
     }
 }
