@@ -345,13 +345,13 @@ void Driver::carryOut(const TextCommand& c) {
 }
 
 void Driver::carryOut(const StateCommand& c) {
-    m_printed << stateLine(target(c.target), c.geometry) << '\n';
+    m_printed << stateLine(target(c.target), c.detail) << '\n';
 }
 
 void Driver::carryOut(const TreeCommand& c) {
     visitSubtree(target(c.target), [&](ui::SceneObject& object, int depth) {
         m_printed << std::string(static_cast<std::size_t>(depth) * 2, ' ')
-                  << stateLine(object, c.geometry) << '\n';
+                  << stateLine(object, c.detail) << '\n';
         return true;
     });
 }

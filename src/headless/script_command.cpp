@@ -114,24 +114,27 @@ CallCommand readCall(Arguments& args) {
     return call;
 }
 
-// "rect" after the target of state and tree asks for the laid-out rectangle.
-Geometry readGeometry(Arguments& args, std::string_view verb) {
+// "rect" or "visible" after the target of state and tree chooses the detail of the lines.
+StateDetail readDetail(Arguments& args, std::string_view verb) {
     if (!args.hasMore()) {
-        return Geometry::Left;
+        return StateDetail::Elements;
     }
-    const std::string_view word = args.word("rect");
-    if (word != "rect") {
-        throw BadLine{std::string(verb) + " takes only rect after the target, not '" +
-                      std::string(word) + "'"};
+    const std::string_view word = args.word("rect or visible");
+    if (word == "rect") {
+        return StateDetail::Rect;
     }
-    return Geometry::Told;
+    if (word == "visible") {
+        return StateDetail::Visible;
+    }
+    throw BadLine{std::string(verb) + " takes only rect or visible after the target, not '" +
+                  std::string(word) + "'"};
 }
 
 template <class Command>
 ScriptCommand readStateOf(Arguments& args, std::string_view verb) {
     auto target = args.target();
-    const Geometry geometry = readGeometry(args, verb);
-    return finished(args, Command{std::move(target), geometry});
+    const StateDetail detail = readDetail(args, verb);
+    return finished(args, Command{std::move(target), detail});
 }
 
 // A longer wait would run for minutes of real time, one frame after another.

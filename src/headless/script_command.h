@@ -56,16 +56,17 @@ struct CallCommand {
 struct TextCommand {
     TargetPath target;
 };
-// Whether a state line tells the laid-out rectangle: only a test of the layout asks for it, so
-// that a change of look leaves the transcripts of behaviour alone.
-enum class Geometry { Left, Told };
+// How much a state line tells. A behaviour test asks for what the elements show, or only whether
+// the object is shown and what its controls allow; only a test of the layout asks for the laid-out
+// rectangle, so that a change of look leaves the transcripts of behaviour alone.
+enum class StateDetail { Elements, Rect, Visible };
 struct StateCommand {
     TargetPath target;
-    Geometry geometry = Geometry::Left;
+    StateDetail detail = StateDetail::Elements;
 };
 struct TreeCommand {
     TargetPath target;
-    Geometry geometry = Geometry::Left;
+    StateDetail detail = StateDetail::Elements;
 };
 struct StoreCommand {
     std::string key;
