@@ -129,7 +129,8 @@ bool Driver::runLine(std::string_view line, int lineNumber) {
 }
 
 void Driver::writePrinted() {
-    std::string_view printed = m_printed.view();
+    const std::string lines = m_printed.str();
+    std::string_view printed = lines;
     while (!printed.empty()) {
         const auto end = printed.find('\n');
         m_transcript << printedPrefix << printed.substr(0, end) << '\n';
