@@ -44,7 +44,7 @@ def scenario(scenes: Path) -> str:
             add(["text ArticleTitleText"])
 
     def check_main():
-        add(["tagged screen", "text Title", "tagged BackAction", "state MainMenu"])
+        add(["tagged screen", "text Title", "tagged BackAction", "state MainMenu visible"])
 
     def reach(state):
         if state == ARTICLE:
