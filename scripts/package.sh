@@ -23,7 +23,7 @@ trap 'rm -rf "$work"' EXIT
 check() { # runs the scenario with the program $1
   "$1" --headless --scene Main --locale en-US --store "$work/settings" --script "$scenario.txt" \
     >"$work/actual.txt"
-  diff -u "$scenario.expected" "$work/actual.txt"
+  diff -u "$scenario.txt" "$work/actual.txt"
   rm -f "$work/settings"
 }
 

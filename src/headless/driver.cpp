@@ -64,7 +64,8 @@ const std::string& shownText(const ui::SceneObject& object) {
 
 } // namespace
 
-Driver::Driver(host::SceneRunner& scenes, std::ostream& out) : m_scenes(scenes), m_out(out) {}
+Driver::Driver(host::SceneRunner& scenes, std::ostream& out)
+    : m_scenes(scenes), m_transcript(out) {}
 
 ui::Scene& Driver::scene() const {
     return *m_scenes.scene();
@@ -73,26 +74,35 @@ ui::Scene& Driver::scene() const {
 bool Driver::run(std::istream& script) {
     bool ok = true;
     std::string line;
-    for (int number = 1;; ++number) {
+    for (int number = 1;;) {
         const LineRead read = readLine(script, line);
         if (read == LineRead::End) {
             break;
         }
         if (read == LineRead::TooLong) {
-            m_out << "error: line " << number << " is longer than " << maxLineLength
-                  << " bytes; the script stops there\n";
+            m_printed << "error: line " << number << " is longer than " << maxLineLength
+                      << " bytes; the script stops there\n";
+            writePrinted();
             return false;
         }
-        // An editor may start the file with a byte-order mark, which is no part of its first line.
+        // An editor may start the file with a byte-order mark, which is no part of its first line
+        // but stays in the file written back.
         constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-        if (number == 1 && line.starts_with(byteOrderMark)) {
-            line.erase(0, byteOrderMark.size());
+        std::string_view content = line;
+        if (number == 1 && content.starts_with(byteOrderMark)) {
+            content.remove_prefix(byteOrderMark.size());
         }
-        ok = runLine(line, number) && ok;
+        if (isPrintedLine(content)) {
+            continue;
+        }
+        m_transcript << line << '\n';
+        ok = runLine(content, number) && ok;
+        ++number;
     }
     // A folder opens as a stream, and reading it fails.
     if (script.bad()) {
-        m_out << "error: the script cannot be read\n";
+        m_printed << "error: the script cannot be read\n";
+        writePrinted();
         return false;
     }
     return ok;
@@ -100,23 +110,33 @@ bool Driver::run(std::istream& script) {
 
 bool Driver::runLine(std::string_view line, int lineNumber) {
     const ScriptLine parsed = parseScriptLine(line);
+    bool ok = true;
     if (const auto* error = std::get_if<ScriptError>(&parsed)) {
-        m_out << "error: line " << lineNumber << ": " << error->message << '\n';
-        return false;
+        m_printed << "error: line " << lineNumber << ": " << error->message << '\n';
+        ok = false;
+    } else if (const auto* command = std::get_if<ScriptCommand>(&parsed)) {
+        try {
+            execute(*command);
+            switchScenes();
+            followFocus();
+        } catch (const Failure& failure) {
+            m_printed << "error: line " << lineNumber << ": " << failure.message << '\n';
+            ok = false;
+        }
     }
-    const auto* command = std::get_if<ScriptCommand>(&parsed);
-    if (command == nullptr) {
-        return true;
+    writePrinted();
+    return ok;
+}
+
+void Driver::writePrinted() {
+    const std::string lines = m_printed.str();
+    std::string_view printed = lines;
+    while (!printed.empty()) {
+        const auto end = printed.find('\n');
+        m_transcript << printedPrefix << printed.substr(0, end) << '\n';
+        printed = end == std::string_view::npos ? std::string_view{} : printed.substr(end + 1);
     }
-    try {
-        execute(*command);
-        switchScenes();
-        followFocus();
-    } catch (const Failure& failure) {
-        m_out << "error: line " << lineNumber << ": " << failure.message << '\n';
-        return false;
-    }
-    return true;
+    m_printed.str({});
 }
 
 void Driver::switchScenes() {
@@ -197,7 +217,7 @@ void Driver::execute(const ScriptCommand& command) {
 }
 
 void Driver::notClickable(const TargetPath& path) {
-    m_out << "not clickable " << path.spelling << '\n';
+    m_printed << "not clickable " << path.spelling << '\n';
 }
 
 void Driver::carryOut(const WaitCommand& c) {
@@ -322,17 +342,17 @@ ui::Argument Driver::callArgument(const CallCommand& c, ui::ArgumentKind takes) 
 
 void Driver::carryOut(const TextCommand& c) {
     const ui::SceneObject& object = withText(c.target);
-    m_out << c.target.spelling << " = " << quote(shownText(object)) << '\n';
+    m_printed << c.target.spelling << " = " << quote(shownText(object)) << '\n';
 }
 
 void Driver::carryOut(const StateCommand& c) {
-    m_out << stateLine(target(c.target), c.geometry) << '\n';
+    m_printed << stateLine(target(c.target), c.detail) << '\n';
 }
 
 void Driver::carryOut(const TreeCommand& c) {
     visitSubtree(target(c.target), [&](ui::SceneObject& object, int depth) {
-        m_out << std::string(static_cast<std::size_t>(depth) * 2, ' ')
-              << stateLine(object, c.geometry) << '\n';
+        m_printed << std::string(static_cast<std::size_t>(depth) * 2, ' ')
+                  << stateLine(object, c.detail) << '\n';
         return true;
     });
 }
@@ -341,7 +361,7 @@ void Driver::carryOut(const StoreCommand& c) {
     if (!platform::KeyValueStore::isValidKey(c.key)) {
         throw Failure{"'" + c.key + "' is not a valid store key"};
     }
-    m_out << c.key << " = " << m_scenes.store().getInt(c.key) << '\n';
+    m_printed << c.key << " = " << m_scenes.store().getInt(c.key) << '\n';
 }
 
 void Driver::carryOut(const RestartCommand&) {
@@ -357,19 +377,19 @@ void Driver::carryOut(const KeyCommand& c) {
 
 void Driver::carryOut(const FocusedCommand&) {
     const ui::SceneObject* focused = scene().focused();
-    m_out << "focused = " << (focused != nullptr ? focused->name() : "none") << '\n';
+    m_printed << "focused = " << (focused != nullptr ? focused->name() : "none") << '\n';
 }
 
 void Driver::carryOut(const TaggedCommand& c) {
     const auto found = scene().findAllWithTag(c.tag);
-    m_out << '@' << c.tag << " =";
+    m_printed << '@' << c.tag << " =";
     if (found.empty()) {
-        m_out << " none";
+        m_printed << " none";
     }
     for (const ui::SceneObject* object : found) {
-        m_out << ' ' << object->name();
+        m_printed << ' ' << object->name();
     }
-    m_out << '\n';
+    m_printed << '\n';
 }
 
 } // namespace headless

@@ -5,6 +5,7 @@
 #include "ui/value.h"
 
 #include <iosfwd>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -20,17 +21,21 @@ class SceneObject;
 namespace headless {
 
 // Runs a scene without a window: the clock moves only when a script says so, and every command
-// acts through the same paths as real input. Its output is a transcript: what the inspecting
-// commands print, "not clickable T", and "error: line N: ..." for lines that failed.
+// acts through the same paths as real input. Its output is a transcript: the script written back,
+// each command followed by what it printed (what the inspecting commands tell, "not clickable T",
+// "error: line N: ..." for a line that failed), every printed line starting with `printedPrefix`.
 class Driver final {
 public:
     // Acts on the scenes of `scenes`, which has opened its first scene.
     Driver(host::SceneRunner& scenes, std::ostream& out);
 
-    // Runs the script one line at a time; a failed line is reported and the next one runs.
-    // False when any line failed.
+    // Runs the script one line at a time, writing each line back with its printed lines under
+    // it; a failed line is reported and the next one runs. Printed lines that the script holds
+    // from an earlier run are left out and not counted in line numbers. False when any line
+    // failed.
     bool run(std::istream& script);
-    // Runs one script line, numbered `lineNumber` in messages; false when it failed.
+    // Runs one script line, numbered `lineNumber` in messages, and writes what it printed; false
+    // when it failed.
     bool runLine(std::string_view line, int lineNumber);
 
     // The scene running now.
@@ -73,6 +78,8 @@ private:
     void switchScenes();
     // Lets the focus follow the open focus scope, as the window does at every frame.
     void followFocus();
+    // Writes the lines printed since the last call to the transcript, each under the prefix.
+    void writePrinted();
 
     ui::SceneObject& target(const TargetPath& path) const;
     // The first shown object at or under `path` that carries an element `E`; `what` names it in
@@ -83,7 +90,9 @@ private:
     ui::SceneObject& withText(const TargetPath& path) const;
 
     host::SceneRunner& m_scenes;
-    std::ostream& m_out;
+    std::ostream& m_transcript;
+    // What the line running now printed.
+    std::ostringstream m_printed;
     ui::FocusScopeFollower m_focusFollower;
     const ui::Scene* m_followedScene = nullptr;
 };

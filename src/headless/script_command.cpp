@@ -30,16 +30,16 @@ struct BadLine {
 // is the rest of the line.
 class Arguments {
 public:
-    Arguments(std::string_view verb, std::string_view rest) : verb_(verb), rest_(rest) {}
+    Arguments(std::string_view verb, std::string_view rest) : m_verb(verb), m_rest(rest) {}
 
     std::string_view word(std::string_view what) {
-        rest_ = trimmed(rest_);
-        if (rest_.empty()) {
-            throw BadLine{std::string(verb_) + " needs " + std::string(what)};
+        m_rest = trimmed(m_rest);
+        if (m_rest.empty()) {
+            throw BadLine{std::string(m_verb) + " needs " + std::string(what)};
         }
-        const auto end = rest_.find_first_of(" \t");
-        const std::string_view word = rest_.substr(0, end);
-        rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end);
+        const auto end = m_rest.find_first_of(" \t");
+        const std::string_view word = m_rest.substr(0, end);
+        m_rest = end == std::string_view::npos ? std::string_view{} : m_rest.substr(end);
         return word;
     }
 
@@ -54,10 +54,10 @@ public:
     // The rest of the line as a text: quoted, or as it stands without surrounding blanks.
     std::string text(std::string_view what) {
         if (!hasMore()) {
-            throw BadLine{std::string(verb_) + " needs " + std::string(what)};
+            throw BadLine{std::string(m_verb) + " needs " + std::string(what)};
         }
-        auto text = readTextArgument(rest_);
-        rest_ = {};
+        auto text = readTextArgument(m_rest);
+        m_rest = {};
         if (!text) {
             throw BadLine{"malformed quoted text: close it with \" and escape only \\\", \\\\, "
                           "\\n or \\t"};
@@ -73,25 +73,25 @@ public:
             platform::fromChars(text.data(), text.data() + text.size(), value);
         if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
             value < minimum) {
-            throw BadLine{std::string(verb_) + " needs " + std::string(what) + ", not '" +
+            throw BadLine{std::string(m_verb) + " needs " + std::string(what) + ", not '" +
                           std::string(text) + "'"};
         }
         return value;
     }
 
-    bool hasMore() const { return !trimmed(rest_).empty(); }
+    bool hasMore() const { return !trimmed(m_rest).empty(); }
 
     // Refuses anything left on the line.
     void end() const {
         if (hasMore()) {
-            throw BadLine{"unexpected '" + std::string(trimmed(rest_)) + "' after " +
-                          std::string(verb_)};
+            throw BadLine{"unexpected '" + std::string(trimmed(m_rest)) + "' after " +
+                          std::string(m_verb)};
         }
     }
 
 private:
-    std::string_view verb_;
-    std::string_view rest_;
+    std::string_view m_verb;
+    std::string_view m_rest;
 };
 
 template <class Command>
@@ -114,24 +114,27 @@ CallCommand readCall(Arguments& args) {
     return call;
 }
 
-// "rect" after the target of state and tree asks for the laid-out rectangle.
-Geometry readGeometry(Arguments& args, std::string_view verb) {
+// "rect" or "visible" after the target of state and tree chooses the detail of the lines.
+StateDetail readDetail(Arguments& args, std::string_view verb) {
     if (!args.hasMore()) {
-        return Geometry::Left;
+        return StateDetail::Elements;
     }
-    const std::string_view word = args.word("rect");
-    if (word != "rect") {
-        throw BadLine{std::string(verb) + " takes only rect after the target, not '" +
-                      std::string(word) + "'"};
+    const std::string_view word = args.word("rect or visible");
+    if (word == "rect") {
+        return StateDetail::Rect;
     }
-    return Geometry::Told;
+    if (word == "visible") {
+        return StateDetail::Visible;
+    }
+    throw BadLine{std::string(verb) + " takes only rect or visible after the target, not '" +
+                  std::string(word) + "'"};
 }
 
 template <class Command>
 ScriptCommand readStateOf(Arguments& args, std::string_view verb) {
     auto target = args.target();
-    const Geometry geometry = readGeometry(args, verb);
-    return finished(args, Command{std::move(target), geometry});
+    const StateDetail detail = readDetail(args, verb);
+    return finished(args, Command{std::move(target), detail});
 }
 
 // A longer wait would run for minutes of real time, one frame after another.
@@ -224,9 +227,13 @@ const std::map<std::string_view, Reader>& readers() {
 
 } // namespace
 
+bool isPrintedLine(std::string_view line) {
+    return trimmed(line).starts_with(printedPrefix.front());
+}
+
 ScriptLine parseScriptLine(std::string_view line) {
     const std::string_view content = trimmed(line);
-    if (content.empty() || content.front() == '#') {
+    if (content.empty() || content.front() == '#' || isPrintedLine(content)) {
         return std::monostate{};
     }
     const auto end = content.find_first_of(" \t");

@@ -56,16 +56,17 @@ struct CallCommand {
 struct TextCommand {
     TargetPath target;
 };
-// Whether a state line tells the laid-out rectangle: only a test of the layout asks for it, so
-// that a change of look leaves the transcripts of behaviour alone.
-enum class Geometry { Left, Told };
+// How much a state line tells. A behaviour test asks for what the elements show, or only whether
+// the object is shown and what its controls allow; only a test of the layout asks for the laid-out
+// rectangle, so that a change of look leaves the transcripts of behaviour alone.
+enum class StateDetail { Elements, Rect, Visible };
 struct StateCommand {
     TargetPath target;
-    Geometry geometry = Geometry::Left;
+    StateDetail detail = StateDetail::Elements;
 };
 struct TreeCommand {
     TargetPath target;
-    Geometry geometry = Geometry::Left;
+    StateDetail detail = StateDetail::Elements;
 };
 struct StoreCommand {
     std::string key;
@@ -93,8 +94,16 @@ struct ScriptError {
     std::string message;
 };
 
-// Blank lines and lines whose first non-blank character is '#' read as std::monostate.
+// Blank lines, comments (first non-blank character '#') and printed lines read as std::monostate.
 using ScriptLine = std::variant<std::monostate, ScriptCommand, ScriptError>;
+
+// The driver writes the script back with what each command printed on the lines under it, each
+// line starting with this, so that a script and its transcript are one file.
+inline constexpr std::string_view printedPrefix = "> ";
+
+// Whether `line` is one that a run printed (its first non-blank character is '>'): reading the
+// script again skips it, and the run prints it anew.
+bool isPrintedLine(std::string_view line);
 
 // Reads one line of a script (without its line break; a trailing carriage return is ignored).
 ScriptLine parseScriptLine(std::string_view line);

@@ -195,6 +195,31 @@ void appendAnimator(std::string& line, const ui::SceneObject& object) {
     appendFlags(line, *animator);
 }
 
+// A control by its kind alone, with what it allows.
+void appendControlKind(std::string& line, std::string_view kind, const ui::Selectable* control) {
+    if (control != nullptr) {
+        line += "; " + std::string(kind);
+        appendFlags(line, *control);
+    }
+}
+
+void appendInputKind(std::string& line, const ui::SceneObject& object) {
+    appendControlKind(line, "input", object.input());
+    if (object.input() != nullptr && object.input()->readOnly()) {
+        line += " read-only";
+    }
+}
+
+// The controls an object carries, with whether a toggle is on and what each allows, but not
+// their values: those a test reads with `text` or the full line.
+void appendControls(std::string& line, const ui::SceneObject& object) {
+    appendButton(line, object);
+    appendToggle(line, object);
+    appendControlKind(line, "dropdown", object.dropdown());
+    appendInputKind(line, object);
+    appendControlKind(line, "slider", object.slider());
+}
+
 using Appender = void (*)(std::string&, const ui::SceneObject&);
 
 // The elements an object may carry, in the order the line tells them.
@@ -205,12 +230,16 @@ constexpr std::array<Appender, 9> elementAppenders = {
 
 } // namespace
 
-std::string stateLine(const ui::SceneObject& object, Geometry geometry) {
+std::string stateLine(const ui::SceneObject& object, StateDetail detail) {
     std::string line = object.name() + ": " + (object.activeInHierarchy() ? "shown" : "hidden");
+    if (detail == StateDetail::Visible) {
+        appendControls(line, object);
+        return line;
+    }
     if (!object.tag().empty()) {
         line += " tag=" + object.tag();
     }
-    if (geometry == Geometry::Told) {
+    if (detail == StateDetail::Rect) {
         appendRect(line, object);
     }
     appendOverlay(line, object);

@@ -9,21 +9,21 @@ namespace {
 // Splits the text into the root and the steps, reading one token at a time.
 class TargetReader {
 public:
-    explicit TargetReader(std::string_view text) : text_(text) {}
+    explicit TargetReader(std::string_view text) : m_text(text) {}
 
     platform::Result<TargetPath> read() {
         TargetPath path;
-        path.spelling = std::string(text_);
-        if (text_.empty()) {
+        path.spelling = std::string(m_text);
+        if (m_text.empty()) {
             return platform::Error{"empty target"};
         }
         auto root =
-            text_.front() == '@' ? readTagRoot(path.spelling) : readNamedRoot(path.spelling);
+            m_text.front() == '@' ? readTagRoot(path.spelling) : readNamedRoot(path.spelling);
         if (!root) {
             return root.error();
         }
         path.root = std::move(root).value();
-        while (pos_ < text_.size()) {
+        while (m_pos < m_text.size()) {
             auto step = readStep(path.spelling);
             if (!step) {
                 return step.error();
@@ -36,7 +36,7 @@ public:
 private:
     // "@tag" or "@tag[i]".
     platform::Result<TargetPath::Root> readTagRoot(const std::string& spelling) {
-        ++pos_;
+        ++m_pos;
         TargetPath::Tag tag{readName(), 0};
         if (tag.tag.empty()) {
             return platform::Error{"missing tag after '@' in target '" + spelling + "'"};
@@ -85,7 +85,7 @@ private:
             return TargetPath::Step{TargetPath::ChildIndex{*index}};
         }
         if (peek() == '/') {
-            ++pos_;
+            ++m_pos;
             std::string name = readName();
             if (name.empty()) {
                 return platform::Error{"missing child name after '/' in target '" + spelling + "'"};
@@ -96,31 +96,31 @@ private:
                                "'"};
     }
 
-    char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
+    char peek() const { return m_pos < m_text.size() ? m_text[m_pos] : '\0'; }
 
     std::string readName() {
-        const std::size_t start = pos_;
-        while (pos_ < text_.size() && text_[pos_] != '/' && text_[pos_] != '[' &&
-               text_[pos_] != ']') {
-            ++pos_;
+        const std::size_t start = m_pos;
+        while (m_pos < m_text.size() && m_text[m_pos] != '/' && m_text[m_pos] != '[' &&
+               m_text[m_pos] != ']') {
+            ++m_pos;
         }
-        return std::string(text_.substr(start, pos_ - start));
+        return std::string(m_text.substr(start, m_pos - start));
     }
 
     // Reads "[digits]" at the current position.
     std::optional<std::size_t> readIndex() {
-        const auto close = text_.find(']', pos_);
-        if (close == std::string_view::npos || close == pos_ + 1) {
+        const auto close = m_text.find(']', m_pos);
+        if (close == std::string_view::npos || close == m_pos + 1) {
             return std::nullopt;
         }
         std::size_t index = 0;
-        const char* first = text_.data() + pos_ + 1;
-        const char* last = text_.data() + close;
+        const char* first = m_text.data() + m_pos + 1;
+        const char* last = m_text.data() + close;
         const auto [end, error] = std::from_chars(first, last, index);
         if (error != std::errc() || end != last) {
             return std::nullopt;
         }
-        pos_ = close + 1;
+        m_pos = close + 1;
         return index;
     }
 
@@ -129,8 +129,8 @@ private:
                                "': write [N] with N a whole number from 0"};
     }
 
-    std::string_view text_;
-    std::size_t pos_ = 0;
+    std::string_view m_text;
+    std::size_t m_pos = 0;
 };
 
 } // namespace

@@ -21,8 +21,9 @@ Command parsedAs(std::string_view line) {
     return std::get<Command>(*command);
 }
 
-TEST(ScriptLine, SkipsBlankLinesAndComments) {
-    for (const char* line : {"", "   ", "\t\r", "# a comment", "   # indented comment"}) {
+TEST(ScriptLine, SkipsBlankLinesCommentsAndPrintedOutput) {
+    for (const char* line : {"", "   ", "\t\r", "# a comment", "   # indented comment",
+                             "> Title = \"x\"", "> error: line 2: unknown command 'jump'", " >"}) {
         EXPECT_TRUE(std::holds_alternative<std::monostate>(parseScriptLine(line))) << line;
     }
 }
@@ -59,9 +60,11 @@ TEST(ScriptLine, ReadsEveryCommand) {
     EXPECT_EQ(parsedAs<TextCommand>("text Calc.Result").target.spelling, "Calc.Result");
     EXPECT_EQ(parsedAs<StateCommand>("state @screen[1]").target.spelling, "@screen[1]");
     EXPECT_EQ(parsedAs<TreeCommand>("tree Root").target.spelling, "Root");
-    EXPECT_EQ(parsedAs<StateCommand>("state Root").geometry, Geometry::Left);
-    EXPECT_EQ(parsedAs<StateCommand>("state Root rect").geometry, Geometry::Told);
-    EXPECT_EQ(parsedAs<TreeCommand>("tree Root rect").geometry, Geometry::Told);
+    EXPECT_EQ(parsedAs<StateCommand>("state Root").detail, StateDetail::Elements);
+    EXPECT_EQ(parsedAs<StateCommand>("state Root rect").detail, StateDetail::Rect);
+    EXPECT_EQ(parsedAs<StateCommand>("state Root visible").detail, StateDetail::Visible);
+    EXPECT_EQ(parsedAs<TreeCommand>("tree Root rect").detail, StateDetail::Rect);
+    EXPECT_EQ(parsedAs<TreeCommand>("tree Root visible").detail, StateDetail::Visible);
     EXPECT_EQ(parsedAs<StoreCommand>("store SelectedTheme").key, "SelectedTheme");
     parsedAs<RestartCommand>("restart");
     EXPECT_EQ(parsedAs<TaggedCommand>("tagged screen").tag, "screen");
@@ -104,7 +107,8 @@ TEST(ScriptLine, RefusesMalformedLinesWithAReason) {
         {"state Root[x]", "bad index"},
         {"state Root/", "missing child name"},
         {"state A.b.c", "Component.field"},
-        {"state Root size", "state takes only rect after the target, not 'size'"},
+        {"state Root size", "state takes only rect or visible after the target, not 'size'"},
+        {"state Root visible rect", "unexpected 'rect' after state"},
         {"tree Root rect rect", "unexpected 'rect' after tree"},
     };
     for (const Case& c : cases) {

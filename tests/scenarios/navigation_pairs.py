@@ -2,12 +2,15 @@
 """Writes the navigation_pairs scenario from the main scene: every move between the main menu,
 each screen that a tile of the main menu opens, the article list and an open article, by the
 tiles, the side menu's entries and the back buttons. A new screen's tile and side-menu entry bring
-its moves; after a change of the menus, run it again and then write the transcript anew.
+its moves; after a change of the menus, run it again, then let the scenario's test write the output
+under the commands:
 
     tests/scenarios/navigation_pairs.py build/resources/scenes > tests/scenarios/navigation_pairs.txt
+    VITANOR_REWRITE_SCENARIOS=1 ctest --test-dir build -R scenario.navigation_pairs
     tests/scenarios/navigation_pairs.py build/resources/scenes --check tests/scenarios/navigation_pairs.txt
 
-With --check it writes nothing and exits with 1 when the file is not what it would write.
+With --check it writes nothing and exits with 1 when the file's commands and comments, its lines
+without the output ("> ") a run printed, are not what it would write.
 """
 import argparse
 import sys
@@ -41,7 +44,7 @@ def scenario(scenes: Path) -> str:
             add(["text ArticleTitleText"])
 
     def check_main():
-        add(["tagged screen", "text Title", "tagged BackAction", "state MainMenu"])
+        add(["tagged screen", "text Title", "tagged BackAction", "state MainMenu visible"])
 
     def reach(state):
         if state == ARTICLE:
@@ -89,6 +92,12 @@ def scenario(scenes: Path) -> str:
     return "\n".join(lines) + "\n"
 
 
+def script_lines(transcript: str) -> str:
+    """The script of a transcript: every line but the output printed under the commands."""
+    return "".join(line for line in transcript.splitlines(keepends=True)
+                   if not line.lstrip().startswith(">"))
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("scenes", type=Path, help="the scene folder, e.g. build/resources/scenes")
@@ -98,10 +107,11 @@ def main() -> int:
     if arguments.check is None:
         sys.stdout.write(written)
         return 0
-    if arguments.check.read_text(encoding="utf-8") != written:
+    if script_lines(arguments.check.read_text(encoding="utf-8")) != written:
         print(f"{arguments.check} is not what the main scene's menus give: run "
               f"{Path(__file__).name} {arguments.scenes} > {arguments.check}, then write its "
-              "transcript anew", file=sys.stderr)
+              "output anew (VITANOR_REWRITE_SCENARIOS=1 ctest -R scenario.navigation_pairs)",
+              file=sys.stderr)
         return 1
     return 0
 
