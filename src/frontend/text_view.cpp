@@ -1,0 +1,145 @@
+#include "frontend/text_view.h"
+
+#include "frontend/text_geometry.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <cmath>
+
+namespace frontend {
+
+TextView::TextView(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents, true);
+}
+
+void TextView::changed() {
+    m_layout.reset();
+    polish();
+}
+
+void TextView::setText(FormattedText text) {
+    if (text != m_text) {
+        m_text = std::move(text);
+        changed();
+    }
+}
+
+void TextView::setFont(const QFont& font) {
+    if (font != m_font) {
+        m_font = font;
+        changed();
+    }
+}
+
+void TextView::setColour(const QColor& colour) {
+    if (colour != m_colour) {
+        m_colour = colour;
+        changed();
+    }
+}
+
+void TextView::setAlignment(Qt::Alignment horizontal, Qt::Alignment vertical) {
+    if (horizontal != m_horizontal || vertical != m_vertical) {
+        m_horizontal = horizontal;
+        m_vertical = vertical;
+        changed();
+    }
+}
+
+void TextView::setWraps(bool wraps) {
+    if (wraps != m_wraps) {
+        m_wraps = wraps;
+        changed();
+    }
+}
+
+void TextView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        changed();
+    }
+}
+
+void TextView::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemDevicePixelRatioHasChanged) {
+        changed();
+    }
+}
+
+void TextView::layOut() const {
+    if (m_layout != nullptr) {
+        return;
+    }
+    m_layout = std::make_unique<QTextLayout>(m_text.text, m_font);
+    m_layout->setTextOption(lineOption(m_horizontal, m_wraps));
+    m_layout->setFormats(m_text.formats);
+    const qreal height = layOutLines(*m_layout, width());
+    m_top = linesTop(this->height(), height, m_vertical);
+    QRectF lines;
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        lines |= m_layout->lineAt(i).naturalTextRect();
+    }
+    m_content = lines.translated(0, m_top);
+}
+
+QRectF TextView::contentRect() const {
+    layOut();
+    return m_content;
+}
+
+void TextView::updatePolish() {
+    paint();
+    update();
+}
+
+void TextView::paint() {
+    layOut();
+    m_pictureChanged = true;
+    if (m_text.text.isEmpty() || m_colour.alpha() == 0 || window() == nullptr) {
+        m_picture = QImage();
+        return;
+    }
+    // Room for what glyphs draw beyond their advance and their line, in whole logical pixels so
+    // that the glyphs stand where they would, drawn straight into the window.
+    const qreal reach = std::ceil(QFontInfo(m_font).pixelSize() / 3.0);
+    const QRectF lines = m_content.adjusted(-reach, -reach, reach, reach);
+    m_pictureArea = QRectF(QPointF(std::floor(lines.left()), std::floor(lines.top())),
+                           QPointF(std::ceil(lines.right()), std::ceil(lines.bottom())));
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    m_picture =
+        QImage((m_pictureArea.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    m_picture.setDevicePixelRatio(ratio);
+    m_picture.fill(Qt::transparent);
+    QPainter painter(&m_picture);
+    painter.translate(-m_pictureArea.topLeft());
+    painter.setPen(m_colour);
+    m_layout->draw(&painter, QPointF(0, m_top));
+}
+
+QSGNode* TextView::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (m_pictureChanged) {
+        if (m_picture.isNull()) {
+            delete node;
+            node = nullptr;
+        } else {
+            if (node == nullptr) {
+                node = window()->createImageNode();
+                node->setOwnsTexture(true);
+            }
+            node->setTexture(window()->createTextureFromImage(m_picture));
+            node->setSourceRect(QRectF(QPointF(0, 0), m_picture.size()));
+            node->setRect(m_pictureArea);
+            node->setFiltering(m_picture.devicePixelRatio() != 1.0 ? QSGTexture::Linear
+                                                                   : QSGTexture::Nearest);
+            // The texture holds the picture now.
+            m_picture = QImage();
+        }
+        m_pictureChanged = false;
+    }
+    return node;
+}
+
+} // namespace frontend
