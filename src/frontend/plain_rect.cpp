@@ -45,21 +45,35 @@ bool PlainRect::isSquareFill() const {
     return m_radius <= 0 && (m_edgeWidth <= 0 || m_edgeColour.alpha() == 0);
 }
 
-QImage PlainRect::painted(qreal devicePixelRatio) const {
-    const QSize pixels(std::max(1, int(std::ceil(width() * devicePixelRatio))),
-                       std::max(1, int(std::ceil(height() * devicePixelRatio))));
+std::vector<PlainRect::Slice> PlainRect::slices(qreal length, qreal ratio,
+                                                int& pictureLength) const {
+    // What a corner takes: the rounding, or the edge where it is wider.
+    const int corner = int(std::ceil(std::max(m_radius, m_edgeWidth) * ratio));
+    const int whole = std::max(1, int(std::ceil(length * ratio)));
+    if (whole <= 2 * corner + 1) {
+        pictureLength = whole;
+        return {{0, whole, 0, length}};
+    }
+    // Both ends unscaled, and between them one pixel of the side stretched.
+    pictureLength = 2 * corner + 1;
+    const qreal end = corner / ratio;
+    return {{0, corner, 0, end},
+            {corner, 1, end, length - 2 * end},
+            {corner + 1, corner, length - end, end}};
+}
+
+QImage PlainRect::painted(QSize pixels, QSizeF size, qreal ratio) const {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, m_radius > 0);
-    painter.setPen(Qt::NoPen);
     const auto rounded = [](const QRectF& area, qreal radius) {
         QPainterPath path;
         path.addRoundedRect(area, radius, radius);
         return path;
     };
-    const QRectF outer = boundingRect();
+    const QRectF outer(QPointF(0, 0), size);
     const qreal radius = std::min({m_radius, outer.width() / 2, outer.height() / 2});
     const qreal edge = std::clamp(m_edgeWidth, 0.0, std::min(outer.width(), outer.height()) / 2);
     if (edge > 0 && m_edgeColour.alpha() > 0) {
@@ -73,6 +87,61 @@ QImage PlainRect::painted(qreal devicePixelRatio) const {
     return image;
 }
 
+QSGNode* PlainRect::updateSquare(QSGNode* old) {
+    auto* node =
+        old != nullptr ? static_cast<QSGRectangleNode*>(old) : window()->createRectangleNode();
+    node->setRect(boundingRect());
+    node->setColor(m_colour);
+    return node;
+}
+
+QSGNode* PlainRect::updatePainted(QSGNode* old) {
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    const std::vector<Slice> across = slices(width(), ratio, pictureWidth);
+    const std::vector<Slice> down = slices(height(), ratio, pictureHeight);
+    QSGNode* root = old != nullptr ? old : new QSGNode;
+    const auto pieces = int(across.size() * down.size());
+    if (root->childCount() != pieces) {
+        while (QSGNode* piece = root->firstChild()) {
+            root->removeChildNode(piece);
+            delete piece;
+        }
+        for (int i = 0; i < pieces; ++i) {
+            root->appendChildNode(window()->createImageNode());
+        }
+        m_lookChanged = true;
+    }
+    if (m_lookChanged || m_paintedSize != size()) {
+        // Where a side is stretched, the picture is as long as the corners and one pixel; where
+        // not, as the item.
+        const QSizeF paintedSize(across.size() > 1 ? pictureWidth / ratio : width(),
+                                 down.size() > 1 ? pictureHeight / ratio : height());
+        QSGTexture* texture = window()->createTextureFromImage(
+            painted(QSize(pictureWidth, pictureHeight), paintedSize, ratio));
+        // The first piece owns the texture, and lets the one it held go when given another.
+        for (QSGNode* piece = root->lastChild(); piece != nullptr;
+             piece = piece->previousSibling()) {
+            auto* image = static_cast<QSGImageNode*>(piece);
+            image->setOwnsTexture(piece == root->firstChild());
+            image->setTexture(texture);
+        }
+        m_paintedSize = size();
+        m_lookChanged = false;
+    }
+    auto* piece = static_cast<QSGImageNode*>(root->firstChild());
+    for (const Slice& row : down) {
+        for (const Slice& column : across) {
+            piece->setRect(column.at, row.at, column.length, row.length);
+            piece->setSourceRect(column.from, row.from, column.pixels, row.pixels);
+            piece->setFiltering(ratio != 1.0 ? QSGTexture::Linear : QSGTexture::Nearest);
+            piece = static_cast<QSGImageNode*>(piece->nextSibling());
+        }
+    }
+    return root;
+}
+
 QSGNode* PlainRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     if (width() <= 0 || height() <= 0 || (m_colour.alpha() == 0 && isSquareFill())) {
         delete old;
@@ -84,30 +153,7 @@ QSGNode* PlainRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
         old = nullptr;
     }
     m_nodePainted = paint;
-    if (!paint) {
-        auto* node =
-            old != nullptr ? static_cast<QSGRectangleNode*>(old) : window()->createRectangleNode();
-        node->setRect(boundingRect());
-        node->setColor(m_colour);
-        return node;
-    }
-    auto* node = static_cast<QSGImageNode*>(old);
-    if (node == nullptr) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        m_lookChanged = true;
-    }
-    const qreal ratio = window()->effectiveDevicePixelRatio();
-    if (m_lookChanged || m_paintedSize != size()) {
-        const QImage image = painted(ratio);
-        node->setTexture(window()->createTextureFromImage(image));
-        node->setSourceRect(QRectF(QPointF(0, 0), image.size()));
-        m_paintedSize = size();
-        m_lookChanged = false;
-    }
-    node->setRect(boundingRect());
-    node->setFiltering(ratio != 1.0 ? QSGTexture::Linear : QSGTexture::Nearest);
-    return node;
+    return paint ? updatePainted(old) : updateSquare(old);
 }
 
 } // namespace frontend
