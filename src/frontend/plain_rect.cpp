@@ -130,12 +130,14 @@ QSGNode* PlainRect::updatePainted(QSGNode* old) {
         m_paintedSize = size();
         m_lookChanged = false;
     }
+    // The corners are drawn unscaled and the sides stretched along their length, which keeps
+    // one colour: filtering would only blur.
     auto* piece = static_cast<QSGImageNode*>(root->firstChild());
     for (const Slice& row : down) {
         for (const Slice& column : across) {
             piece->setRect(column.at, row.at, column.length, row.length);
             piece->setSourceRect(column.from, row.from, column.pixels, row.pixels);
-            piece->setFiltering(ratio != 1.0 ? QSGTexture::Linear : QSGTexture::Nearest);
+            piece->setFiltering(QSGTexture::Nearest);
             piece = static_cast<QSGImageNode*>(piece->nextSibling());
         }
     }

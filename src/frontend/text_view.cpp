@@ -105,11 +105,13 @@ void TextView::paint() {
     // that the glyphs stand where they would, drawn straight into the window.
     const qreal reach = std::ceil(QFontInfo(m_font).pixelSize() / 3.0);
     const QRectF lines = m_content.adjusted(-reach, -reach, reach, reach);
-    m_pictureArea = QRectF(QPointF(std::floor(lines.left()), std::floor(lines.top())),
-                           QPointF(std::ceil(lines.right()), std::ceil(lines.bottom())));
+    const QPointF topLeft(std::floor(lines.left()), std::floor(lines.top()));
+    // Whole device pixels, so that the picture is drawn unscaled: scaling would blur the glyphs.
     const qreal ratio = window()->effectiveDevicePixelRatio();
-    m_picture =
-        QImage((m_pictureArea.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    const QSize pixels(int(std::ceil((lines.right() - topLeft.x()) * ratio)),
+                       int(std::ceil((lines.bottom() - topLeft.y()) * ratio)));
+    m_pictureArea = QRectF(topLeft, QSizeF(pixels) / ratio);
+    m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_picture.setDevicePixelRatio(ratio);
     m_picture.fill(Qt::transparent);
     QPainter painter(&m_picture);
@@ -132,8 +134,7 @@ QSGNode* TextView::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) 
             node->setTexture(window()->createTextureFromImage(m_picture));
             node->setSourceRect(QRectF(QPointF(0, 0), m_picture.size()));
             node->setRect(m_pictureArea);
-            node->setFiltering(m_picture.devicePixelRatio() != 1.0 ? QSGTexture::Linear
-                                                                   : QSGTexture::Nearest);
+            node->setFiltering(QSGTexture::Nearest);
             // The texture holds the picture now.
             m_picture = QImage();
         }
