@@ -2,6 +2,7 @@
 
 #include "frontend/text_geometry.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -101,10 +102,16 @@ void TextView::paint() {
         m_picture = QImage();
         return;
     }
-    // Room for what glyphs draw beyond their advance and their line, in whole logical pixels so
-    // that the glyphs stand where they would, drawn straight into the window.
-    const qreal reach = std::ceil(QFontInfo(m_font).pixelSize() / 3.0);
-    const QRectF lines = m_content.adjusted(-reach, -reach, reach, reach);
+    // The lines and what their glyphs cover beyond them (an italic's overhang, a mark above a
+    // capital), with a pixel for the smoothed edges; from a whole logical pixel, so that the
+    // glyphs stand where they would, drawn straight into the window.
+    QRectF lines = m_content;
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        for (const QGlyphRun& run : m_layout->lineAt(i).glyphRuns()) {
+            lines |= run.boundingRect().translated(0, m_top);
+        }
+    }
+    lines.adjust(-1, -1, 1, 1);
     const QPointF topLeft(std::floor(lines.left()), std::floor(lines.top()));
     // Whole device pixels, so that the picture is drawn unscaled: scaling would blur the glyphs.
     const qreal ratio = window()->effectiveDevicePixelRatio();
