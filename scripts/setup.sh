@@ -26,11 +26,6 @@ packages=(
 if [ "${1:-}" = web ]; then
   packages+=(emscripten chromium)
 fi
-# "setup.sh qt-private": also Qt's private headers, for a build with -DVITANOR_QT_PRIVATE_ITEMS=ON
-# (Qt Quick's own rectangle and text items, made without the QML engine for the first frame).
-if [ "${1:-}" = qt-private ]; then
-  packages+=(qt6-base-private-dev qt6-declarative-private-dev)
-fi
 
 missing=()
 for p in "${packages[@]}"; do

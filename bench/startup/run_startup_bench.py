@@ -7,9 +7,12 @@ vitanor the first frame on which the main menu's tiles are drawn at all (the pro
 VITANOR_FIRST_FRAME_PROBE=MainMenu, prints "content-frame" with the opacity the tiles have on it),
 for the yardsticks their first frame. It prints the medians and their ratios: time and processor
 time (user and system, which a busy machine disturbs less than the wall time) to the one-Text
-window, the text engine's own floor, and memory to the empty window. The whole run is made on all
+window, the text engine's own floor, and memory to the empty window. The main menu fades in, and
+its tiles' first frame draws them all but transparent: "vitanor seen" runs on to the first frame on
+which they are drawn at least SEEN opaque (--seen, default 0.1; VITANOR_FIRST_FRAME_SEEN), the
+first that a person makes out, and ends there. The whole run is made on all
 cores, then under `taskset -c 0` and `taskset -c 0,1` (--cpus changes the sets). With --picture
-FILE, one more start saves the timed frame of vitanor there, to look at.
+FILE, one more start saves vitanor's seen frame there, to look at.
 
 Then, with --screens, the same for opening each screen for the first time: vitanor starts, presses
 the screen's button once the tiles are on screen (VITANOR_OPEN_SCREEN_PROBE), and ends at the next
@@ -19,7 +22,7 @@ to the screen's frame within each run, and "open CPU" the processor time the run
 plain start (difference of the medians).
 
     bench/startup/run_startup_bench.py [--build DIR] [--runs N] [--screens] [--cpus SETS]
-                                       [--picture FILE] [-- vitanor arguments...]
+                                       [--seen OPACITY] [--picture FILE] [-- vitanor arguments...]
 
 Without a display, set QT_QPA_PLATFORM=offscreen (the software renderer draws the frames then).
 """
@@ -53,7 +56,7 @@ def measure(command, env, last_line):
     for line in process.stdout:
         word, *rest = line.decode().split()
         marks[word] = time.monotonic() - start
-        if word == "content-frame":
+        if word in ("content-frame", "seen-frame"):
             opacity = float(rest[0])
         if last_line in marks:
             break
@@ -85,25 +88,25 @@ def report(results, screens, cpus):
     empty_memory = median("empty window", 2)
     print(f"cores: {cpus or 'all'}, platform: {os.environ.get('QT_QPA_PLATFORM', 'default')}, "
           f"load average: {os.getloadavg()[0]:.1f}")
-    print(f"{'program':<14}{'frame (ms)':>12}{'CPU (ms)':>10}{'peak RSS (MiB)':>16}"
+    print(f"{'program':<15}{'frame (ms)':>12}{'CPU (ms)':>10}{'peak RSS (MiB)':>16}"
           f"{'time/Text':>11}{'CPU/Text':>10}{'memory/empty':>14}{'opacity':>9}")
-    for name in ("empty window", "one Text", "vitanor"):
+    for name in ("empty window", "one Text", "vitanor", "vitanor seen"):
         elapsed, memory, cpu = (median(name, i) for i in (1, 2, 3))
         opacity = median(name, 4)
-        print(f"{name:<14}{elapsed * 1000:>12.1f}{cpu * 1000:>10.1f}{memory:>16.1f}"
+        print(f"{name:<15}{elapsed * 1000:>12.1f}{cpu * 1000:>10.1f}{memory:>16.1f}"
               f"{elapsed / text_time:>11.2f}{cpu / text_cpu:>10.2f}{memory / empty_memory:>14.2f}"
               f"{opacity:>9.2f}")
     if not screens:
         print()
         return
-    print(f"{'screen':<14}{'frame (ms)':>12}{'CPU (ms)':>10}{'peak RSS (MiB)':>16}"
+    print(f"{'screen':<15}{'frame (ms)':>12}{'CPU (ms)':>10}{'peak RSS (MiB)':>16}"
           f"{'time/Text':>11}{'CPU/Text':>10}{'memory/empty':>14}{'open (ms)':>11}"
           f"{'open CPU (ms)':>15}")
     start_cpu = median("vitanor", 3)
     for name in screens:
         elapsed, memory, cpu = (median(name, i) for i in (1, 2, 3))
         opening = statistics.median(sample[1] - sample[0] for sample in results[name])
-        print(f"{name:<14}{elapsed * 1000:>12.1f}{cpu * 1000:>10.1f}{memory:>16.1f}"
+        print(f"{name:<15}{elapsed * 1000:>12.1f}{cpu * 1000:>10.1f}{memory:>16.1f}"
               f"{elapsed / text_time:>11.2f}{cpu / text_cpu:>10.2f}{memory / empty_memory:>14.2f}"
               f"{opening * 1000:>11.1f}{(cpu - start_cpu) * 1000:>15.1f}")
     print()
@@ -118,7 +121,9 @@ def main():
     parser.add_argument("--cpus", default="all,0,0-1",
                         help="comma-free core sets to run on, one after the other (default: "
                              "all,0,0-1; 'all' for no pinning)")
-    parser.add_argument("--picture", help="save vitanor's timed frame to this file (PNG)")
+    parser.add_argument("--seen", type=float, default=0.1,
+                        help="the tiles' opacity from which a person makes them out (default: 0.1)")
+    parser.add_argument("--picture", help="save vitanor's seen frame to this file (PNG)")
     parser.add_argument("vitanor_args", nargs="*", help="extra arguments for vitanor")
     args = parser.parse_args()
 
@@ -129,11 +134,13 @@ def main():
         # offscreen platform's 800x800 screen, and draws its backgrounds at a size not drawn ahead.
         vitanor = [os.path.join(args.build, "vitanor"), "--size", "420x860",
                    "--store", os.path.join(scratch, "settings")] + args.vitanor_args
+        seen = dict(probe, VITANOR_FIRST_FRAME_SEEN=str(args.seen))
         # name: (command, environment, the line that ends the measure)
         programs = {
             "empty window": (yardstick, probe, "content-frame"),
             "one Text": (yardstick + ["--text"], probe, "content-frame"),
             "vitanor": (vitanor, probe, "content-frame"),
+            "vitanor seen": (vitanor, seen, "seen-frame"),
         }
         screens = screen_buttons(args.build) if args.screens else {}
         for screen, button in screens.items():
@@ -143,8 +150,8 @@ def main():
             cpus = None if cpus == "all" else cpus.replace("-", ",")
             report(run_set(programs, args.runs, cpus), screens, cpus)
         if args.picture:
-            measure(vitanor, dict(probe, VITANOR_FIRST_FRAME_PICTURE=args.picture), "content-frame")
-            print(f"vitanor's timed frame: {args.picture}")
+            measure(vitanor, dict(seen, VITANOR_FIRST_FRAME_PICTURE=args.picture), "seen-frame")
+            print(f"vitanor's seen frame: {args.picture}")
 
 
 if __name__ == "__main__":

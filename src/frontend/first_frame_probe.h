@@ -23,9 +23,12 @@ struct FirstFrameProbe {
 };
 
 // The window's first frame on screen prints "first-frame"; the first frame that shows the content
-// (the same one for a window without content) prints "content-frame OPACITY" and, with
-// VITANOR_FIRST_FRAME_PICTURE naming a file, saves what that frame shows there. The program then
-// ends, so that the benchmark can time the start and read the peak memory.
+// (the same one for a window without content) prints "content-frame OPACITY". With
+// VITANOR_FIRST_FRAME_SEEN giving an opacity, the first frame that shows the content at least that
+// opaque, the first a person makes out in a fade, prints "seen-frame OPACITY" too (on the same
+// frame when it is opaque enough already). With VITANOR_FIRST_FRAME_PICTURE naming a file, the
+// last of these frames is saved there. The program then ends, so that the benchmark can time the
+// start and read the peak memory.
 //
 // With VITANOR_OPEN_SCREEN_PROBE naming an object, the probe presses it instead once the content
 // is shown, and the next frame on screen prints "screen-frame" and ends the program: the benchmark
@@ -41,16 +44,31 @@ inline void installFirstFrameProbe(QQuickWindow& window, FirstFrameProbe probe =
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window, [say] { say("first-frame\n"); },
         Qt::SingleShotConnection);
+    const char* seen = std::getenv("VITANOR_FIRST_FRAME_SEEN");
+    const double seenOpacity = seen != nullptr ? std::atof(seen) : 0.0;
     const auto connection = std::make_shared<QMetaObject::Connection>();
+    const auto contentShown = std::make_shared<bool>(false);
     *connection = QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window, [&window, probe, say, connection] {
-            const float opacity = probe.contentOpacity ? probe.contentOpacity() : 1.0f;
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&window, probe, say, connection, contentShown, seen, seenOpacity] {
+            const double opacity =
+                probe.contentOpacity ? static_cast<double>(probe.contentOpacity()) : 1.0;
             if (opacity <= 0) {
                 return;
             }
+            if (!*contentShown) {
+                std::printf("content-frame %.2f\n", opacity);
+                std::fflush(stdout);
+                *contentShown = true;
+            }
+            if (seen != nullptr) {
+                if (opacity < seenOpacity) {
+                    return;
+                }
+                std::printf("seen-frame %.2f\n", opacity);
+                std::fflush(stdout);
+            }
             QObject::disconnect(*connection);
-            std::printf("content-frame %.2f\n", static_cast<double>(opacity));
-            std::fflush(stdout);
             if (const char* picture = std::getenv("VITANOR_FIRST_FRAME_PICTURE")) {
                 window.grabWindow().save(QString::fromLocal8Bit(picture));
             }

@@ -76,10 +76,8 @@ void applyPalette(QQuickItem& item, Look look, const ui::Palette& palette) {
     case Look::Caret:
         setLengths(item, palette, {{"width", "caret-width"}});
         break;
-    case Look::PlainRect:
     case Look::PictureImage:
     case Look::SlicedImage:
-    case Look::TextView:
     case Look::ControlAccess:
     case Look::PressAccess:
     case Look::ToggleAccess:

@@ -3,9 +3,11 @@
 #include "frontend/palette_look.h"
 #include "frontend/picture_item.h"
 #include "frontend/picture_provider.h"
+#include "frontend/plain_rect.h"
 #include "frontend/qt_text_metrics.h"
 #include "frontend/rich_text.h"
 #include "frontend/text_geometry.h"
+#include "frontend/text_view.h"
 #include "frontend/visuals.h"
 #include "ui/control_access.h"
 #include "ui/input_field.h"
@@ -24,18 +26,7 @@ namespace frontend {
 
 namespace {
 
-// Qt Quick's enum values, as the QML types declare them.
-constexpr int textAlignLeft = 1;
-constexpr int textAlignRight = 2;
-constexpr int textAlignHCenter = 4;
-constexpr int textAlignJustify = 8;
-constexpr int textAlignTop = 32;
-constexpr int textAlignBottom = 64;
-constexpr int textAlignVCenter = 128;
-constexpr int textNoWrap = 0;
-constexpr int textWrapAnywhereIfNeeded = 4;
-constexpr int textPlain = 0;
-constexpr int textStyled = 2;
+// Image.Tile, as the QML type declares it.
 constexpr int imageTile = 3;
 
 // Children draw in order from 0 up; an object's own looks lie beneath them, the pressed shade
@@ -65,32 +56,6 @@ bool catchesTouches(const ui::SceneObject& object) {
            object.scrollView() != nullptr;
 }
 
-int horizontalFlag(ui::HorizontalAlignment alignment) {
-    switch (alignment) {
-    case ui::HorizontalAlignment::Left:
-        return textAlignLeft;
-    case ui::HorizontalAlignment::Center:
-        return textAlignHCenter;
-    case ui::HorizontalAlignment::Right:
-        return textAlignRight;
-    case ui::HorizontalAlignment::Justified:
-        return textAlignJustify;
-    }
-    return textAlignLeft;
-}
-
-int verticalFlag(ui::VerticalAlignment alignment) {
-    switch (alignment) {
-    case ui::VerticalAlignment::Top:
-        return textAlignTop;
-    case ui::VerticalAlignment::Middle:
-        return textAlignVCenter;
-    case ui::VerticalAlignment::Bottom:
-        return textAlignBottom;
-    }
-    return textAlignTop;
-}
-
 QAccessible::Role roleOf(const ui::SceneObject& object) {
     if (object.toggle() != nullptr) {
         return QAccessible::CheckBox;
@@ -112,6 +77,42 @@ void fill(QQuickItem& look, const QQuickItem& container) {
     look.setSize(container.size());
 }
 
+// The item in `slot`: made by `make` under `parent` at depth `z` the first time it is `wanted`,
+// deleted when it is not; nullptr then, or when a look failed to compile.
+template <typename Item, typename Make>
+Item* part(Item*& slot, bool wanted, QQuickItem& parent, qreal z, Make make) {
+    if (!wanted) {
+        delete slot;
+        slot = nullptr;
+    } else if (slot == nullptr) {
+        slot = make(parent);
+        if (slot != nullptr) {
+            slot->setZ(z);
+        }
+    }
+    return slot;
+}
+
+template <typename Item>
+Item* part(Item*& slot, bool wanted, QQuickItem& parent, qreal z) {
+    return part(slot, wanted, parent, z, [](QQuickItem& under) { return new Item(&under); });
+}
+
+// The one item in `slot` drawn over `on` (made by `make` or moved there), or none when `on` is
+// null.
+template <typename Item, typename Make>
+Item* overlay(QPointer<Item>& slot, QQuickItem* on, Make make) {
+    if (on == nullptr) {
+        delete slot;
+        return nullptr;
+    }
+    if (slot == nullptr || slot->parentItem() != on) {
+        delete slot;
+        slot = make(*on);
+    }
+    return slot;
+}
+
 } // namespace
 
 struct SceneMirror::Entry {
@@ -128,10 +129,10 @@ struct SceneMirror::Entry {
     std::uint64_t revision = 0; // 0: the look was never applied
     Background backgroundKind = Background::None;
     QQuickItem* background = nullptr;
-    QQuickItem* shadow = nullptr;
-    QQuickItem* scrollIndicator = nullptr;
+    PlainRect* shadow = nullptr;
+    PlainRect* scrollIndicator = nullptr;
     std::optional<ShownPicture> pictureShown; // what a stretched picture item shows
-    QQuickItem* label = nullptr;
+    TextView* label = nullptr;
     std::optional<Look> controlLook;
     QQuickItem* control = nullptr;
     QQuickItem* access = nullptr;
@@ -269,29 +270,14 @@ void SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent, 
 void SceneMirror::applyScrollIndicator(const ui::ScrollView& view, Entry& entry) {
     const ui::Palette& palette = view.object().scene().palette();
     const std::optional<ui::Rect> bar = view.shownIndicator();
-    QQuickItem* shown =
-        part(entry.scrollIndicator, bar.has_value(), Look::PlainRect, *entry.item, aboveChildrenZ);
+    PlainRect* shown = part(entry.scrollIndicator, bar.has_value(), *entry.item, aboveChildrenZ);
     if (shown == nullptr) {
         return;
     }
-    shown->setProperty("color", paletteColour(palette, "scroll-indicator"));
-    shown->setProperty("radius", double(bar->width / 2));
+    shown->setColour(paletteColour(palette, "scroll-indicator"));
+    shown->setRadius(double(bar->width / 2));
     shown->setPosition({double(bar->x), double(bar->y)});
     shown->setSize({double(bar->width), double(bar->height)});
-}
-
-QQuickItem* SceneMirror::part(QQuickItem*& slot, bool wanted, Look look, QQuickItem& parent,
-                              qreal z) {
-    if (!wanted) {
-        delete slot;
-        slot = nullptr;
-    } else if (slot == nullptr) {
-        slot = m_visuals.make(look, parent);
-        if (slot != nullptr) {
-            slot->setZ(z);
-        }
-    }
-    return slot;
 }
 
 void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry, bool covered) {
@@ -356,12 +342,13 @@ void SceneMirror::applyImage(const ui::SceneObject& object, Entry& entry) {
     switch (kind) {
     case Background::None:
         return;
-    case Background::Colour:
-        background->setProperty("color", toQColor(image->color()));
-        background->setProperty("radius", double(image->cornerRadius()));
-        background->setProperty("edgeColour", toQColor(image->edge().colour));
-        background->setProperty("edgeWidth", double(image->edge().width));
+    case Background::Colour: {
+        auto& rect = static_cast<PlainRect&>(*background);
+        rect.setColour(toQColor(image->color()));
+        rect.setRadius(double(image->cornerRadius()));
+        rect.setEdge(toQColor(image->edge().colour), double(image->edge().width));
         return;
+    }
     case Background::Sliced:
         background->setProperty(
             "source", PictureProvider::url(image->picture().name, toQColor(image->color())));
@@ -378,15 +365,15 @@ void SceneMirror::applyImage(const ui::SceneObject& object, Entry& entry) {
 }
 
 void SceneMirror::applyShadow(const ui::Image* image, Entry& entry) {
-    QQuickItem* shadow = part(entry.shadow, image != nullptr && image->shadow().depth > 0,
-                              Look::PlainRect, *entry.item, shadowZ);
+    PlainRect* shadow =
+        part(entry.shadow, image != nullptr && image->shadow().depth > 0, *entry.item, shadowZ);
     if (shadow == nullptr) {
         return;
     }
     shadow->setPosition({0, double(image->shadow().depth)});
     shadow->setSize(entry.item->size());
-    shadow->setProperty("color", toQColor(image->shadow().colour));
-    shadow->setProperty("radius", double(image->cornerRadius()));
+    shadow->setColour(toQColor(image->shadow().colour));
+    shadow->setRadius(double(image->cornerRadius()));
 }
 
 void SceneMirror::applyStretchedPicture(const ui::Image& image, Entry& entry, PictureItem& item) {
@@ -412,7 +399,7 @@ QQuickItem* SceneMirror::makeBackground(Background kind, QQuickItem& parent) {
     case Background::None:
         return nullptr;
     case Background::Colour:
-        return m_visuals.make(Look::PlainRect, parent);
+        return new PlainRect(&parent);
     case Background::Sliced:
         return m_visuals.make(Look::SlicedImage, parent);
     case Background::Tiled:
@@ -424,20 +411,18 @@ QQuickItem* SceneMirror::makeBackground(Background kind, QQuickItem& parent) {
 }
 
 void SceneMirror::applyLabel(const ui::Label* label, bool rich, Entry& entry) {
-    if (part(entry.label, label != nullptr && label->enabled(), Look::TextView, *entry.item,
-             labelZ) == nullptr) {
+    TextView* text = part(entry.label, label != nullptr && label->enabled(), *entry.item, labelZ);
+    if (text == nullptr) {
         return;
     }
-    QQuickItem& text = *entry.label;
-    fill(text, *entry.item);
-    // Every setting that shapes the text comes before the text, which is then laid out once.
-    text.setProperty("textFormat", rich ? textStyled : textPlain);
-    text.setProperty("color", toQColor(label->color()));
-    text.setProperty("font", QtTextMetrics::font(label->style()));
-    text.setProperty("horizontalAlignment", horizontalFlag(label->horizontalAlignment()));
-    text.setProperty("verticalAlignment", verticalFlag(label->verticalAlignment()));
-    text.setProperty("wrapMode", label->wraps() ? textWrapAnywhereIfNeeded : textNoWrap);
-    text.setProperty("text", rich ? styledText(label->text()) : displayText(label->text()));
+    fill(*text, *entry.item);
+    text->setColour(toQColor(label->color()));
+    text->setFont(QtTextMetrics::font(label->style()));
+    text->setAlignment(qtAlignment(label->horizontalAlignment()),
+                       qtAlignment(label->verticalAlignment()));
+    text->setWraps(label->wraps());
+    text->setText(rich ? formattedText(label->text())
+                       : FormattedText{displayText(label->text()), {}});
 }
 
 void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
@@ -490,7 +475,8 @@ void SceneMirror::applyAccess(const ui::SceneObject& object, Entry& entry, bool 
                       : object.toggle() != nullptr ? Look::ToggleAccess
                       : object.slider() != nullptr ? Look::SliderAccess
                                                    : Look::PressAccess;
-    QQuickItem* access = part(entry.access, described, look, *entry.item, controlZ);
+    QQuickItem* access = part(entry.access, described, *entry.item, controlZ,
+                              [&](QQuickItem& under) { return m_visuals.make(look, under); });
     if (access == nullptr) {
         return;
     }
@@ -581,18 +567,13 @@ void SceneMirror::applyAccessFocus(const ui::SceneObject* focused) {
 
 QQuickItem* SceneMirror::overlay(QPointer<QQuickItem>& slot, Look look, QQuickItem* on,
                                  const ui::Palette& palette) {
-    if (on == nullptr) {
-        delete slot;
-        return nullptr;
-    }
-    if (slot == nullptr || slot->parentItem() != on) {
-        delete slot;
-        slot = m_visuals.make(look, *on);
-        if (slot != nullptr) {
-            applyPalette(*slot, look, palette);
+    return frontend::overlay(slot, on, [&](QQuickItem& under) {
+        QQuickItem* made = m_visuals.make(look, under);
+        if (made != nullptr) {
+            applyPalette(*made, look, palette);
         }
-    }
-    return slot;
+        return made;
+    });
 }
 
 void SceneMirror::applyInteraction(const ui::Scene& scene) {
@@ -602,13 +583,13 @@ void SceneMirror::applyInteraction(const ui::Scene& scene) {
         }
     }
     const Entry* pressed = entryOf(m_pressed);
-    if (QQuickItem* shade =
-            overlay(m_pressedShade, Look::PlainRect, pressed != nullptr ? pressed->item : nullptr,
-                    scene.palette())) {
+    if (PlainRect* shade =
+            frontend::overlay(m_pressedShade, pressed != nullptr ? pressed->item : nullptr,
+                              [](QQuickItem& on) { return new PlainRect(&on); })) {
         fill(*shade, *pressed->item);
         shade->setZ(aboveChildrenZ);
-        shade->setProperty("color", paletteColour(scene.palette(), "pressed-shade"));
-        shade->setProperty("radius", double(pressed->cornerRadius));
+        shade->setColour(paletteColour(scene.palette(), "pressed-shade"));
+        shade->setRadius(double(pressed->cornerRadius));
     }
     const ui::SceneObject* focused = scene.focused();
     const Entry* focusedEntry = focused != nullptr && m_focusRingShown &&
@@ -654,13 +635,14 @@ void SceneMirror::applyCaret(const ui::Scene& scene, const ui::SceneObject* focu
         bar->setProperty("color", toQColor(label->color()));
         bar->setOpacity(1);
     }
-    if (QQuickItem* span = overlay(m_selection, Look::PlainRect,
-                                   input->hasSelection() ? inputItem : nullptr, scene.palette())) {
+    if (PlainRect* span =
+            frontend::overlay(m_selection, input->hasSelection() ? inputItem : nullptr,
+                              [](QQuickItem& on) { return new PlainRect(&on); })) {
         const QRectF area = geometry.selectionRect(input->selectionAnchor(), input->caret());
         span->setZ(controlZ);
         span->setPosition(textItem->mapToItem(inputItem, area.topLeft()));
         span->setSize(area.size());
-        span->setProperty("color", paletteColour(scene.palette(), "selection"));
+        span->setColour(paletteColour(scene.palette(), "selection"));
     }
 }
 

@@ -27,15 +27,18 @@ class ScrollView;
 namespace frontend {
 
 class PictureItem;
+class PlainRect;
+class TextView;
 
 class PictureProvider;
 class Visuals;
 enum class Look;
 
 // Keeps one Qt Quick item per shown scene object, placed at the rectangle the layout gave it, and
-// draws its elements with the QML looks: image, label, toggle, slider, dropdown, input caret and
-// selection. Objects whose revision did not move since the last sync cost a comparison; hidden
-// subtrees keep their items, invisible, until they are shown again or destroyed.
+// draws its elements: rectangles, pictures and texts with items of its own, toggle, slider,
+// dropdown, input caret and focus ring with the QML looks. Objects whose revision did not move
+// since the last sync cost a comparison; hidden subtrees keep their items, invisible, until they
+// are shown again or destroyed.
 class SceneMirror {
 public:
     // Items are made under `layer`, with the QML looks of `visuals` and the pictures of
@@ -92,9 +95,6 @@ private:
     void applyImage(const ui::SceneObject& object, Entry& entry);
     void applyShadow(const ui::Image* image, Entry& entry);
     void applyScrollIndicator(const ui::ScrollView& view, Entry& entry);
-    // The item in `slot`: made of `look` under `parent` at depth `z` the first time it is
-    // `wanted`, deleted when it is not; nullptr then, or when the look failed to compile.
-    QQuickItem* part(QQuickItem*& slot, bool wanted, Look look, QQuickItem& parent, qreal z);
     void applyStretchedPicture(const ui::Image& image, Entry& entry, PictureItem& item);
     QQuickItem* makeBackground(Background kind, QQuickItem& parent);
     void applyLabel(const ui::Label* label, bool rich, Entry& entry);
@@ -134,9 +134,9 @@ private:
     AccessActions m_actions;
     QPointer<QQuickItem> m_accessFocused;
     QPointer<QQuickItem> m_focusRing;
-    QPointer<QQuickItem> m_pressedShade;
+    QPointer<PlainRect> m_pressedShade;
     QPointer<QQuickItem> m_caret;
-    QPointer<QQuickItem> m_selection;
+    QPointer<PlainRect> m_selection;
 };
 
 } // namespace frontend

@@ -1,6 +1,7 @@
 #include "frontend/text_boxes.h"
 
 #include "frontend/scene_view.h"
+#include "frontend/text_view.h"
 #include "ui/scene_object.h"
 #include "ui/scroll_view.h"
 #include "ui/text_label.h"
@@ -31,11 +32,11 @@ struct LaidOutText {
     std::optional<QRectF> barColumn;
 };
 
-// The text item among the item's looks: Qt Quick's Text, made with or without the QML engine.
-const QQuickItem* textItemOf(const QQuickItem& item) {
+// The text item among the item's looks.
+const TextView* textItemOf(const QQuickItem& item) {
     for (const QQuickItem* child : item.childItems()) {
-        if (child->inherits("QQuickText")) {
-            return child;
+        if (const auto* text = dynamic_cast<const TextView*>(child)) {
+            return text;
         }
     }
     return nullptr;
@@ -47,36 +48,6 @@ double effectiveOpacity(const QQuickItem& item) {
         opacity *= at->opacity();
     }
     return opacity;
-}
-
-// Where the lines stand in the text item, from its alignment and the size of what it laid out
-// (Text's alignments have the values of Qt's).
-QRectF textRect(const QQuickItem& text) {
-    const qreal width = text.property("contentWidth").toReal();
-    const qreal height = text.property("contentHeight").toReal();
-    qreal x = 0;
-    switch (text.property("effectiveHorizontalAlignment").toInt()) {
-    case Qt::AlignRight:
-        x = text.width() - width;
-        break;
-    case Qt::AlignHCenter:
-        x = (text.width() - width) / 2;
-        break;
-    default:
-        break;
-    }
-    qreal y = 0;
-    switch (text.property("verticalAlignment").toInt()) {
-    case Qt::AlignBottom:
-        y = text.height() - height;
-        break;
-    case Qt::AlignVCenter:
-        y = (text.height() - height) / 2;
-        break;
-    default:
-        break;
-    }
-    return QRectF(x, y, width, height);
 }
 
 // `rect` of `item` in the window, cut to the items above it that clip, up to the scroll view
@@ -138,7 +109,7 @@ std::vector<TextBoxFinding> measureTextBoxes(SceneView& view,
             item == nullptr || !item->isVisible() || effectiveOpacity(*item) < 0.01) {
             return;
         }
-        const QQuickItem* text = textItemOf(*item);
+        const TextView* text = textItemOf(*item);
         if (text == nullptr) {
             return;
         }
@@ -146,7 +117,7 @@ std::vector<TextBoxFinding> measureTextBoxes(SceneView& view,
         // part of a label cuts both alike.
         const ui::SceneObject* scrolled = scrollingAncestor(object);
         const QRectF drawn =
-            drawnPart(*text, textRect(*text),
+            drawnPart(*text, text->contentRect(),
                       scrolled != nullptr ? view.mirror().itemOf(scrolled->id()) : nullptr);
         if (drawn.isEmpty()) {
             return;

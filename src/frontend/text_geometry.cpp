@@ -9,10 +9,8 @@
 
 namespace frontend {
 
-namespace {
-
-Qt::Alignment alignmentOf(const ui::Label& label) {
-    switch (label.horizontalAlignment()) {
+Qt::Alignment qtAlignment(ui::HorizontalAlignment alignment) {
+    switch (alignment) {
     case ui::HorizontalAlignment::Center:
         return Qt::AlignHCenter;
     case ui::HorizontalAlignment::Right:
@@ -25,33 +23,52 @@ Qt::Alignment alignmentOf(const ui::Label& label) {
     return Qt::AlignLeft;
 }
 
-} // namespace
+Qt::Alignment qtAlignment(ui::VerticalAlignment alignment) {
+    switch (alignment) {
+    case ui::VerticalAlignment::Middle:
+        return Qt::AlignVCenter;
+    case ui::VerticalAlignment::Bottom:
+        return Qt::AlignBottom;
+    case ui::VerticalAlignment::Top:
+        break;
+    }
+    return Qt::AlignTop;
+}
+
+QTextOption lineOption(Qt::Alignment horizontal, bool wraps) {
+    QTextOption option(horizontal);
+    option.setWrapMode(wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    return option;
+}
+
+qreal layOutLines(QTextLayout& layout, qreal width) {
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition({0, height});
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
+qreal linesTop(qreal boxHeight, qreal linesHeight, Qt::Alignment vertical) {
+    if (vertical & Qt::AlignBottom) {
+        return boxHeight - linesHeight;
+    }
+    if (vertical & Qt::AlignVCenter) {
+        return (boxHeight - linesHeight) / 2;
+    }
+    return 0;
+}
 
 TextGeometry::TextGeometry(const ui::Label& label, QSizeF size)
     : m_text(displayText(label.text())),
       m_layout(std::make_unique<QTextLayout>(m_text, QtTextMetrics::font(label.style()))) {
-    QTextOption option(alignmentOf(label));
-    option.setWrapMode(label.wraps() ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                     : QTextOption::NoWrap);
-    m_layout->setTextOption(option);
-    qreal height = 0;
-    m_layout->beginLayout();
-    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
-        line.setLineWidth(size.width());
-        line.setPosition({0, height});
-        height += line.height();
-    }
-    m_layout->endLayout();
-    switch (label.verticalAlignment()) {
-    case ui::VerticalAlignment::Top:
-        break;
-    case ui::VerticalAlignment::Middle:
-        m_top = (size.height() - height) / 2;
-        break;
-    case ui::VerticalAlignment::Bottom:
-        m_top = size.height() - height;
-        break;
-    }
+    m_layout->setTextOption(lineOption(qtAlignment(label.horizontalAlignment()), label.wraps()));
+    m_top = linesTop(size.height(), layOutLines(*m_layout, size.width()),
+                     qtAlignment(label.verticalAlignment()));
 }
 
 int TextGeometry::utf16Index(std::size_t position) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/text_style.h"
+
 #include <QRectF>
 #include <QSizeF>
 #include <QTextLayout>
@@ -35,6 +37,17 @@ private:
     std::unique_ptr<QTextLayout> m_layout;
     qreal m_top = 0;
 };
+
+// How a label's lines are laid out, by the text item that draws them and by the geometry above
+// alike: each line as wide as the box, one under another from the top, wrapped at word
+// boundaries (or anywhere, in a word longer than a line) when the label wraps.
+Qt::Alignment qtAlignment(ui::HorizontalAlignment alignment);
+Qt::Alignment qtAlignment(ui::VerticalAlignment alignment);
+QTextOption lineOption(Qt::Alignment horizontal, bool wraps);
+// Lays the lines of `layout` out `width` wide and gives their height.
+qreal layOutLines(QTextLayout& layout, qreal width);
+// Where lines `linesHeight` high start in a box `boxHeight` high, aligned `vertical`.
+qreal linesTop(qreal boxHeight, qreal linesHeight, Qt::Alignment vertical);
 
 // The pixel size of the caption of a dropdown `height` logical pixels high, and of its list.
 int dropdownFontPixels(qreal height);

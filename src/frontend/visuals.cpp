@@ -5,11 +5,6 @@
 #include <QQmlEngine>
 #include <algorithm>
 #include <iostream>
-#ifdef VITANOR_QT_PRIVATE_ITEMS
-#include "frontend/plain_rect.h"
-
-#include <private/qquicktext_p.h>
-#endif
 
 namespace frontend {
 
@@ -17,8 +12,6 @@ namespace {
 
 const char* fileOf(Look look) {
     switch (look) {
-    case Look::PlainRect:
-        return "PlainRect";
     case Look::PictureImage:
         return "PictureImage";
     case Look::SlicedImage:
@@ -43,8 +36,6 @@ const char* fileOf(Look look) {
         return "ToggleAccess";
     case Look::SliderAccess:
         return "SliderAccess";
-    case Look::TextView:
-        return "TextView";
     }
     return "";
 }
@@ -85,23 +76,6 @@ void Visuals::answerLoader() {
 }
 
 QQuickItem* Visuals::make(Look look, QQuickItem& parent) {
-#ifdef VITANOR_QT_PRIVATE_ITEMS
-    switch (look) {
-    case Look::PlainRect:
-        return new PlainRect(&parent);
-    case Look::TextView: {
-        auto* text = new QQuickText(&parent);
-        text->setRenderType(QQuickText::QtRendering);
-        return text;
-    }
-    default:
-        break;
-    }
-#endif
-    return makeFromQml(look, parent);
-}
-
-QQuickItem* Visuals::makeFromQml(Look look, QQuickItem& parent) {
     QQmlComponent& component = this->component(look, QQmlComponent::PreferSynchronous);
     if (!component.isReady()) {
         bool& reported = m_reported[static_cast<std::size_t>(look)];

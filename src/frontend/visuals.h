@@ -12,10 +12,8 @@ namespace frontend {
 
 // The looks the front end draws with; each only draws.
 enum class Look {
-    PlainRect,
     PictureImage,
     SlicedImage,
-    TextView,
     ToggleSwitch,
     SliderTrack,
     DropdownBox,
@@ -29,10 +27,9 @@ enum class Look {
 };
 
 // Makes items of each look. Every look is a QML file, compiled once, with a QML engine made when
-// one is first needed; built with VITANOR_QT_PRIVATE_ITEMS, the plain rectangle and the text,
-// which the first frame draws, are Qt Quick's own items made directly, without the engine.
-// prepare() makes the engine and starts compiling the files on the QML loader thread, so that a
-// screen that needs them later does not wait.
+// one is first needed (the rectangles and texts that a first frame draws are items of our own,
+// which need no engine). prepare() makes the engine and starts compiling the files on the QML
+// loader thread, so that a screen that needs them later does not wait.
 class Visuals {
 public:
     // `engine` makes the QML engine (once) and gives it.
@@ -54,11 +51,10 @@ public:
 
 private:
     QQmlComponent& component(Look look, QQmlComponent::CompilationMode mode);
-    QQuickItem* makeFromQml(Look look, QQuickItem& parent);
 
     std::function<QQmlEngine&()> m_engine;
-    std::array<std::unique_ptr<QQmlComponent>, 14> m_components;
-    std::array<bool, 14> m_reported{};
+    std::array<std::unique_ptr<QQmlComponent>, 12> m_components;
+    std::array<bool, 12> m_reported{};
 };
 
 } // namespace frontend

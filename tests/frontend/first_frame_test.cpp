@@ -1,7 +1,6 @@
 // The app's first frame, as the user sees it at start-up: every picture of the main menu is
 // drawn in it, backgrounds included, from pictures drawn ahead at build time, which hold the very
-// pixels that drawing their SVG gives; and none of it but rectangles and texts (none at all with
-// Qt's private items) waits for the QML engine.
+// pixels that drawing their SVG gives; and none of it waits for the QML engine.
 #include "app/components.h"
 #include "articles/articles.h"
 #include "calculators/components.h"
@@ -35,19 +34,14 @@ const std::filesystem::path resources{VITANOR_RESOURCE_DIR};
 struct PictureCount {
     int shown = 0;
     int notReady = 0;
-    int fromQml = 0;      // items a QML engine made, of any kind
-    int otherFromQml = 0; // of them, items other than rectangles and texts
+    int fromQml = 0; // items a QML engine made
 };
 
 void countPictures(const QQuickItem& item, PictureCount& count) {
     if (!item.isVisible()) {
         return;
     }
-    if (qmlEngine(&item) != nullptr) {
-        ++count.fromQml;
-        count.otherFromQml +=
-            item.inherits("QQuickRectangle") || item.inherits("QQuickText") ? 0 : 1;
-    }
+    count.fromQml += qmlEngine(&item) != nullptr ? 1 : 0;
     if (const auto* picture = dynamic_cast<const frontend::PictureItem*>(&item)) {
         ++count.shown;
         count.notReady += picture->picture().isNull() ? 1 : 0;
@@ -109,12 +103,8 @@ TEST(FirstFrame, DrawsEveryPictureOfTheMainMenuBackgroundsIncluded) {
     // Gradient, pattern, menu button and six tiles.
     EXPECT_GE(atFirstFrame.shown, 9);
     EXPECT_EQ(atFirstFrame.notReady, 0);
-    // Nothing of it waits for the QML engine and its import of Qt Quick but the rectangles and
-    // texts, and those only without Qt's private items.
-    EXPECT_EQ(atFirstFrame.otherFromQml, 0);
-#ifdef VITANOR_QT_PRIVATE_ITEMS
+    // Nothing of it waits for the QML engine and its import of Qt Quick.
     EXPECT_EQ(atFirstFrame.fromQml, 0);
-#endif
     std::string missing;
     collectNotDrawnAhead(main.app().scene()->root(), main.view().mirror(), services.resources(),
                          missing);
