@@ -37,8 +37,10 @@ void ReadOnlyHint::show() {
 }
 
 void ReadOnlyHint::Hide() {
-    if (ui::SceneObject* hint = Hint.get()) {
+    ui::SceneObject* hint = Hint.get();
+    if (hint != nullptr && hint->activeSelf()) {
         hint->setActive(false);
+        scene().announce({});
     }
 }
 

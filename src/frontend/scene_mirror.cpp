@@ -544,7 +544,9 @@ void SceneMirror::applyAnnouncement(const ui::Scene& scene) {
         return;
     }
     m_announcements = scene.announcementCount();
-    if (!m_describeControls) {
+    if (!m_describeControls || scene.announcement().empty()) {
+        // A withdrawn announcement leaves no stray text in the reader's tree.
+        delete m_announcer;
         return;
     }
     if (m_announcer == nullptr) {

@@ -136,7 +136,8 @@ public:
     std::vector<SceneObject*> focusScopes() const;
 
     // Asks assistive technology to read `text` out without moving the focus, as a status line
-    // that a screen reader would otherwise not notice appearing.
+    // that a screen reader would otherwise not notice appearing; an empty text withdraws the
+    // last one, once what it said is no longer shown.
     void announce(std::string text);
     // The last announcement, and how many were made: a front end passes each new one on once.
     const std::string& announcement() const { return m_announcement; }

@@ -331,6 +331,7 @@ TEST_F(MainScene, ATapOnAnActivitysLockedMinutesSaysWhy) {
     EXPECT_TRUE(hint.activeSelf());
     m_scene.advance(1.5);
     EXPECT_FALSE(hint.activeSelf());
+    EXPECT_EQ(m_scene.announcement(), "") << "withdrawn with the hint";
 
     // Switching the row on takes the hint away at once; then the field types and says nothing.
     ASSERT_TRUE(ui::pressField(minutes));
@@ -339,5 +340,5 @@ TEST_F(MainScene, ATapOnAnActivitysLockedMinutesSaysWhy) {
     ASSERT_TRUE(ui::pressField(minutes));
     ASSERT_TRUE(ui::typeText(minutes, "30"));
     EXPECT_FALSE(hint.activeSelf());
-    EXPECT_EQ(m_scene.announcementCount(), 3u);
+    EXPECT_EQ(m_scene.announcementCount(), 5u) << "shown and withdrawn once more, nothing after";
 }

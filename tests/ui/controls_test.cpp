@@ -307,9 +307,15 @@ TEST_F(Typing, AReadOnlyFieldTellsEachAttemptToEditIt) {
     EXPECT_FALSE(eraseBackward(field));
     EXPECT_FALSE(eraseForward(field));
     EXPECT_EQ(attempts, 4);
+    // Enter has no editing to finish in a read-only field: it presses it.
+    int finished = 0;
+    input.onEndEdit().addListener([&](const std::string&) { ++finished; });
+    EXPECT_TRUE(finishEditing(field));
+    EXPECT_EQ(attempts, 5);
+    EXPECT_EQ(finished, 0);
     moveCaret(field, 0);
     input.setText("7");
-    EXPECT_EQ(attempts, 4);
+    EXPECT_EQ(attempts, 5);
     EXPECT_EQ(input.text(), "7");
 
     // A field the user cannot reach is not pressed.
@@ -318,7 +324,7 @@ TEST_F(Typing, AReadOnlyFieldTellsEachAttemptToEditIt) {
     input.setInteractable(true);
     field.setActive(false);
     EXPECT_FALSE(pressField(field));
-    EXPECT_EQ(attempts, 4);
+    EXPECT_EQ(attempts, 5);
 }
 
 TEST_F(Typing, TypingReplacesTheSelectionAndCountsCharactersNotBytes) {

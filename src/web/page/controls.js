@@ -74,10 +74,10 @@ export class Controls {
     layer.after(this.announcer);
   }
 
-  // Reads `text` out; the same words again are read again.
+  // Reads `text` out; the same words again are read again. An empty text withdraws the last.
   announce(text) {
     this.announcer.textContent = '';
-    requestAnimationFrame(() => { this.announcer.textContent = text; });
+    if (text) requestAnimationFrame(() => { this.announcer.textContent = text; });
   }
 
   element(node) {

@@ -214,7 +214,7 @@ for (const [size, viewport] of Object.entries(phones)) {
       assert.equal(await programText(page, 'EnergyRowMinutes'), '');
       await settle(page);
       assert.equal(await bubble(), null, 'the hint has gone after a few seconds');
-      assert.equal(await announced(), hint, 'the live region keeps the words read out');
+      assert.equal(await announced(), '', 'the words go with the hint');
 
       // Switched on, the row's minutes take typing and say nothing.
       await (await control(page, 'EnergyRowSwitch', 1)).tap();
