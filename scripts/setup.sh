@@ -22,9 +22,10 @@ packages=(
   x11-utils dbus at-spi2-core python3-pyatspi
 )
 # "setup.sh web": also the web build's compiler, the unpacker of Debian's source packages its
-# libraries build from, and the browser its tests drive.
+# libraries build from, and the browsers its tests drive: Chromium, and WebKitGTK's through its
+# WebDriver.
 if [ "${1:-}" = web ]; then
-  packages+=(emscripten chromium)
+  packages+=(emscripten chromium webkit2gtk-driver)
 fi
 
 missing=()

@@ -19,6 +19,7 @@
 #include "calculators/number_slider.h"
 #include "calculators/plausible_range.h"
 #include "calculators/portion_list.h"
+#include "calculators/read_only_hint.h"
 #include "calculators/refusal_outline.h"
 #include "calculators/slider_control.h"
 
@@ -45,6 +46,7 @@ void registerComponents(ui::ComponentRegistry& registry) {
     registry.add<NumberSlider>();
     registry.add<PlausibleRange>();
     registry.add<PortionList>();
+    registry.add<ReadOnlyHint>();
     registry.add<RefusalOutline>();
     registry.add<SliderControl>();
 }

@@ -153,6 +153,8 @@ void SceneMirror::clear() {
     delete m_pressedShade;
     delete m_caret;
     delete m_selection;
+    delete m_announcer;
+    m_announcements = 0;
     m_structureRevision = 0;
     m_sceneRevision = 0;
     m_lookChanged = true;
@@ -223,6 +225,7 @@ void SceneMirror::sync(const ui::Scene& scene) {
         m_structureRevision = scene.structureRevision();
     }
     applyInteraction(scene);
+    applyAnnouncement(scene);
     m_sceneRevision = scene.revision();
     m_lookChanged = false;
 }
@@ -520,6 +523,33 @@ void SceneMirror::applyAccess(const ui::SceneObject& object, Entry& entry, bool 
         access->setProperty("stepSize", slider->wholeNumbers() ? 1.0 : 0.0);
         access->setProperty("value", double(slider->value()));
     }
+}
+
+void SceneMirror::applyAnnouncement(const ui::Scene& scene) {
+    if (scene.announcementCount() == m_announcements) {
+        return;
+    }
+    m_announcements = scene.announcementCount();
+    if (!m_describeControls || scene.announcement().empty()) {
+        // A withdrawn announcement leaves no stray text in the reader's tree.
+        delete m_announcer;
+        return;
+    }
+    if (m_announcer == nullptr) {
+        m_announcer = m_visuals.make(Look::ControlAccess, *m_layer);
+        if (m_announcer == nullptr) {
+            return;
+        }
+        m_announcer->setSize({1, 1});
+        m_announcer->setProperty("role", int(QAccessible::StaticText));
+    }
+    // Read out as a live region's new text is: the same words again are a new announcement too.
+    const QString text = QString::fromStdString(scene.announcement());
+    const QString before = m_announcer->property("text").toString();
+    m_announcer->setProperty("name", text);
+    m_announcer->setProperty("text", text);
+    QAccessibleTextUpdateEvent update(m_announcer, 0, before, text);
+    QAccessible::updateAccessibility(&update);
 }
 
 void SceneMirror::renameControlAbove(const ui::SceneObject& object) {

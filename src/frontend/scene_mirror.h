@@ -112,6 +112,9 @@ private:
     // Tells assistive technology which control has the focus, when it moved.
     void applyAccessFocus(const ui::SceneObject* focused);
     void applyInteraction(const ui::Scene& scene);
+    // Passes the scene's new announcement to assistive technology, as the text of an item of
+    // its own that draws nothing.
+    void applyAnnouncement(const ui::Scene& scene);
     void applyCaret(const ui::Scene& scene, const ui::SceneObject* focused);
     void removeGone(const ui::Scene& scene);
     // The one item of `look` drawn over `on` (made or moved there), or none when `on` is null.
@@ -137,6 +140,8 @@ private:
     QPointer<PlainRect> m_pressedShade;
     QPointer<QQuickItem> m_caret;
     QPointer<PlainRect> m_selection;
+    QPointer<QQuickItem> m_announcer;
+    std::uint64_t m_announcements = 0;
 };
 
 } // namespace frontend

@@ -96,7 +96,7 @@ void SceneView::activate(ui::SceneObject& control, std::optional<QPointF> viewPo
         ui::click(control);
     } else if (control.dropdown() != nullptr) {
         m_popup.open(control);
-    } else if (ui::InputField* input = control.input(); input != nullptr && viewPoint) {
+    } else if (ui::InputField* input = control.input()) {
         const ui::SceneObject* shown = input->textComponent().get();
         const QQuickItem* textItem = shown != nullptr ? m_mirror.itemOf(shown->id()) : nullptr;
         const ui::Label* label = nullptr;
@@ -104,10 +104,11 @@ void SceneView::activate(ui::SceneObject& control, std::optional<QPointF> viewPo
             label = shown->text() != nullptr ? static_cast<const ui::Label*>(shown->text())
                                              : shown->richText();
         }
-        if (label != nullptr && textItem != nullptr) {
+        if (label != nullptr && textItem != nullptr && viewPoint) {
             const TextGeometry geometry(*label, textItem->size());
             ui::moveCaret(control, geometry.positionAt(textItem->mapFromItem(this, *viewPoint)));
         }
+        ui::pressField(control);
     }
 }
 

@@ -29,6 +29,9 @@ void SceneView::accessAction(ui::SceneObject& control, AccessAction action) {
         if (ui::operable(control)) {
             giveFocus(control);
             ui::scrollIntoView(control);
+            if (action == AccessAction::Press) {
+                ui::pressField(control);
+            }
         }
     } else if (action == AccessAction::Press || slider == nullptr) {
         activate(control, std::nullopt);

@@ -232,6 +232,14 @@ void Driver::carryOut(const ClickCommand& c) {
         }
         return;
     }
+    // A tap on a field, as a finger gives it: the focus, and a read-only field says why.
+    if (ui::InputField* field = root.findInChildren<ui::InputField>()) {
+        ui::focus(field->object());
+        if (!ui::pressField(field->object())) {
+            notClickable(c.target);
+        }
+        return;
+    }
     bool hiddenButton = false;
     visitSubtree(root, [&](ui::SceneObject& object, int) {
         hiddenButton = object.button() != nullptr;

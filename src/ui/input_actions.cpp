@@ -84,9 +84,20 @@ bool typeText(SceneObject& object, std::string_view text) {
     return act<InputField>(object, [text](InputField& field) { return field.paste(text); });
 }
 
+bool pressField(SceneObject& object) {
+    return act<InputField>(object, [](InputField& field) {
+        field.press();
+        return true;
+    });
+}
+
 bool finishEditing(SceneObject& object) {
     return act<InputField>(object, [](InputField& field) {
-        field.endEdit();
+        if (field.readOnly()) {
+            field.press();
+        } else {
+            field.endEdit();
+        }
         return true;
     });
 }

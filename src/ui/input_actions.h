@@ -25,7 +25,11 @@ bool moveSlider(SceneObject& object, float value);
 bool focus(SceneObject& object);
 // Types `text` (UTF-8) into the object's input field at the caret, character by character.
 bool typeText(SceneObject& object, std::string_view text);
-// Presses Enter in the object's input field: its editing is finished.
+// Presses the object's input field (a tap or a click on it, Enter or Space on a read-only one, a
+// screen reader's activate): a read-only field tells why it takes no typing.
+bool pressField(SceneObject& object);
+// Presses Enter in the object's input field: its editing is finished; a read-only field, which
+// has none, is pressed.
 bool finishEditing(SceneObject& object);
 // Erases the selection or the character before the caret of the object's input field.
 bool eraseBackward(SceneObject& object);

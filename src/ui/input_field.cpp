@@ -77,7 +77,11 @@ void InputField::addValidator(CharacterValidator validator) {
 }
 
 bool InputField::type(char32_t ch) {
-    if (m_readOnly || ch == U'\0') {
+    if (ch == U'\0') {
+        return false;
+    }
+    if (m_readOnly) {
+        m_onReadOnlyEdit.notify();
         return false;
     }
     const std::size_t from = std::min(m_caret, m_anchor);
@@ -99,6 +103,10 @@ bool InputField::type(char32_t ch) {
 }
 
 bool InputField::paste(std::string_view text) {
+    if (m_readOnly) {
+        m_onReadOnlyEdit.notify();
+        return false;
+    }
     bool any = false;
     {
         m_pasting = true;
@@ -120,6 +128,7 @@ bool InputField::paste(std::string_view text) {
 
 bool InputField::deleteBackward() {
     if (m_readOnly) {
+        m_onReadOnlyEdit.notify();
         return false;
     }
     if (hasSelection()) {
@@ -135,6 +144,7 @@ bool InputField::deleteBackward() {
 
 bool InputField::deleteForward() {
     if (m_readOnly) {
+        m_onReadOnlyEdit.notify();
         return false;
     }
     if (hasSelection()) {
@@ -146,6 +156,12 @@ bool InputField::deleteForward() {
     }
     replace(m_caret, m_caret + 1, {});
     return true;
+}
+
+void InputField::press() {
+    if (m_readOnly) {
+        m_onReadOnlyEdit.notify();
+    }
 }
 
 void InputField::endEdit() {

@@ -33,8 +33,8 @@ class Label;
 class InputField : public Selectable {
 public:
     InputField() = default;
-    // A copy carries no validators and no refusal listeners: they are installed at run time by the
-    // original's components.
+    // A copy carries no validators and no refusal or read-only listeners: they are installed at
+    // run time by the original's components.
     InputField(const InputField& other);
     InputField& operator=(const InputField&) = delete;
 
@@ -98,6 +98,14 @@ public:
     Signal<std::string>& onValueChanged() { return m_onValueChanged; }
     const Signal<std::string>& onValueChanged() const { return m_onValueChanged; }
 
+    // The user pressed the field: a tap or a click on it, Enter or Space while it has the focus,
+    // or a screen reader's activate. A read-only field tells onReadOnlyEdit; an editable one is
+    // ready for typing and does nothing more.
+    void press();
+    // Called when the user tries to edit the field while it is read-only (press, a typed, pasted or
+    // erased character), so that the scene can say why nothing happens. A paste tells it once.
+    Signal<>& onReadOnlyEdit() { return m_onReadOnlyEdit; }
+
     // Called when the validators refused a typed character, or when the program refused the
     // whole text (refuseText), so that the scene can show it.
     Signal<>& onRefused() { return m_onRefused; }
@@ -150,6 +158,7 @@ private:
     Signal<std::string> m_onValueChanged;
     Signal<std::string> m_onEndEdit;
     Signal<> m_onRefused;
+    Signal<> m_onReadOnlyEdit;
 };
 
 // True when `object` shows the text of the field on itself or on its parent: front ends keep that

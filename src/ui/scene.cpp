@@ -492,6 +492,12 @@ void Scene::layoutChanged() {
     }
 }
 
+void Scene::announce(std::string text) {
+    m_announcement = std::move(text);
+    ++m_announcements;
+    ++m_revision;
+}
+
 void Scene::setFocus(SceneObject* object) {
     SceneObject* previous = m_focused.get();
     // A hidden control cannot be seen or reached by the keyboard, so it never takes the focus,

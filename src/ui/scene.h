@@ -135,6 +135,14 @@ public:
     // The live objects marked as focus scopes, shown or hidden, in creation order.
     std::vector<SceneObject*> focusScopes() const;
 
+    // Asks assistive technology to read `text` out without moving the focus, as a status line
+    // that a screen reader would otherwise not notice appearing; an empty text withdraws the
+    // last one, once what it said is no longer shown.
+    void announce(std::string text);
+    // The last announcement, and how many were made: a front end passes each new one on once.
+    const std::string& announcement() const { return m_announcement; }
+    std::uint64_t announcementCount() const { return m_announcements; }
+
     // Moves with every change of the tree: creation, destruction, reordering, showing, hiding.
     std::uint64_t structureRevision() const { return m_structureRevision; }
     // Moves with every change anywhere in the scene (any object's revision or the structure).
@@ -201,6 +209,8 @@ private:
     std::uint64_t m_frames = 0;
     std::uint64_t m_structureRevision = 1;
     std::uint64_t m_revision = 1;
+    std::string m_announcement;
+    std::uint64_t m_announcements = 0;
 };
 
 } // namespace ui

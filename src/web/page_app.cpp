@@ -114,6 +114,8 @@ void PageApp::activate(std::uint64_t id) {
     ui::focus(*control);
     if (control->button() != nullptr || control->toggle() != nullptr) {
         ui::click(*control);
+    } else if (control->input() != nullptr) {
+        ui::pressField(*control);
     }
     afterAction();
 }

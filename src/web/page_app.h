@@ -45,7 +45,8 @@ public:
     std::uint64_t revision() const;
 
     // The page's control for object `id` was pressed (tap, Enter or Space): buttons and toggles
-    // are clicked; every operable control takes the focus.
+    // are clicked, fields pressed (a read-only one tells why); every operable control takes the
+    // focus.
     void activate(std::uint64_t id);
     void focus(std::uint64_t id);
     void choose(std::uint64_t id, std::int32_t index);

@@ -103,6 +103,11 @@ const std::string& SceneSnapshot::describe(const ui::Scene& scene, std::uint64_t
     const ui::SceneObject* cover =
         scope != nullptr && scope->parent() != nullptr ? scope->parent() : scope;
     m_json.integer(cover != nullptr ? static_cast<long long>(key(cover->id())) : 0);
+    if (scene.announcementCount() != m_sentAnnouncements) {
+        m_sentAnnouncements = scene.announcementCount();
+        m_json.key("announce");
+        m_json.string(scene.announcement());
+    }
     m_json.key("root");
     object(scene.root());
     m_json.endObject();

@@ -25,7 +25,9 @@ namespace web {
 // whose revision moved since the last description (or that the page has not seen), also carries
 // its rectangle, animation overlay and elements; a hidden one carries only "hidden": true.
 //
-// {"scene": n, "focus": id, "root": {...}}, and for a new scene "look": the palette's colours
+// {"scene": n, "focus": id, "root": {...}}, "announce": the text a screen reader should read out
+// when the scene announced something since the last description, and for a new scene "look": the
+// palette's colours
 // ([r, g, b, a]) and numbers the page draws controls with, by name. Objects carry "i" (id), "n"
 // (name), "x", "y", "w", "h" (the layout rectangle in the parent's space), "ox", "oy", "opacity",
 // "scale", "clip", "image"
@@ -54,6 +56,7 @@ private:
     JsonWriter m_json;
     std::uint64_t m_sceneNumber = 0;
     std::unordered_map<std::uint64_t, std::uint64_t> m_sentRevisions; // by object id
+    std::uint64_t m_sentAnnouncements = 0;
 };
 
 } // namespace web

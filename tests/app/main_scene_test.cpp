@@ -298,3 +298,47 @@ TEST_F(MainSceneWithUnknownTheme, StartsOnTheMainMenuAllTheSame) {
 }
 
 } // namespace
+
+// A tap on a switched-off row's minutes shows why they take no typing, beside that row only,
+// and reads it out; the hint goes after a few seconds or when the row's switch turns on, and the
+// row stays where it was.
+TEST_F(MainScene, ATapOnAnActivitysLockedMinutesSaysWhy) {
+    click("EnergyTile");
+    m_scene.advance(1);
+    const auto rows = m_scene.findAllWithTag("ChoiseObject");
+    ASSERT_EQ(rows.size(), 26u);
+    ui::SceneObject& minutes = present(rows[1]->findDescendant("EnergyRowMinutes"));
+    ui::SceneObject& hint = present(rows[1]->findDescendant("EnergyRowLockedHint"));
+    const ui::SceneObject& otherHint = present(rows[2]->findDescendant("EnergyRowLockedHint"));
+    ASSERT_TRUE(minutes.input()->readOnly());
+    const auto rowPlace = rows[2]->layoutRect();
+
+    ASSERT_TRUE(ui::focus(minutes));
+    ASSERT_TRUE(ui::pressField(minutes));
+    m_scene.advance(0);
+    EXPECT_TRUE(hint.activeSelf());
+    EXPECT_FALSE(otherHint.activeSelf());
+    EXPECT_EQ(m_scene.announcement(), "Dəqiqə yazmaq üçün əvvəlcə fəaliyyəti seçin");
+    EXPECT_EQ(m_scene.announcementCount(), 1u);
+    EXPECT_EQ(rows[2]->layoutRect(), rowPlace);
+    EXPECT_EQ(minutes.input()->text(), "");
+
+    // Typing into the locked field says it again and keeps the hint up past its first end.
+    m_scene.advance(3);
+    ASSERT_FALSE(ui::typeText(minutes, "30"));
+    EXPECT_EQ(m_scene.announcementCount(), 2u);
+    m_scene.advance(3);
+    EXPECT_TRUE(hint.activeSelf());
+    m_scene.advance(1.5);
+    EXPECT_FALSE(hint.activeSelf());
+    EXPECT_EQ(m_scene.announcement(), "") << "withdrawn with the hint";
+
+    // Switching the row on takes the hint away at once; then the field types and says nothing.
+    ASSERT_TRUE(ui::pressField(minutes));
+    ASSERT_TRUE(ui::setToggle(present(rows[1]->findDescendant("EnergyRowSwitch")), true));
+    EXPECT_FALSE(hint.activeSelf());
+    ASSERT_TRUE(ui::pressField(minutes));
+    ASSERT_TRUE(ui::typeText(minutes, "30"));
+    EXPECT_FALSE(hint.activeSelf());
+    EXPECT_EQ(m_scene.announcementCount(), 5u) << "shown and withdrawn once more, nothing after";
+}

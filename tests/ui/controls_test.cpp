@@ -289,6 +289,44 @@ TEST_F(Typing, AReadOnlyFieldRefusesTheUserButTakesTextFromTheProgram) {
     EXPECT_EQ(label.text(), "");
 }
 
+// Every try of the user's to change a read-only field is told once, so that the scene can say
+// why nothing happens; moving the caret, the program's own text and an editable field tell nothing.
+TEST_F(Typing, AReadOnlyFieldTellsEachAttemptToEditIt) {
+    int attempts = 0;
+    input.onReadOnlyEdit().addListener([&] { ++attempts; });
+    EXPECT_TRUE(pressField(field));
+    typeText(field, "12");
+    eraseBackward(field);
+    EXPECT_EQ(attempts, 0);
+
+    input.setReadOnly(true);
+    EXPECT_TRUE(pressField(field));
+    EXPECT_EQ(attempts, 1);
+    EXPECT_FALSE(typeText(field, "345")) << "a paste into a read-only field is one attempt";
+    EXPECT_EQ(attempts, 2);
+    EXPECT_FALSE(eraseBackward(field));
+    EXPECT_FALSE(eraseForward(field));
+    EXPECT_EQ(attempts, 4);
+    // Enter has no editing to finish in a read-only field: it presses it.
+    int finished = 0;
+    input.onEndEdit().addListener([&](const std::string&) { ++finished; });
+    EXPECT_TRUE(finishEditing(field));
+    EXPECT_EQ(attempts, 5);
+    EXPECT_EQ(finished, 0);
+    moveCaret(field, 0);
+    input.setText("7");
+    EXPECT_EQ(attempts, 5);
+    EXPECT_EQ(input.text(), "7");
+
+    // A field the user cannot reach is not pressed.
+    input.setInteractable(false);
+    EXPECT_FALSE(pressField(field));
+    input.setInteractable(true);
+    field.setActive(false);
+    EXPECT_FALSE(pressField(field));
+    EXPECT_EQ(attempts, 5);
+}
+
 TEST_F(Typing, TypingReplacesTheSelectionAndCountsCharactersNotBytes) {
     typeText(field, "dəqiqə");
     EXPECT_EQ(input.length(), 6u);

@@ -28,6 +28,9 @@ SIDE_MENU_BODY = (100, 154)
 SIDE_MENU_SETTINGS = (100, 434)
 BODY_TILE = (110, 250)
 SETTINGS_TILE = (310, 650)
+ENERGY_TILE = (310, 250)
+SECOND_ACTIVITY_MINUTES = (338, 402)
+ACTIVITY_ROWS = (0, 290, 420, 300)
 HEIGHT_FIELD = (250, 232)
 WEIGHT_FIELD = (250, 352)
 
@@ -190,6 +193,20 @@ class Screens(WindowCase):
             "commit WeightField\n"), "the body screen with its index",
             # Below the fields, whose caret the two ways of typing leave apart.
             region=(0, 460, 420, 400))
+
+
+    def test_a_tap_on_a_switched_off_activitys_minutes_says_why_for_a_while(self):
+        app = self.launch()
+        app.settled()
+        app.click(*ENERGY_TILE)
+        app.settled()
+        app.click(*SECOND_ACTIVITY_MINUTES)
+        energy = "click EnergyTile\nwait 1\n"
+        self.assertShows(app, self.reference(
+            energy + "click @ChoiseObject[1]/EnergyRowMinutesBox/EnergyRowMinutes\n"),
+            "the hint over the second activity", region=ACTIVITY_ROWS)
+        self.assertShows(app, self.reference(energy), "the rows once the hint has gone",
+                         region=ACTIVITY_ROWS, timeout=12.0)
 
 
 class SideMenuNavigation(WindowCase):

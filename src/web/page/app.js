@@ -170,7 +170,9 @@ function showScene(module, program, settings) {
   const pictures = new Pictures((path) => module.FS.readFile(path), () => changedSoon());
   const painter = new Painter(document.getElementById('scene'), pictures);
   const refresh = () => {
-    mirror.merge(program.describe());
+    const description = program.describe();
+    mirror.merge(description);
+    if ('announce' in description) controls.announce(description.announce);
     shownRevision = program.revision();
     state.focus = mirror.focus;
     draw();

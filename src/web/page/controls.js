@@ -65,6 +65,19 @@ export class Controls {
     this.places = new Map();
     this.updating = false;
     this.programFocus = 0;
+    // The program's announcements, read out politely: a live region that is there from the
+    // start, since one that appears with its text is not read out by every screen reader.
+    this.announcer = document.createElement('div');
+    this.announcer.className = 'announcer';
+    this.announcer.setAttribute('role', 'status');
+    this.announcer.setAttribute('aria-live', 'polite');
+    layer.after(this.announcer);
+  }
+
+  // Reads `text` out; the same words again are read again. An empty text withdraws the last.
+  announce(text) {
+    this.announcer.textContent = '';
+    if (text) requestAnimationFrame(() => { this.announcer.textContent = text; });
   }
 
   element(node) {
@@ -169,6 +182,12 @@ export class Controls {
       if (event.key === 'Enter') {
         event.preventDefault();
         this.act(() => this.program.finishEditing(id));
+      } else if (element.readOnly && (event.key.length === 1 || event.key === 'Backspace' || event.key === 'Delete')
+        && !event.ctrlKey && !event.metaKey && !event.altKey) {
+        // A read-only field takes no input events: a key that would type or erase, Space among
+        // them, presses it instead, and it tells why nothing is typed.
+        event.preventDefault();
+        this.act(() => this.program.activate(id));
       }
     });
     // A tap places the caret where it lands in the drawn text, a double tap selects the word
@@ -186,7 +205,10 @@ export class Controls {
         while (word(to)) ++to;
       }
       element.setSelectionRange(utf16Offset(element.value, from), utf16Offset(element.value, to));
-      this.act(syncCaret);
+      this.act(() => {
+        syncCaret();
+        if (event.type === 'click') this.program.activate(id);
+      });
     };
     element.addEventListener('click', tapped);
     element.addEventListener('dblclick', tapped);

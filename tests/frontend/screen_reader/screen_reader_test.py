@@ -123,6 +123,8 @@ SCREENS = {
     "Məqalələr": [],
 }
 TILES = list(SCREENS)
+LOCKED_MINUTES = "Dəqiqə yazmaq üçün əvvəlcə fəaliyyəti seçin"
+
 
 
 def app_on_bus():
@@ -169,6 +171,26 @@ def energy(app):
           f"each activity switch is named after its activity: {names[:4]}…")
     fields = [n.name for n in named(app, "text") if n.name.endswith(", dəqiqə")]
     check(len(fields) == 26, f"each minutes field is named with its activity: {fields[:3]}…")
+    # Pressing a switched-off activity's minutes says why they take no typing, as a text beside
+    # the row and as an announcement.
+    texts_before = len(named(app, "label", LOCKED_MINUTES))
+    minutes = named(app, "text", fields[1]) if len(fields) > 1 else []
+    inserted = []
+
+    def text_inserted(event):
+        if event.any_data == LOCKED_MINUTES:
+            inserted.append(event)
+
+    pyatspi.Registry.registerEventListener(text_inserted, "object:text-changed:insert")
+    if minutes:
+        action = minutes[0].queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("Press") if "Press" in names else 0)
+        shown = wait_for(app, lambda a: len(named(a, "label", LOCKED_MINUTES)) >= texts_before + 2,
+                         "the hint and its announcement after pressing locked minutes")
+        check(shown, f"pressing locked minutes shows and announces {LOCKED_MINUTES!r}")
+        check(inserted, "the announcement arrives as inserted text")
+    pyatspi.Registry.deregisterEventListener(text_inserted, "object:text-changed:insert")
 
 
 def articles(app):

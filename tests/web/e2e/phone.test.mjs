@@ -177,6 +177,56 @@ for (const [size, viewport] of Object.entries(phones)) {
       await page.close();
     });
 
+    test('a tap on a switched-off activity\'s minutes says why beside its row, and a screen reader hears it', async () => {
+      const page = await openApp(session, viewport);
+      await openScreen(page, 'EnergyTile');
+      const hint = 'Dəqiqə yazmaq üçün əvvəlcə fəaliyyəti seçin';
+      const minutes = await control(page, 'EnergyRowMinutes', 1);
+      const places = () => Promise.all([minutes, control(page, 'EnergyRowSwitch', 1), control(page, 'EnergyRowSwitch', 2)]
+        .map(async (c) => (await c).boundingBox()));
+      const before = await places();
+      // The canvas's colour at page point (x, y), and the drawn bubble's: dark on the light card.
+      const drawn = (x, y) => page.evaluate((x, y) => {
+        const canvas = document.getElementById('scene');
+        const box = canvas.getBoundingClientRect();
+        const ratio = canvas.width / box.width;
+        return [...canvas.getContext('2d').getImageData(Math.round((x - box.left) * ratio), Math.round((y - box.top) * ratio), 1, 1).data];
+      }, x, y);
+      const bubble = () => page.$('.text[data-name="EnergyRowLockedHintText"]');
+      const announced = () => page.$eval('.announcer', (e) => e.textContent);
+
+      await minutes.tap();
+      await page.waitForFunction(() => document.querySelector('.text[data-name="EnergyRowLockedHintText"]'));
+      await page.waitForFunction((hint) => document.querySelector('.announcer').textContent === hint, {}, hint);
+      const texts = await page.$$('.text[data-name="EnergyRowLockedHintText"]');
+      assert.equal(texts.length, 1, 'one hint, at the tapped row');
+      assert.equal(await texts[0].evaluate((e) => e.textContent), hint);
+      const box = await texts[0].boundingBox();
+      const [red, green, blue] = await drawn(box.x - 3, box.y + box.height / 2);
+      assert.ok(red < 90 && green < 90 && blue < 90, `the bubble is drawn dark: ${[red, green, blue]}`);
+      assert.ok(box.x >= before[1].x + 32 && box.x + box.width <= before[0].x,
+        'the hint lies between the switch and the minutes, covering neither');
+      assert.deepEqual(await places(), before, 'no row moved');
+      assert.equal(await minutes.evaluate((e) => e.readOnly), true);
+
+      // A key in the locked field types nothing and says it again; the hint goes after a while.
+      await page.keyboard.press('5');
+      assert.equal(await programText(page, 'EnergyRowMinutes'), '');
+      await settle(page);
+      assert.equal(await bubble(), null, 'the hint has gone after a few seconds');
+      assert.equal(await announced(), '', 'the words go with the hint');
+
+      // Switched on, the row's minutes take typing and say nothing.
+      await (await control(page, 'EnergyRowSwitch', 1)).tap();
+      await settle(page);
+      await minutes.tap();
+      await page.keyboard.type('30');
+      await settle(page);
+      assert.equal(await bubble(), null);
+      assert.equal((await page.$$eval('.control[data-name="EnergyRowMinutes"]', (all) => all[1].value)), '30');
+      await page.close();
+    });
+
     test('every control shown takes taps on at least 48x48 px of its own, on every screen', async () => {
       // Controls fully shown and operable, too small or overlapping another (with the side menu
       // open, only among its own, over the shade that lies under it).
