@@ -100,8 +100,12 @@ SceneObject& Scene::adopt(std::unique_ptr<SceneObject> object, SceneObject& pare
     auto& siblings = parent.m_children;
     siblings.insert(placement == Placement::First ? siblings.begin() : siblings.end(),
                     std::move(object));
-    adopted.touchLayout();
-    parent.touchLayout();
+    if (placement == Placement::First) {
+        parent.touchAddedFirst(adopted);
+    } else {
+        adopted.touchLayout();
+        parent.touchLayout();
+    }
     structureChanged();
     return adopted;
 }

@@ -204,9 +204,36 @@ void SceneObject::touchLayout() {
     touch();
     m_scene->markLayoutDirty(*this);
     m_layoutStale = true;
+    markAncestorsStale();
+}
+
+void SceneObject::touchAddedFirst(SceneObject& child) {
+    touch();
+    m_scene->markLayoutDirty(*this);
+    child.m_addedFirstFresh = true;
+    ++m_addedFirst;
+    child.touchLayout();
+    markAncestorsStale();
+}
+
+void SceneObject::markAncestorsStale() {
+    const SceneObject* below = this;
     for (SceneObject* above = m_parent; above != nullptr; above = above->m_parent) {
         above->m_staleBelow = true;
+        above->m_otherChildChanged = above->m_otherChildChanged || !below->m_addedFirstFresh;
+        below = above;
     }
+}
+
+void SceneObject::childrenPlaced(std::optional<ArrangedColumn> column, bool onlyAddedFirst) {
+    // Rows only added on top are the first children, and the others carry no mark.
+    const std::size_t marked = onlyAddedFirst ? m_addedFirst : m_children.size();
+    for (std::size_t i = 0; i < marked && i < m_children.size(); ++i) {
+        m_children[i]->m_addedFirstFresh = false;
+    }
+    m_otherChildChanged = false;
+    m_addedFirst = 0;
+    m_arrangedColumn = column;
 }
 
 } // namespace ui

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -174,10 +175,30 @@ public:
     void touch();
     // Records a change that may also alter sizes and positions.
     void touchLayout();
+    // Records that `child` was just placed first among this object's children.
+    void touchAddedFirst(SceneObject& child);
     // Whether this object or one under it changed what its layout depends on since the layout
     // last arranged its children; an object that has not, and whose size stays, keeps the
     // arrangement of everything under it.
     bool needsArrange() const { return m_layoutStale || m_staleBelow; }
+    // The number of children placed first among the others since the layout last arranged
+    // them, when that is all that changed of this object and its children: the newest row on
+    // top of a list. Zero when nothing or anything else changed.
+    std::size_t onlyAddedFirst() const {
+        return m_layoutStale || m_otherChildChanged ? 0 : m_addedFirst;
+    }
+    // What the layout last found along the main axis of this object's column, so that rows
+    // added on top move the others by one offset: the inner width the children were measured
+    // at, the extent they took and how many were shown.
+    struct ArrangedColumn {
+        float innerWidth = 0;
+        float used = 0;
+        std::size_t shown = 0;
+    };
+    const std::optional<ArrangedColumn>& arrangedColumn() const { return m_arrangedColumn; }
+    // The layout placed the children of this object's layout group, all of them or, when
+    // `onlyAddedFirst`, those added first; `column` is what a column's arrangement found.
+    void childrenPlaced(std::optional<ArrangedColumn> column, bool onlyAddedFirst);
     // The layout arranged the object's children.
     void arranged() { m_layoutStale = m_staleBelow = false; }
 
@@ -198,6 +219,7 @@ private:
                    std::unique_ptr<Animator>>;
 
     void attach(Element& element);
+    void markAncestorsStale();
     template <class T>
     T* find() const {
         if constexpr (std::is_base_of_v<Component, T>) {
@@ -233,6 +255,11 @@ private:
     bool m_beingDestroyed = false;
     bool m_layoutStale = true;
     bool m_staleBelow = false;
+    // Added first to its parent since the parent's last arrangement.
+    bool m_addedFirstFresh = false;
+    bool m_otherChildChanged = false;
+    std::size_t m_addedFirst = 0;
+    std::optional<ArrangedColumn> m_arrangedColumn;
     SceneObject* m_parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> m_children;
     RectTransform m_rect;
