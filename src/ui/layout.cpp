@@ -372,14 +372,7 @@ bool LayoutEngine::placeAddedFirst(SceneObject& object) const {
     const std::size_t shown = object.arrangedColumn()->shown + added.size();
     // The rows below the new ones keep their sizes and order: they all move by one offset, and
     // what is under them stays as it is.
-    for (std::size_t i = count; i < object.childCount(); ++i) {
-        SceneObject& child = *object.child(i);
-        if (child.activeSelf()) {
-            Rect moved = child.layoutRect();
-            moved.y += offset;
-            child.setLayoutRect(moved);
-        }
-    }
+    object.moveChildrenDown(count, offset);
     float cursor = pad.top;
     for (const AddedFirst& row : added) {
         const Rect before = row.child->layoutRect();

@@ -160,6 +160,20 @@ void SceneObject::setLayoutRect(Rect rect) {
     }
 }
 
+void SceneObject::moveChildrenDown(std::size_t first, float dy) {
+    if (dy == 0) {
+        return;
+    }
+    for (std::size_t i = first; i < m_children.size(); ++i) {
+        SceneObject& child = *m_children[i];
+        if (child.m_active) {
+            child.m_layoutRect.y += dy;
+            ++child.m_revision;
+        }
+    }
+    m_scene->objectChanged();
+}
+
 void SceneObject::setOverlay(AnimationOverlay overlay) {
     if (m_overlay != overlay) {
         m_overlay = overlay;

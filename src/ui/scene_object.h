@@ -88,6 +88,8 @@ public:
     const Rect& layoutRect() const { return m_layoutRect; }
     // Stores the rectangle computed by the layout engine.
     void setLayoutRect(Rect rect);
+    // Moves the layout rectangles of the shown children from number `first` on by `dy` down.
+    void moveChildrenDown(std::size_t first, float dy);
     // What animators lay over the look.
     const AnimationOverlay& overlay() const { return m_overlay; }
     void setOverlay(AnimationOverlay overlay);
