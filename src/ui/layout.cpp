@@ -367,12 +367,11 @@ bool LayoutEngine::placeAddedFirst(SceneObject& object) const {
     if (!used) {
         return false;
     }
-    const std::size_t count = object.onlyAddedFirst();
     const float offset = *used - object.arrangedColumn()->used;
     const std::size_t shown = object.arrangedColumn()->shown + added.size();
     // The rows below the new ones keep their sizes and order: they all move by one offset, and
-    // what is under them stays as it is.
-    object.moveChildrenDown(count, offset);
+    // what is under them stays as it is. The new rows are placed after it, over it.
+    object.moveChildrenDown(offset);
     float cursor = pad.top;
     for (const AddedFirst& row : added) {
         const Rect before = row.child->layoutRect();

@@ -154,23 +154,29 @@ void SceneObject::setAnchoring(Anchoring anchoring) {
 }
 
 void SceneObject::setLayoutRect(Rect rect) {
-    if (m_layoutRect != rect) {
+    if (layoutRect() != rect) {
+        settleMoves();
         m_layoutRect = rect;
         touch();
     }
 }
 
-void SceneObject::moveChildrenDown(std::size_t first, float dy) {
+void SceneObject::settleMoves() {
+    if (m_parent == nullptr) {
+        return;
+    }
+    m_layoutRect = layoutRect();
+    m_revision = revision();
+    m_movedDownBefore = m_parent->m_childrenMovedDown;
+    m_childMovesBefore = m_parent->m_childMoves;
+}
+
+void SceneObject::moveChildrenDown(float dy) {
     if (dy == 0) {
         return;
     }
-    for (std::size_t i = first; i < m_children.size(); ++i) {
-        SceneObject& child = *m_children[i];
-        if (child.m_active) {
-            child.m_layoutRect.y += dy;
-            ++child.m_revision;
-        }
-    }
+    m_childrenMovedDown += static_cast<double>(dy);
+    ++m_childMoves;
     m_scene->objectChanged();
 }
 

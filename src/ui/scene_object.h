@@ -85,11 +85,18 @@ public:
     void setLocalPosition(Vec3 position);
     void setAnchoring(Anchoring anchoring);
     // The rectangle the last layout gave this object, in its parent's space.
-    const Rect& layoutRect() const { return m_layoutRect; }
+    Rect layoutRect() const {
+        Rect rect = m_layoutRect;
+        if (m_parent != nullptr) {
+            rect.y += static_cast<float>(m_parent->m_childrenMovedDown - m_movedDownBefore);
+        }
+        return rect;
+    }
     // Stores the rectangle computed by the layout engine.
     void setLayoutRect(Rect rect);
-    // Moves the layout rectangles of the shown children from number `first` on by `dy` down.
-    void moveChildrenDown(std::size_t first, float dy);
+    // Moves the layout rectangles of all children by `dy` down, at once however many there are;
+    // each child's revision moves with it.
+    void moveChildrenDown(float dy);
     // What animators lay over the look.
     const AnimationOverlay& overlay() const { return m_overlay; }
     void setOverlay(AnimationOverlay overlay);
@@ -172,7 +179,9 @@ public:
     }
 
     // Moves with every change of this object or of one of its elements.
-    std::uint64_t revision() const { return m_revision; }
+    std::uint64_t revision() const {
+        return m_revision + (m_parent != nullptr ? m_parent->m_childMoves - m_childMovesBefore : 0);
+    }
     // Records a change that alters what is drawn.
     void touch();
     // Records a change that may also alter sizes and positions.
@@ -222,6 +231,8 @@ private:
 
     void attach(Element& element);
     void markAncestorsStale();
+    // Takes the parent's moves since the rectangle was stored into the rectangle and revision.
+    void settleMoves();
     template <class T>
     T* find() const {
         if constexpr (std::is_base_of_v<Component, T>) {
@@ -265,7 +276,13 @@ private:
     SceneObject* m_parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> m_children;
     RectTransform m_rect;
+    // The rectangle as last stored; the parent's moves of all its children since then come on top.
     Rect m_layoutRect;
+    double m_childrenMovedDown = 0;
+    std::uint64_t m_childMoves = 0;
+    // The parent's moves when the rectangle was stored.
+    double m_movedDownBefore = 0;
+    std::uint64_t m_childMovesBefore = 0;
     AnimationOverlay m_overlay;
     Elements m_elements;
     std::vector<std::unique_ptr<Component>> m_components;

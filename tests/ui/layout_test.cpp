@@ -1,5 +1,6 @@
 #include "test_world.h"
 
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -276,14 +277,30 @@ TEST_F(Layout, RowsAddedOnTopEndWhereAFullArrangementPutsThem) {
          1},
         {"a row, the list's spacing changed", [&] { list.layoutGroup()->setSpacing(7); }, 2},
     };
+    const auto revisions = [&] {
+        std::vector<std::uint64_t> out;
+        for (const Ref& ref : rows) {
+            out.push_back(ref.get() != nullptr ? ref.get()->revision() : 0);
+        }
+        return out;
+    };
     float height = 10;
     for (const Step& step : steps) {
+        const auto rectsBefore = rects();
+        const auto revisionsBefore = revisions();
         for (int i = 0; i < step.added; ++i) {
             addOnTop(height += 3);
         }
         step.alsoInTheFrame();
         scene.advance(0);
         const auto quick = rects();
+        const auto revisionsNow = revisions();
+        for (std::size_t i = 0; i < revisionsBefore.size(); ++i) {
+            // A front end re-places what moved by its revision.
+            EXPECT_TRUE(rows[i].get() == nullptr || quick[i] == rectsBefore[i] ||
+                        revisionsNow[i] > revisionsBefore[i])
+                << step.what << ", row " << i;
+        }
         list.touchLayout();
         scene.advance(0);
         EXPECT_EQ(quick, rects()) << step.what;
