@@ -337,6 +337,7 @@ void LayoutEngine::arrangeChildren(SceneObject& object) const {
         for (SceneObject* child : children) {
             placeAnchored(*child, object.layoutRect());
         }
+        object.childrenPlaced(std::nullopt, false);
     }
     arrangeChanged(children, before);
 }
