@@ -13,9 +13,10 @@ namespace ui {
 
 // An event of the system's own (such as a theme change) that components subscribe to. Each handler
 // belongs to a component; raising the event calls the handlers in subscription order. Handlers
-// whose component's object has been destroyed are forgotten when the event is raised and when a
-// handler subscribes, so that clones made and destroyed again and again between two raises (the
-// rows of a list) leave no trail.
+// whose component's object has been destroyed are forgotten when the event is raised, and when a
+// subscription finds the list grown to twice its size after the last sweep: clones made and
+// destroyed again and again between two raises (the rows of a list) leave no trail, while
+// thousands of rows that stay cost each new subscription a constant share of a sweep.
 template <class... Args>
 class Event {
 public:
@@ -26,7 +27,9 @@ public:
     // Subscribes `handler`, owned by `owner`.
     Subscription subscribe(const Component& owner, Handler handler) {
         const auto id = Subscription{m_next++};
-        forgetTheDead();
+        if (m_handlers.size() >= m_sweepAt) {
+            forgetTheDead();
+        }
         m_handlers.push_back(Entry{id, Ref(owner.object()), std::move(handler)});
         return id;
     }
@@ -65,8 +68,11 @@ private:
     };
     void forgetTheDead() {
         std::erase_if(m_handlers, [](const Entry& e) { return !e.owner; });
+        m_sweepAt = std::max(minimumSweep, 2 * m_handlers.size());
     }
+    static constexpr std::size_t minimumSweep = 16;
     std::vector<Entry> m_handlers;
+    std::size_t m_sweepAt = minimumSweep;
     std::uint64_t m_next = 1;
 };
 

@@ -27,6 +27,14 @@ const LayoutGroup* groupOf(const SceneObject& object) {
     return group != nullptr && group->enabled() ? group : nullptr;
 }
 
+// Whether the children of `group` keep their places when rows are added on top, except for one
+// offset: a column from the top whose children's heights depend on nothing but themselves.
+bool stacksIndependently(const LayoutGroup& group) {
+    return group.direction() == Direction::Vertical &&
+           group.childAlignmentVertical() == Align::Start &&
+           (group.childHeight() == ChildSizing::Fixed || group.childHeight() == ChildSizing::Fit);
+}
+
 std::vector<SceneObject*> shownChildren(const SceneObject& object) {
     auto children = object.children();
     std::erase_if(children, [](const SceneObject* c) { return !c->activeSelf(); });
@@ -169,9 +177,7 @@ LayoutEngine::ChildSizes LayoutEngine::measureChildren(const SceneObject& object
     };
     if (vertical) {
         for (const SceneObject* child : kids) {
-            sizes.widths.push_back(crossExtent(
-                group.childWidth(), innerWidth, [&] { return preferredWidth(*child); },
-                [&] { return ownWidth(*child); }, stretchesAcross(*child)));
+            sizes.widths.push_back(columnChildWidth(group, *child, innerWidth));
         }
     } else {
         sizes.widths = mainExtents(
@@ -196,6 +202,49 @@ LayoutEngine::ChildSizes LayoutEngine::measureChildren(const SceneObject& object
         }
     }
     return sizes;
+}
+
+float LayoutEngine::columnChildWidth(const LayoutGroup& group, const SceneObject& child,
+                                     std::optional<float> innerWidth) const {
+    const bool stretches = child.rectTransform().anchoring.horizontal.mode == AnchorMode::Stretch;
+    return crossExtent(
+        group.childWidth(), innerWidth, [&] { return preferredWidth(child); },
+        [&] { return ownWidth(child); }, stretches);
+}
+
+std::vector<LayoutEngine::AddedFirst> LayoutEngine::measureAddedFirst(const SceneObject& object,
+                                                                      float innerWidth) const {
+    const LayoutGroup& group = *object.layoutGroup();
+    std::vector<AddedFirst> added;
+    for (std::size_t i = 0; i < object.onlyAddedFirst(); ++i) {
+        SceneObject& child = *object.child(i);
+        if (!child.activeSelf()) {
+            continue;
+        }
+        const float width = columnChildWidth(group, child, innerWidth);
+        const float height = group.childHeight() == ChildSizing::Fixed
+                                 ? ownHeight(child, width)
+                                 : preferredHeight(child, width);
+        added.push_back({&child, width, height});
+    }
+    return added;
+}
+
+std::optional<float> LayoutEngine::usedAfterAddingFirst(const SceneObject& object,
+                                                        const std::vector<AddedFirst>& added,
+                                                        float innerWidth) const {
+    const LayoutGroup* group = groupOf(object);
+    const auto& column = object.arrangedColumn();
+    if (group == nullptr || !stacksIndependently(*group) || object.onlyAddedFirst() == 0 ||
+        !column || column->innerWidth != innerWidth) {
+        return std::nullopt;
+    }
+    float used = column->used;
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        const bool last = i + 1 == added.size() && column->shown == 0;
+        used += added[i].height + (last ? 0.0f : group->spacing());
+    }
+    return used;
 }
 
 float LayoutEngine::ownWidth(const SceneObject& object) const {
@@ -227,6 +276,14 @@ float LayoutEngine::preferredWidth(const SceneObject& object) const {
 float LayoutEngine::preferredHeight(const SceneObject& object, float width) const {
     if (const LayoutGroup* group = groupOf(object)) {
         const Padding& pad = group->padding();
+        const float innerWidth = std::max(0.0f, width - pad.left - pad.right);
+        if (object.onlyAddedFirst() > 0) {
+            const auto used =
+                usedAfterAddingFirst(object, measureAddedFirst(object, innerWidth), innerWidth);
+            if (used) {
+                return pad.top + pad.bottom + *used;
+            }
+        }
         const auto sizes = measureChildren(object, std::max(0.0f, width - pad.left - pad.right),
                                            std::nullopt, true);
         const float content =
@@ -267,6 +324,10 @@ void LayoutEngine::layout(SceneObject& object) const {
 }
 
 void LayoutEngine::arrangeChildren(SceneObject& object) const {
+    if (placeAddedFirst(object)) {
+        object.arranged();
+        return;
+    }
     object.arranged();
     const auto children = shownChildren(object);
     const std::vector<Size> before = sizesOf(children);
@@ -276,6 +337,7 @@ void LayoutEngine::arrangeChildren(SceneObject& object) const {
         for (SceneObject* child : children) {
             placeAnchored(*child, object.layoutRect());
         }
+        object.childrenPlaced(std::nullopt, false);
     }
     arrangeChanged(children, before);
 }
@@ -292,6 +354,36 @@ void LayoutEngine::arrangeChanged(const std::vector<SceneObject*>& children,
             arrangeChildren(child);
         }
     }
+}
+
+bool LayoutEngine::placeAddedFirst(SceneObject& object) const {
+    const LayoutGroup* group = groupOf(object);
+    if (group == nullptr || object.onlyAddedFirst() == 0) {
+        return false;
+    }
+    const Padding& pad = group->padding();
+    const float innerWidth = std::max(0.0f, object.layoutRect().width - pad.left - pad.right);
+    const auto added = measureAddedFirst(object, innerWidth);
+    const auto used = usedAfterAddingFirst(object, added, innerWidth);
+    if (!used) {
+        return false;
+    }
+    const float offset = *used - object.arrangedColumn()->used;
+    const std::size_t shown = object.arrangedColumn()->shown + added.size();
+    // The rows below the new ones keep their sizes and order: they all move by one offset, and
+    // what is under them stays as it is. The new rows are placed after it, over it.
+    object.moveChildrenDown(offset);
+    float cursor = pad.top;
+    for (const AddedFirst& row : added) {
+        const Rect before = row.child->layoutRect();
+        Rect placed{pad.left + offsetFor(group->childAlignmentHorizontal(), innerWidth - row.width),
+                    cursor, row.width, row.height};
+        cursor += row.height + group->spacing();
+        row.child->setLayoutRect(offsetBy(placed, row.child->rectTransform().localPosition));
+        arrangeChanged({row.child}, {Size{before.width, before.height}});
+    }
+    object.childrenPlaced(SceneObject::ArrangedColumn{innerWidth, *used, shown}, true);
+    return true;
 }
 
 void LayoutEngine::placeAnchored(SceneObject& child, const Rect& parent) const {
@@ -331,6 +423,10 @@ void LayoutEngine::arrangeGroup(SceneObject& object) const {
         }
         child.setLayoutRect(offsetBy(placed, child.rectTransform().localPosition));
     }
+    object.childrenPlaced(stacksIndependently(group) ? std::optional(SceneObject::ArrangedColumn{
+                                                           innerWidth, used, sizes.children.size()})
+                                                     : std::nullopt,
+                          false);
 }
 
 } // namespace ui

@@ -7,6 +7,7 @@
 
 namespace ui {
 
+class LayoutGroup;
 class SceneObject;
 class TextMetrics;
 
@@ -39,6 +40,23 @@ private:
     // nothing under it changed.
     void arrangeChanged(const std::vector<SceneObject*>& children,
                         const std::vector<Size>& before) const;
+    // A row of a column, added first since the column was last arranged, and its size.
+    struct AddedFirst {
+        SceneObject* child;
+        float width;
+        float height;
+    };
+    std::vector<AddedFirst> measureAddedFirst(const SceneObject& object, float innerWidth) const;
+    // The extent along a column that its children take with the rows `added` on top, when only
+    // that changed since its last arrangement at `innerWidth`; nothing when it must be measured.
+    std::optional<float> usedAfterAddingFirst(const SceneObject& object,
+                                              const std::vector<AddedFirst>& added,
+                                              float innerWidth) const;
+    // Places rows added on top of a column and moves the others by their extent, when only that
+    // changed; false when the column must be arranged in full.
+    bool placeAddedFirst(SceneObject& object) const;
+    float columnChildWidth(const LayoutGroup& group, const SceneObject& child,
+                           std::optional<float> innerWidth) const;
     void placeAnchored(SceneObject& child, const Rect& parent) const;
     void arrangeGroup(SceneObject& object) const;
     float ownWidth(const SceneObject& object) const;

@@ -31,16 +31,23 @@ void RoutineScheduler::step(const Component& owner, Routine::Handle handle, doub
         }
         return;
     }
-    m_waiting.push_back(
-        Waiting{m_nextSerial++, &owner, handle, now + handle.promise().requestedWait});
+    const double wakeAt = now + handle.promise().requestedWait;
+    m_waiting.push_back(Waiting{m_nextSerial++, &owner, handle, wakeAt});
+    m_earliestWake = std::min(m_earliestWake, wakeAt);
 }
 
 void RoutineScheduler::resumeDue(
     double now, const std::function<void(const std::function<void()>&)>& runEvent) {
+    if (m_earliestWake > now + clockTolerance) {
+        return;
+    }
     std::vector<std::uint64_t> due;
+    m_earliestWake = std::numeric_limits<double>::infinity();
     for (const auto& w : m_waiting) {
         if (w.wakeAt <= now + clockTolerance) {
             due.push_back(w.serial);
+        } else {
+            m_earliestWake = std::min(m_earliestWake, w.wakeAt);
         }
     }
     for (const auto serial : due) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace ui {
@@ -40,6 +41,8 @@ private:
     void step(const Component& owner, Routine::Handle handle, double now);
 
     std::vector<Waiting> m_waiting;
+    // No waiting routine wakes before this, so that a frame with none due looks at none.
+    double m_earliestWake = std::numeric_limits<double>::infinity();
     std::uint64_t m_nextSerial = 1;
 };
 

@@ -96,12 +96,18 @@ std::unique_ptr<SceneObject> Scene::makeObject(std::string name) {
 SceneObject& Scene::adopt(std::unique_ptr<SceneObject> object, SceneObject& parent,
                           Placement placement) {
     object->m_parent = &parent;
+    object->m_movedDownBefore = parent.m_childrenMovedDown;
+    object->m_childMovesBefore = parent.m_childMoves;
     SceneObject& adopted = *object;
     auto& siblings = parent.m_children;
     siblings.insert(placement == Placement::First ? siblings.begin() : siblings.end(),
                     std::move(object));
-    adopted.touchLayout();
-    parent.touchLayout();
+    if (placement == Placement::First) {
+        parent.touchAddedFirst(adopted);
+    } else {
+        adopted.touchLayout();
+        parent.touchLayout();
+    }
     structureChanged();
     return adopted;
 }
@@ -188,7 +194,7 @@ Scene::cloneTree(const SceneObject& original, CloneMap& map,
     retag(*copy, {}, copy->m_tag);
     copy->m_active = original.m_active;
     copy->m_rect = original.m_rect;
-    copy->m_layoutRect = original.m_layoutRect;
+    copy->m_layoutRect = original.layoutRect();
     copy->m_overlay = original.m_overlay;
     std::apply(
         [&](const auto&... from) {

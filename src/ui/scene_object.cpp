@@ -154,10 +154,30 @@ void SceneObject::setAnchoring(Anchoring anchoring) {
 }
 
 void SceneObject::setLayoutRect(Rect rect) {
-    if (m_layoutRect != rect) {
+    if (layoutRect() != rect) {
+        settleMoves();
         m_layoutRect = rect;
         touch();
     }
+}
+
+void SceneObject::settleMoves() {
+    if (m_parent == nullptr) {
+        return;
+    }
+    m_layoutRect = layoutRect();
+    m_revision = revision();
+    m_movedDownBefore = m_parent->m_childrenMovedDown;
+    m_childMovesBefore = m_parent->m_childMoves;
+}
+
+void SceneObject::moveChildrenDown(float dy) {
+    if (dy == 0) {
+        return;
+    }
+    m_childrenMovedDown += static_cast<double>(dy);
+    ++m_childMoves;
+    m_scene->objectChanged();
 }
 
 void SceneObject::setOverlay(AnimationOverlay overlay) {
@@ -204,9 +224,36 @@ void SceneObject::touchLayout() {
     touch();
     m_scene->markLayoutDirty(*this);
     m_layoutStale = true;
+    markAncestorsStale();
+}
+
+void SceneObject::touchAddedFirst(SceneObject& child) {
+    touch();
+    m_scene->markLayoutDirty(*this);
+    child.m_addedFirstFresh = true;
+    ++m_addedFirst;
+    child.touchLayout();
+    markAncestorsStale();
+}
+
+void SceneObject::markAncestorsStale() {
+    const SceneObject* below = this;
     for (SceneObject* above = m_parent; above != nullptr; above = above->m_parent) {
         above->m_staleBelow = true;
+        above->m_otherChildChanged = above->m_otherChildChanged || !below->m_addedFirstFresh;
+        below = above;
     }
+}
+
+void SceneObject::childrenPlaced(std::optional<ArrangedColumn> column, bool onlyAddedFirst) {
+    // Rows only added on top are the first children, and the others carry no mark.
+    const std::size_t marked = onlyAddedFirst ? m_addedFirst : m_children.size();
+    for (std::size_t i = 0; i < marked && i < m_children.size(); ++i) {
+        m_children[i]->m_addedFirstFresh = false;
+    }
+    m_otherChildChanged = false;
+    m_addedFirst = 0;
+    m_arrangedColumn = column;
 }
 
 } // namespace ui

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -84,9 +85,18 @@ public:
     void setLocalPosition(Vec3 position);
     void setAnchoring(Anchoring anchoring);
     // The rectangle the last layout gave this object, in its parent's space.
-    const Rect& layoutRect() const { return m_layoutRect; }
+    Rect layoutRect() const {
+        Rect rect = m_layoutRect;
+        if (m_parent != nullptr) {
+            rect.y += static_cast<float>(m_parent->m_childrenMovedDown - m_movedDownBefore);
+        }
+        return rect;
+    }
     // Stores the rectangle computed by the layout engine.
     void setLayoutRect(Rect rect);
+    // Moves the layout rectangles of all children by `dy` down, at once however many there are;
+    // each child's revision moves with it.
+    void moveChildrenDown(float dy);
     // What animators lay over the look.
     const AnimationOverlay& overlay() const { return m_overlay; }
     void setOverlay(AnimationOverlay overlay);
@@ -169,15 +179,37 @@ public:
     }
 
     // Moves with every change of this object or of one of its elements.
-    std::uint64_t revision() const { return m_revision; }
+    std::uint64_t revision() const {
+        return m_revision + (m_parent != nullptr ? m_parent->m_childMoves - m_childMovesBefore : 0);
+    }
     // Records a change that alters what is drawn.
     void touch();
     // Records a change that may also alter sizes and positions.
     void touchLayout();
+    // Records that `child` was just placed first among this object's children.
+    void touchAddedFirst(SceneObject& child);
     // Whether this object or one under it changed what its layout depends on since the layout
     // last arranged its children; an object that has not, and whose size stays, keeps the
     // arrangement of everything under it.
     bool needsArrange() const { return m_layoutStale || m_staleBelow; }
+    // The number of children placed first among the others since the layout last arranged
+    // them, when that is all that changed of this object and its children: the newest row on
+    // top of a list. Zero when nothing or anything else changed.
+    std::size_t onlyAddedFirst() const {
+        return m_layoutStale || m_otherChildChanged ? 0 : m_addedFirst;
+    }
+    // What the layout last found along the main axis of this object's column, so that rows
+    // added on top move the others by one offset: the inner width the children were measured
+    // at, the extent they took and how many were shown.
+    struct ArrangedColumn {
+        float innerWidth = 0;
+        float used = 0;
+        std::size_t shown = 0;
+    };
+    const std::optional<ArrangedColumn>& arrangedColumn() const { return m_arrangedColumn; }
+    // The layout placed the children of this object's layout group, all of them or, when
+    // `onlyAddedFirst`, those added first; `column` is what a column's arrangement found.
+    void childrenPlaced(std::optional<ArrangedColumn> column, bool onlyAddedFirst);
     // The layout arranged the object's children.
     void arranged() { m_layoutStale = m_staleBelow = false; }
 
@@ -198,6 +230,9 @@ private:
                    std::unique_ptr<Animator>>;
 
     void attach(Element& element);
+    void markAncestorsStale();
+    // Takes the parent's moves since the rectangle was stored into the rectangle and revision.
+    void settleMoves();
     template <class T>
     T* find() const {
         if constexpr (std::is_base_of_v<Component, T>) {
@@ -233,10 +268,21 @@ private:
     bool m_beingDestroyed = false;
     bool m_layoutStale = true;
     bool m_staleBelow = false;
+    // Added first to its parent since the parent's last arrangement.
+    bool m_addedFirstFresh = false;
+    bool m_otherChildChanged = false;
+    std::size_t m_addedFirst = 0;
+    std::optional<ArrangedColumn> m_arrangedColumn;
     SceneObject* m_parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> m_children;
     RectTransform m_rect;
+    // The rectangle as last stored; the parent's moves of all its children since then come on top.
     Rect m_layoutRect;
+    double m_childrenMovedDown = 0;
+    std::uint64_t m_childMoves = 0;
+    // The parent's moves when the rectangle was stored.
+    double m_movedDownBefore = 0;
+    std::uint64_t m_childMovesBefore = 0;
     AnimationOverlay m_overlay;
     Elements m_elements;
     std::vector<std::unique_ptr<Component>> m_components;

@@ -1,6 +1,9 @@
 #include "test_world.h"
 
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace ui::test {
 namespace {
@@ -228,6 +231,81 @@ TEST_F(Layout, RowsThatOnlyMoveKeepTheirInsidesAndChangesUnderThemStillShow) {
     addRow();
     EXPECT_EQ(oldest->parent()->layoutRect().y, 5 + 72);
     EXPECT_EQ(oldest->layoutRect(), (Rect{0, 0, 30, 10}));
+}
+
+// Rows added on top move the rows below by one offset; whatever else changes in the same frame,
+// every row ends where a full arrangement of the list puts it.
+TEST_F(Layout, RowsAddedOnTopEndWhereAFullArrangementPutsThem) {
+    auto& list = world.add("list", &panel);
+    makeList(list);
+    std::vector<Ref> rows;
+    const auto addOnTop = [&](float height) -> SceneObject& {
+        auto& row = scene.createObject("row", list, Placement::First);
+        row.setSize(Size{0, height});
+        rows.push_back(row.ref());
+        return row;
+    };
+    const auto rects = [&] {
+        std::vector<Rect> out;
+        for (const Ref& ref : rows) {
+            out.push_back(ref.get() != nullptr ? ref.get()->layoutRect() : Rect{});
+        }
+        out.push_back(list.layoutRect());
+        return out;
+    };
+    const auto noChange = [] {};
+    struct Step {
+        const char* what;
+        std::function<void()> alsoInTheFrame;
+        int added;
+    };
+    const Step steps[] = {
+        {"one row on an empty list", noChange, 1},
+        {"three rows in one frame", noChange, 3},
+        {"a row, an older one hidden", [&] { rows[1].get()->setActive(false); }, 1},
+        {"a row that starts hidden", [&] { rows.back().get()->setActive(false); }, 1},
+        {"a row, an older one grown",
+         [&] {
+             rows[0].get()->setSize(Size{0, 33});
+         },
+         1},
+        {"a row, an older one destroyed", [&] { scene.destroy(*rows[2].get()); }, 1},
+        {"a row in a narrower window",
+         [&] {
+             scene.setViewportSize(Size{300, 800});
+         },
+         1},
+        {"a row, the list's spacing changed", [&] { list.layoutGroup()->setSpacing(7); }, 2},
+    };
+    const auto revisions = [&] {
+        std::vector<std::uint64_t> out;
+        for (const Ref& ref : rows) {
+            out.push_back(ref.get() != nullptr ? ref.get()->revision() : 0);
+        }
+        return out;
+    };
+    float height = 10;
+    for (const Step& step : steps) {
+        const auto rectsBefore = rects();
+        const auto revisionsBefore = revisions();
+        for (int i = 0; i < step.added; ++i) {
+            addOnTop(height += 3);
+        }
+        step.alsoInTheFrame();
+        scene.advance(0);
+        const auto quick = rects();
+        const auto revisionsNow = revisions();
+        for (std::size_t i = 0; i < revisionsBefore.size(); ++i) {
+            // A front end re-places what moved by its revision.
+            EXPECT_TRUE(rows[i].get() == nullptr || quick[i] == rectsBefore[i] ||
+                        revisionsNow[i] > revisionsBefore[i])
+                << step.what << ", row " << i;
+        }
+        list.touchLayout();
+        scene.advance(0);
+        EXPECT_EQ(quick, rects()) << step.what;
+    }
+    EXPECT_EQ(rows.front().get()->layoutRect().y, list.layoutRect().height - 5 - 33);
 }
 
 } // namespace
