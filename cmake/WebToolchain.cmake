@@ -13,9 +13,7 @@ set(ENV{PKG_CONFIG_LIBDIR} ${VITANOR_WEB_DEPS}/lib/pkgconfig)
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 
 # clang 14 finds the coroutine traits only in the experimental namespace, the one libc++ 13 has.
-# No run-time type information: its names of every std::function's target were a fifth of the
-# program's data, and the code finds components by a class key of its own (ui/class_key.h).
-set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -fno-rtti -Wno-deprecated-experimental-coroutine")
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -Wno-deprecated-experimental-coroutine")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions")
 # The smallest code: the page downloads it.
 set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Oz -DNDEBUG")
