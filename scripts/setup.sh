@@ -22,9 +22,10 @@ packages=(
   x11-utils dbus at-spi2-core python3-pyatspi
 )
 # "setup.sh web": also the web build's compiler, the unpacker of Debian's source packages its
-# libraries build from, the browser its tests drive, and the compressor of the page's fonts.
+# libraries build from, the browser its tests drive, the compressor of the page's fonts, and
+# the gzip encoder of the site's compressed copies.
 if [ "${1:-}" = web ]; then
-  packages+=(emscripten chromium woff2)
+  packages+=(emscripten chromium woff2 zopfli)
 fi
 # "setup.sh qt-private": also Qt's private headers, for a build with -DVITANOR_QT_PRIVATE_ITEMS=ON
 # (Qt Quick's own rectangle and text items, made without the QML engine for the first frame).
