@@ -25,7 +25,7 @@ public:
     Scene& scene() const;
     // The type table this component was made from.
     const ComponentType& componentType() const { return *m_type; }
-    // The key of the class that type makes.
+    // The key of this component's class, as its type records it.
     ClassKey classKey() const;
     // True once start() has run.
     bool started() const { return m_started; }

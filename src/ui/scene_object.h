@@ -129,8 +129,8 @@ public:
     T& addComponent() {
         return static_cast<T&>(addComponent(T::type()));
     }
-    // The first component of class T, or nullptr. Component classes derive from Component
-    // alone, so a component is a T exactly when its type makes T's.
+    // The first component of class T, or nullptr: one whose type makes T itself, not a class
+    // derived from T (found by class key, with no run-time type information).
     template <class T>
     T* component() const {
         static_assert(std::is_base_of_v<Component, T> && !std::is_same_v<Component, T>);
