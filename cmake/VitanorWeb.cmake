@@ -1,6 +1,13 @@
 # The web build's targets: the core and the headless driver, the browser front end, and their tests.
 enable_testing()
 
+# No run-time type information: its names of every std::function's target were a fifth of the
+# program's data, and the code finds components by a class key of its own (ui/class_key.h).
+add_compile_options(-fno-rtti)
+# Link-time optimisation across the program's own code.
+add_compile_options(-flto)
+add_link_options(-flto)
+
 # vitanor_node_program(target launcher_variable): links `target` to run under node on the real file
 # system, and sets `launcher_variable` to a script in the build folder that runs it like a native
 # program (node 20's own fetch would shadow the one emscripten's loader expects).

@@ -22,10 +22,11 @@ packages=(
   x11-utils dbus at-spi2-core python3-pyatspi
 )
 # "setup.sh web": also the web build's compiler, the unpacker of Debian's source packages its
-# libraries build from, and the browsers its tests drive: Chromium, and WebKitGTK's through its
-# WebDriver.
+# libraries build from, the browsers its tests drive (Chromium, and WebKitGTK's through its
+# WebDriver), the compressor of the page's fonts, and the gzip encoder of the site's compressed
+# copies.
 if [ "${1:-}" = web ]; then
-  packages+=(emscripten chromium webkit2gtk-driver)
+  packages+=(emscripten chromium webkit2gtk-driver woff2 zopfli)
 fi
 
 missing=()

@@ -1,8 +1,13 @@
 #include "ui/component.h"
 
+#include "ui/component_type.h"
 #include "ui/scene.h"
 
 namespace ui {
+
+ClassKey Component::classKey() const {
+    return m_type->classKey();
+}
 
 Scene& Component::scene() const {
     return m_object->scene();

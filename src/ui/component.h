@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/class_key.h"
 #include "ui/routine.h"
 
 #include <string_view>
@@ -24,6 +25,8 @@ public:
     Scene& scene() const;
     // The type table this component was made from.
     const ComponentType& componentType() const { return *m_type; }
+    // The key of this component's class, as its type records it.
+    ClassKey classKey() const;
     // True once start() has run.
     bool started() const { return m_started; }
 

@@ -52,10 +52,12 @@ bool Operation::invoke(Component& target, const Argument& argument) const {
     return true;
 }
 
-ComponentType::ComponentType(std::string name, Factory factory, std::vector<Field> fields,
-                             std::vector<Operation> operations, std::vector<NamedRoutine> routines)
-    : m_name(std::move(name)), m_factory(std::move(factory)), m_fields(std::move(fields)),
-      m_operations(std::move(operations)), m_routines(std::move(routines)) {}
+ComponentType::ComponentType(std::string name, ClassKey madeClass, Factory factory,
+                             std::vector<Field> fields, std::vector<Operation> operations,
+                             std::vector<NamedRoutine> routines)
+    : m_name(std::move(name)), m_class(madeClass), m_factory(std::move(factory)),
+      m_fields(std::move(fields)), m_operations(std::move(operations)),
+      m_routines(std::move(routines)) {}
 
 std::unique_ptr<Component> ComponentType::create() const {
     auto component = m_factory();

@@ -95,7 +95,7 @@ class ComponentType {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
-    ComponentType(std::string name, Factory factory, std::vector<Field> fields,
+    ComponentType(std::string name, ClassKey madeClass, Factory factory, std::vector<Field> fields,
                   std::vector<Operation> operations, std::vector<NamedRoutine> routines);
 
     // The table of component class T, which must be default-constructible.
@@ -105,12 +105,15 @@ public:
                             std::vector<NamedRoutine> routines = {}) {
         static_assert(std::is_base_of_v<Component, T>);
         return ComponentType(
-            std::move(name), [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
-            std::move(fields), std::move(operations), std::move(routines));
+            std::move(name), ui::classKey<T>(),
+            [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, std::move(fields),
+            std::move(operations), std::move(routines));
     }
 
     // The type's name, as the scene file writes it.
     const std::string& name() const { return m_name; }
+    // The key of the class its components are.
+    ClassKey classKey() const { return m_class; }
     // A new, unattached component of this type.
     std::unique_ptr<Component> create() const;
     // The declared fields, in declaration order.
@@ -126,6 +129,7 @@ public:
 
 private:
     std::string m_name;
+    ClassKey m_class;
     Factory m_factory;
     std::vector<Field> m_fields;
     std::vector<Operation> m_operations;

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <exception>
-#include <iostream>
 
 namespace ui {
 
@@ -299,9 +299,9 @@ void Scene::runEvent(const std::function<void()>& action) {
     } catch (const Stop&) {
         // An operation met a missing object or entry and ended there, as designed.
     } catch (const std::exception& failure) {
-        std::cerr << "vitanor: an event handler failed: " << failure.what() << '\n';
+        std::fprintf(stderr, "vitanor: an event handler failed: %s\n", failure.what());
     } catch (...) {
-        std::cerr << "vitanor: an event handler failed\n";
+        std::fputs("vitanor: an event handler failed\n", stderr);
     }
     --m_eventDepth;
     noticeFlagChanges();

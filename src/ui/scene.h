@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/class_key.h"
 #include "ui/environment.h"
 #include "ui/geometry.h"
 #include "ui/layout.h"
@@ -15,7 +16,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -120,7 +120,7 @@ public:
     // such as a reference file, is then read once per scene. It lives as long as the scene.
     template <class T, class Make>
     T& shared(Make&& make) {
-        std::shared_ptr<void>& slot = m_shared[std::type_index(typeid(T))];
+        std::shared_ptr<void>& slot = m_shared[ui::classKey<T>()];
         if (slot == nullptr) {
             slot = std::make_shared<T>(std::forward<Make>(make)());
         }
@@ -183,7 +183,7 @@ private:
     Palette m_palette;
     LayoutEngine m_layout;
     // Declared before the objects, so that it outlives their components.
-    std::map<std::type_index, std::shared_ptr<void>> m_shared;
+    std::map<ClassKey, std::shared_ptr<void>> m_shared;
     std::map<ObjectId, SceneObject*> m_objects;
     // The ids of the live objects that carry each tag, in creation order, so that lookups by tag
     // visit only tagged objects.

@@ -2,6 +2,7 @@
 
 #include "ui/animator.h"
 #include "ui/button.h"
+#include "ui/class_key.h"
 #include "ui/component.h"
 #include "ui/dropdown.h"
 #include "ui/image.h"
@@ -138,12 +139,14 @@ public:
     T& addComponent() {
         return static_cast<T&>(addComponent(T::type()));
     }
-    // The first component that is a T, or nullptr.
+    // The first component of class T, or nullptr: one whose type makes T itself, not a class
+    // derived from T (found by class key, with no run-time type information).
     template <class T>
     T* component() const {
+        static_assert(std::is_base_of_v<Component, T> && !std::is_same_v<Component, T>);
         for (const auto& c : m_components) {
-            if (auto* match = dynamic_cast<T*>(c.get())) {
-                return match;
+            if (c->classKey() == ui::classKey<T>()) {
+                return static_cast<T*>(c.get());
             }
         }
         return nullptr;

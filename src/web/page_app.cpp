@@ -6,14 +6,14 @@
 #include "ui/input_rules.h"
 #include "ui/scene.h"
 
-#include <iostream>
+#include <cstdio>
 
 namespace web {
 
 namespace {
 
 void report(const std::string& message) {
-    std::cerr << "vitanor: " << message << '\n';
+    std::fprintf(stderr, "vitanor: %s\n", message.c_str());
 }
 
 } // namespace

@@ -4,14 +4,16 @@
 //   earlier builds; `program-files.js` tells the page their names and sizes;
 // - writes the service worker's version (a hash of every file) and list of files;
 // - writes a gzip (.gz) and a Brotli (.br) copy of every file that compresses, for the server to
-//   send with Content-Encoding;
+//   send with Content-Encoding: the gzip copies by Debian's zopfli, whose search for the longest
+//   matches makes them 5 to 7 % smaller than zlib's best while every browser reads them alike;
 // - prints what a first visit loads, raw and compressed, against the budget on the wire, and
 //   fails over it (gzip: what every browser accepts).
 //   node stamp_site.mjs PROGRAM_FOLDER SITE_FOLDER
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFileSync, readdirSync, readFileSync, statSync, unlinkSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+import { brotliCompressSync, constants } from 'node:zlib';
 
 const budget = 1.5 * 1000 * 1000;
 const [programFolder, site] = process.argv.slice(2);
@@ -57,7 +59,7 @@ for (const name of [...files, worker]) {
   const bytes = readFileSync(join(site, name));
   const size = { raw: bytes.length, gzip: bytes.length, brotli: bytes.length };
   for (const [encoding, suffix, compress] of [
-    ['gzip', '.gz', () => gzipSync(bytes, { level: 9 })],
+    ['gzip', '.gz', () => execFileSync('zopfli', ['-c', join(site, name)], { maxBuffer: 64 << 20 })],
     ['brotli', '.br', () => brotliCompressSync(bytes, { params: {
       [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
       [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } })],

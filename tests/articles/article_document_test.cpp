@@ -120,6 +120,46 @@ TEST(ArticleDocument, PageQueryComparesNumbers) {
     EXPECT_EQ(articles::readIntegerAttribute(first, "artNum"), std::nullopt);
 }
 
+// The numbers compare as XPath 1.0's number() reads an attribute: white space (only XML's) and
+// a minus sign around plain decimal digits; no plus sign, exponent or other digits.
+TEST(ArticleDocument, PageQueryReadsAttributesAsXPathNumbers) {
+    struct Case {
+        const char* artNum;
+        std::int32_t asked;
+        bool found;
+    };
+    const std::vector<Case> cases{
+        {"3", 3, true},
+        {"\t3\r\n ", 3, true},
+        {"3.", 3, true},
+        {"003.000", 3, true},
+        {"-3", -3, true},
+        {"-0", 0, true},
+        {".0", 0, true},
+        {"3.0000000000000000001", 3, true},
+        {"+3", 3, false},
+        {"3e0", 3, false},
+        {"0x3", 3, false},
+        {"3 3", 3, false},
+        {"", 0, false},
+        {"-", 0, false},
+        {".", 0, false},
+        {"- 3", -3, false},
+        {"\xc2\xa0"
+         "3",
+         3, false},
+        {"3.5", 3, false},
+        {"99999999999999999999", 3, false},
+    };
+    for (const auto& c : cases) {
+        const auto document = parsed(std::string("<Articles><Article artNum=\"") + c.artNum +
+                                     "\"><Page pageNum=\"1\"><Title>t</Title></Page></Article>"
+                                     "</Articles>");
+        EXPECT_EQ(articles::selectPages(document, c.asked, 1).value().size(), c.found ? 1u : 0u)
+            << "artNum=\"" << c.artNum << "\" asked " << c.asked;
+    }
+}
+
 TEST(ArticleDocument, PageQueryFindsRepeatsAndMissesGaps) {
     const auto document = parsed(R"(<Articles>
         <Article artNum="1">

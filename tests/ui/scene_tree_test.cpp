@@ -164,6 +164,13 @@ TEST_F(SceneTree, SearchesFindComponentsToo) {
     EXPECT_EQ(inner.component<Probe>(), &probe);
     EXPECT_EQ(inner.componentOfType(Probe::type()), &probe);
     EXPECT_EQ(inner.componentOfType(OtherProbe::type()), nullptr);
+
+    // A component is found by its own class, not by one it derives from.
+    auto& holder = world.add("other", &row);
+    auto& other = holder.addComponent<OtherProbe>();
+    EXPECT_EQ(holder.component<OtherProbe>(), &other);
+    EXPECT_EQ(holder.component<Probe>(), nullptr);
+    EXPECT_EQ(row.findInChildren<OtherProbe>(), &other);
 }
 
 // Two components that read the same file get one copy of it, made by the first.

@@ -78,7 +78,7 @@ function runScript(buffer) {
 }
 
 async function loadFonts(fs) {
-  const faces = [['VitanorSans-Regular.ttf', '400'], ['VitanorSans-Bold.ttf', '700']].map(([file, weight]) =>
+  const faces = [['VitanorSans-Regular.woff2', '400'], ['VitanorSans-Bold.woff2', '700']].map(([file, weight]) =>
     new FontFace('Vitanor Sans', fs.readFile(`/resources/fonts/${file}`), { weight }));
   for (const face of faces) document.fonts.add(await face.load());
 }
