@@ -1,11 +1,8 @@
 #include "articles/article_document.h"
 
-#include "platform/char_conv.h"
 #include "platform/xml_reader.h"
 
-#include <cstring>
 #include <string>
-#include <system_error>
 #include <utility>
 
 namespace articles {
@@ -27,74 +24,43 @@ bool inNoNamespace(pugi::xml_node element) {
     return true;
 }
 
-// Calls `keep` with each child element of `parent` named `name` as written, in document order:
-// an XPath 1.0 name test without a prefix, as the parser compares names (keepInNoNamespace then
-// leaves out those in a namespace).
-template <class Keep>
-void forEachChild(pugi::xml_node parent, const char* name, Keep&& keep) {
-    for (auto child : parent.children()) {
-        if (child.type() == pugi::node_element && std::strcmp(child.name(), name) == 0) {
-            keep(child);
+// Keeps the elements whose own name and whose `levels` ancestors' names are in no namespace,
+// as every step of the path expressions names one of them.
+std::vector<pugi::xml_node> namedInNoNamespace(const pugi::xpath_node_set& selected, int levels) {
+    std::vector<pugi::xml_node> kept;
+    kept.reserve(selected.size());
+    for (const auto& match : selected) {
+        bool plain = true;
+        auto node = match.node();
+        for (int level = 0; level <= levels && plain; ++level, node = node.parent()) {
+            plain = inNoNamespace(node);
+        }
+        if (plain) {
+            kept.push_back(match.node());
         }
     }
+    return kept;
 }
 
-// Keeps `element` when it and its `levels` ancestors are in no namespace, as every step of the
-// path expressions names one of them.
-void keepInNoNamespace(std::vector<pugi::xml_node>& kept, pugi::xml_node element, int levels) {
-    auto node = element;
-    for (int level = 0; level <= levels; ++level, node = node.parent()) {
-        if (!inNoNamespace(node)) {
-            return;
-        }
-    }
-    kept.push_back(element);
-}
+// The two compiled path expressions. The page expression takes its numbers as XPath number
+// variables, which compares exactly as the numbers written into the expression text would.
+struct Queries {
+    pugi::xpath_variable_set numbers;
+    pugi::xpath_query allArticles{"Articles/Article"};
+    pugi::xpath_query page;
 
-// True when `text`, read as XPath 1.0's number() reads a string, equals `number`: optional white
-// space, an optional minus sign, digits with an optional decimal part (or a point and digits),
-// optional white space; anything else is not a number and equals nothing.
-bool equalsAsNumber(const char* text, std::int32_t number) {
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    const char* at = text;
-    while (space(*at)) {
-        ++at;
+    Queries() {
+        numbers.add(articleNumber, pugi::xpath_type_number);
+        numbers.add(pageNumber, pugi::xpath_type_number);
+        page = pugi::xpath_query("Articles/Article[@artNum = $artNum]/Page[@pageNum = $pageNum]",
+                                 &numbers);
     }
-    const char* start = at;
-    if (*at == '-') {
-        ++at;
-    }
-    if (!digit(at[0]) && !(at[0] == '.' && digit(at[1]))) {
-        return false;
-    }
-    while (digit(*at)) {
-        ++at;
-    }
-    if (*at == '.') {
-        ++at;
-        while (digit(*at)) {
-            ++at;
-        }
-    }
-    const char* end = at;
-    while (space(*at)) {
-        ++at;
-    }
-    double value = 0;
-    return *at == '\0' && platform::fromChars(start, end, value).ec == std::errc() &&
-           value == static_cast<double>(number);
-}
+};
 
-// True when some attribute of `element` named `name` equals `number`, as XPath compares an
-// attribute set with a number.
-bool hasNumber(pugi::xml_node element, const char* name, std::int32_t number) {
-    for (auto attribute : element.attributes()) {
-        if (std::strcmp(attribute.name(), name) == 0 && equalsAsNumber(attribute.value(), number)) {
-            return true;
-        }
-    }
-    return false;
+// One set per thread: the page query's variables are written before each evaluation.
+Queries& queries() {
+    thread_local Queries compiled;
+    return compiled;
 }
 
 bool holdsTree(const pugi::xml_document& document) {
@@ -112,13 +78,7 @@ std::optional<std::vector<pugi::xml_node>> selectArticles(const pugi::xml_docume
     if (!holdsTree(document)) {
         return std::nullopt;
     }
-    // Articles/Article
-    std::vector<pugi::xml_node> kept;
-    forEachChild(document, "Articles", [&](pugi::xml_node list) {
-        forEachChild(list, "Article",
-                     [&](pugi::xml_node article) { keepInNoNamespace(kept, article, 1); });
-    });
-    return kept;
+    return namedInNoNamespace(queries().allArticles.evaluate_node_set(document), 1);
 }
 
 std::optional<std::vector<pugi::xml_node>> selectPages(const pugi::xml_document& document,
@@ -126,21 +86,10 @@ std::optional<std::vector<pugi::xml_node>> selectPages(const pugi::xml_document&
     if (!holdsTree(document)) {
         return std::nullopt;
     }
-    // Articles/Article[@artNum = artNum]/Page[@pageNum = pageNum]
-    std::vector<pugi::xml_node> kept;
-    forEachChild(document, "Articles", [&](pugi::xml_node list) {
-        forEachChild(list, "Article", [&](pugi::xml_node article) {
-            if (!hasNumber(article, articleNumber, artNum)) {
-                return;
-            }
-            forEachChild(article, "Page", [&](pugi::xml_node page) {
-                if (hasNumber(page, pageNumber, pageNum)) {
-                    keepInNoNamespace(kept, page, 2);
-                }
-            });
-        });
-    });
-    return kept;
+    auto& compiled = queries();
+    compiled.numbers.set(articleNumber, static_cast<double>(artNum));
+    compiled.numbers.set(pageNumber, static_cast<double>(pageNum));
+    return namedInNoNamespace(compiled.page.evaluate_node_set(document), 2);
 }
 
 bool turnsTo(const std::vector<pugi::xml_node>& pages) {
