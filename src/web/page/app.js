@@ -4,7 +4,7 @@
 import { Controls } from './controls.js';
 import { Painter, Pictures } from './draw.js';
 import { Mirror } from './mirror.js';
-import { programFiles } from './program-files.js';
+import { firstPictures, programFiles } from './program-files.js';
 import { SettingsMirror, pageStorage } from './settings.js';
 import { measure } from './text.js';
 
@@ -115,10 +115,22 @@ function programOf(module) {
   };
 }
 
+// The browser's number formats load their data on first use, which takes about 10 ms; the
+// program asks for them as it opens, so they are woken while its files are still on their way.
+function wakeNumberFormats(locale) {
+  try {
+    new Intl.NumberFormat(locale).format(0);
+  } catch {
+    // a tag the browser refuses: the program falls back as it would anyway
+  }
+}
+
 // The loaded program, with the settings kept in the page copied in before it starts and the
 // bundled fonts ready for its first layout.
-async function loadProgram(settings) {
-  const [script, wasm, data] = await download(programFiles);
+async function loadProgram(settings, locale) {
+  const downloaded = download(programFiles);
+  wakeNumberFormats(locale);
+  const [script, wasm, data] = await downloaded;
   performance.mark('vitanor-downloaded');
   await runScript(script);
   let instantiated = null;
@@ -157,14 +169,18 @@ function showScene(module, program, settings) {
     get look() { return mirror.look; },
     get caretShown() { return document.activeElement?.dataset.kind === 'input'; },
   };
-  const stats = { frames: 0, refreshes: 0, firstFrame: null };
+  const stats = { frames: 0, refreshes: 0, draws: 0, firstFrame: null, drawsToFirstFrame: null };
   let frameScheduled = false;
   let lastFrame = null;
   let shownRevision = null;
   let redraw = false;
   const draw = () => {
     painter.draw(mirror.root, state);
-    if (stats.firstFrame === null && !painter.pictures.waiting) stats.firstFrame = performance.now();
+    stats.draws += 1;
+    if (stats.firstFrame === null && !painter.pictures.waiting) {
+      stats.firstFrame = performance.now();
+      stats.drawsToFirstFrame = stats.draws;
+    }
   };
   // Pictures decoded together are drawn in one frame.
   const pictures = new Pictures((path) => module.FS.readFile(path), () => changedSoon());
@@ -212,7 +228,7 @@ function showScene(module, program, settings) {
   const controls = new Controls(document.getElementById('controls'), program, changed,
     (id, x, y) => (mirror.byId.has(id) ? painter.caretIndex(mirror.byId.get(id), x, y, state) : 0));
   controls.layer.addEventListener('focusout', changedSoon);
-  return { mirror, state, stats, painter, controls, changed, changedSoon, requestFrame };
+  return { mirror, state, stats, painter, pictures, controls, changed, changedSoon, requestFrame };
 }
 
 // The app takes the part of the page the user sees. An on-screen keyboard shrinks the page
@@ -347,18 +363,21 @@ async function start() {
     fail('Bu brauzer WebAssembly-ni dəstəkləmir, ona görə Vitanor burada açıla bilmir. Brauzeri yeniləyin və ya başqa brauzerdə açın.');
     return;
   }
+  // The number format is the browser's language's, or the one the address names (?locale=az-AZ),
+  // as the window's --locale.
+  const locale = new URLSearchParams(location.search).get('locale') || navigator.language || 'az-AZ';
   const settings = new SettingsMirror(pageStorage(window));
   window.addEventListener('storage', () => settings.pull());
-  const module = await loadProgram(settings);
+  const module = await loadProgram(settings, locale);
   const program = programOf(module);
   const view = showScene(module, program, settings);
+  // The main menu's pictures decode while the program opens, so that its first frame is drawn
+  // once, with them.
+  view.pictures.prepare(firstPictures);
   const fit = fitStage(view);
   const shown = fit.size();
   loading.hidden = true;
   stage.hidden = false;
-  // The number format is the browser's language's, or the one the address names (?locale=az-AZ),
-  // as the window's --locale.
-  const locale = new URLSearchParams(location.search).get('locale') || navigator.language || 'az-AZ';
   if (!program.open(locale, shown.width, shown.height)) {
     showFailure('Vitanor başlaya bilmədi.');
     return;
@@ -367,7 +386,9 @@ async function start() {
   followViewport(view, program, fit);
   followPresses(view, program, fit);
   followKeys(view, program);
-  // Drawn at once, so that the pictures the first frame shows start decoding now.
+  // Drawn once the pictures decoding are in; those the scene asks for beyond them (another
+  // theme's background) start decoding at this first drawing.
+  await view.pictures.settled();
   view.changed();
   window.vitanor = { stats: view.stats, mirror: view.mirror, program };
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});

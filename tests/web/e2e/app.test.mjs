@@ -144,6 +144,16 @@ describe('navigation', () => {
     await page.close();
   });
 
+  test('the first frame is drawn once, with the main menu\'s pictures, on a visit and a reload', async () => {
+    const page = await openApp(session);
+    const drawsToFirstFrame = () => page.evaluate(() => window.vitanor.stats.drawsToFirstFrame);
+    assert.equal(await drawsToFirstFrame(), 1);
+    await page.reload();
+    await waitForApp(page);
+    assert.equal(await drawsToFirstFrame(), 1);
+    await page.close();
+  });
+
   test('no frame is drawn while nothing moves', async () => {
     const page = await openApp(session);
     const frames = () => page.evaluate(() => window.vitanor.stats.frames);
