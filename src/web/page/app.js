@@ -376,8 +376,6 @@ async function start() {
   view.pictures.prepare(firstPictures);
   const fit = fitStage(view);
   const shown = fit.size();
-  loading.hidden = true;
-  stage.hidden = false;
   if (!program.open(locale, shown.width, shown.height)) {
     showFailure('Vitanor başlaya bilmədi.');
     return;
@@ -386,9 +384,12 @@ async function start() {
   followViewport(view, program, fit);
   followPresses(view, program, fit);
   followKeys(view, program);
-  // Drawn once the pictures decoding are in; those the scene asks for beyond them (another
-  // theme's background) start decoding at this first drawing.
+  // Shown and drawn once the pictures being decoded are in; those the scene asks for beyond them
+  // (another theme's background) start decoding at this first drawing. The loading screen stays
+  // until then.
   await view.pictures.settled();
+  loading.hidden = true;
+  stage.hidden = false;
   view.changed();
   window.vitanor = { stats: view.stats, mirror: view.mirror, program };
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
