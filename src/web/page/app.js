@@ -30,10 +30,16 @@ function fetched(name) {
 // The bytes are counted as the page receives them, decompressed, against the sizes the build
 // recorded: the length a server sends is that of the compressed body. The wasm compiles while it
 // arrives, from the response itself, which lets the browser keep the compiled code beside the
-// cached file, so that a later visit need not compile it again.
+// cached file, so that a later visit need not compile it again. The loader runs from its own
+// address, so that the browser compiles it as it arrives and keeps its compiled code for later
+// visits (a script made of fetched bytes gets neither); it counts whole once it has run.
 function download(files) {
   const total = files.script.size + files.wasm.size + files.data.size;
   let got = 0;
+  const count = (bytes) => {
+    got += bytes;
+    progressBar.value = Math.min(1, got / total);
+  };
   const read = async (body) => {
     const reader = body.getReader();
     const chunks = [];
@@ -41,17 +47,26 @@ function download(files) {
       const { done, value } = await reader.read();
       if (done) break;
       chunks.push(value);
-      got += value.length;
-      progressBar.value = Math.min(1, got / total);
+      count(value.length);
     }
     return new Blob(chunks).arrayBuffer();
   };
-  const bytes = (name) => fetched(name).then((response) => read(response.body));
+  const loader = new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = files.script.name;
+    script.onload = () => {
+      count(files.script.size);
+      resolve();
+    };
+    script.onerror = () => reject(new Error(`${files.script.name}: not loaded`));
+    document.head.appendChild(script);
+  });
   const wasm = fetched(files.wasm.name).then((response) => {
     const counted = read(response.clone().body);
     return Promise.all([compile(response, counted), counted]).then(([module]) => module);
   });
-  return Promise.all([bytes(files.script.name), wasm, bytes(files.data.name)]);
+  const data = fetched(files.data.name).then((response) => read(response.body));
+  return Promise.all([loader, wasm, data]);
 }
 
 // A host that sends the wasm under another type than application/wasm refuses streaming
@@ -65,16 +80,6 @@ async function compile(response, bytes) {
     }
   }
   return WebAssembly.compile(await bytes);
-}
-
-function runScript(buffer) {
-  return new Promise((resolve, reject) => {
-    const script = document.createElement('script');
-    script.src = URL.createObjectURL(new Blob([buffer], { type: 'text/javascript' }));
-    script.onload = resolve;
-    script.onerror = reject;
-    document.head.appendChild(script);
-  });
 }
 
 async function loadFonts(fs) {
@@ -130,9 +135,8 @@ function wakeNumberFormats(locale) {
 async function loadProgram(settings, locale) {
   const downloaded = download(programFiles);
   wakeNumberFormats(locale);
-  const [script, wasm, data] = await downloaded;
+  const [, wasm, data] = await downloaded;
   performance.mark('vitanor-downloaded');
-  await runScript(script);
   let instantiated = null;
   const ready = window.createVitanor({
     instantiateWasm: (imports, receive) => {
