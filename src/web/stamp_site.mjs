@@ -1,7 +1,8 @@
 // Finishes the site folder from the linked program and the page's files:
 // - copies the program's three files (loader, wasm, resources) in under names that carry a hash
 //   of their bytes, so that a host may let browsers keep them for a year, and removes those of
-//   earlier builds; `program-files.js` tells the page their names and sizes;
+//   earlier builds; `program-files.js` tells the page their names and sizes, and the pictures
+//   the first screen shows;
 // - writes the service worker's version (a hash of every file) and list of files;
 // - writes a gzip (.gz) and a Brotli (.br) copy of every file that compresses, for the server to
 //   send with Content-Encoding: the gzip copies by Debian's zopfli, whose search for the longest
@@ -36,8 +37,13 @@ for (const name of readdirSync(site)) {
   const base = name.replace(/\.(gz|br)$/, '');
   if (earlier.test(name) && !hashedNames.has(base)) unlinkSync(join(site, name));
 }
+// The pictures the main menu shows with the default settings (the list the desktop draws ahead):
+// the page decodes them while the program opens.
+const firstPictures = readFileSync(new URL('../../tools/pictures/drawn_ahead.txt', import.meta.url), 'utf8')
+  .split('\n').filter((line) => line.trim() && !line.startsWith('#'))
+  .map((line) => `/resources/pictures/${line.split(/\s+/)[0]}.svg`);
 writeFileSync(join(site, 'program-files.js'),
-  `// Written by the build: the program's files and their sizes before compression.\nexport const programFiles = ${JSON.stringify(program)};\n`);
+  `// Written by the build: the program's files and their sizes before compression, and the\n// pictures of the first screen.\nexport const programFiles = ${JSON.stringify(program)};\nexport const firstPictures = ${JSON.stringify(firstPictures)};\n`);
 
 // The service worker: its version and what it keeps.
 const compressedCopy = /\.(gz|br)$/;

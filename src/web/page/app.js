@@ -4,7 +4,7 @@
 import { Controls } from './controls.js';
 import { Painter, Pictures } from './draw.js';
 import { Mirror } from './mirror.js';
-import { programFiles } from './program-files.js';
+import { firstPictures, programFiles } from './program-files.js';
 import { SettingsMirror, pageStorage } from './settings.js';
 import { measure } from './text.js';
 
@@ -30,10 +30,16 @@ function fetched(name) {
 // The bytes are counted as the page receives them, decompressed, against the sizes the build
 // recorded: the length a server sends is that of the compressed body. The wasm compiles while it
 // arrives, from the response itself, which lets the browser keep the compiled code beside the
-// cached file, so that a later visit need not compile it again.
+// cached file, so that a later visit need not compile it again. The loader runs from its own
+// address, so that the browser compiles it as it arrives and keeps its compiled code for later
+// visits (a script made of fetched bytes gets neither); it counts whole once it has run.
 function download(files) {
   const total = files.script.size + files.wasm.size + files.data.size;
   let got = 0;
+  const count = (bytes) => {
+    got += bytes;
+    progressBar.value = Math.min(1, got / total);
+  };
   const read = async (body) => {
     const reader = body.getReader();
     const chunks = [];
@@ -41,17 +47,26 @@ function download(files) {
       const { done, value } = await reader.read();
       if (done) break;
       chunks.push(value);
-      got += value.length;
-      progressBar.value = Math.min(1, got / total);
+      count(value.length);
     }
     return new Blob(chunks).arrayBuffer();
   };
-  const bytes = (name) => fetched(name).then((response) => read(response.body));
+  const loader = new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = files.script.name;
+    script.onload = () => {
+      count(files.script.size);
+      resolve();
+    };
+    script.onerror = () => reject(new Error(`${files.script.name}: not loaded`));
+    document.head.appendChild(script);
+  });
   const wasm = fetched(files.wasm.name).then((response) => {
     const counted = read(response.clone().body);
     return Promise.all([compile(response, counted), counted]).then(([module]) => module);
   });
-  return Promise.all([bytes(files.script.name), wasm, bytes(files.data.name)]);
+  const data = fetched(files.data.name).then((response) => read(response.body));
+  return Promise.all([loader, wasm, data]);
 }
 
 // A host that sends the wasm under another type than application/wasm refuses streaming
@@ -65,16 +80,6 @@ async function compile(response, bytes) {
     }
   }
   return WebAssembly.compile(await bytes);
-}
-
-function runScript(buffer) {
-  return new Promise((resolve, reject) => {
-    const script = document.createElement('script');
-    script.src = URL.createObjectURL(new Blob([buffer], { type: 'text/javascript' }));
-    script.onload = resolve;
-    script.onerror = reject;
-    document.head.appendChild(script);
-  });
 }
 
 async function loadFonts(fs) {
@@ -115,12 +120,23 @@ function programOf(module) {
   };
 }
 
+// The browser's number formats load their data on first use, which takes about 10 ms; the
+// program asks for them as it opens, so they are woken while its files are still on their way.
+function wakeNumberFormats(locale) {
+  try {
+    new Intl.NumberFormat(locale).format(0);
+  } catch {
+    // a tag the browser refuses: the program falls back as it would anyway
+  }
+}
+
 // The loaded program, with the settings kept in the page copied in before it starts and the
 // bundled fonts ready for its first layout.
-async function loadProgram(settings) {
-  const [script, wasm, data] = await download(programFiles);
+async function loadProgram(settings, locale) {
+  const downloaded = download(programFiles);
+  wakeNumberFormats(locale);
+  const [, wasm, data] = await downloaded;
   performance.mark('vitanor-downloaded');
-  await runScript(script);
   let instantiated = null;
   const ready = window.createVitanor({
     instantiateWasm: (imports, receive) => {
@@ -157,14 +173,18 @@ function showScene(module, program, settings) {
     get look() { return mirror.look; },
     get caretShown() { return document.activeElement?.dataset.kind === 'input'; },
   };
-  const stats = { frames: 0, refreshes: 0, firstFrame: null };
+  const stats = { frames: 0, refreshes: 0, draws: 0, firstFrame: null, drawsToFirstFrame: null };
   let frameScheduled = false;
   let lastFrame = null;
   let shownRevision = null;
   let redraw = false;
   const draw = () => {
     painter.draw(mirror.root, state);
-    if (stats.firstFrame === null && !painter.pictures.waiting) stats.firstFrame = performance.now();
+    stats.draws += 1;
+    if (stats.firstFrame === null && !painter.pictures.waiting) {
+      stats.firstFrame = performance.now();
+      stats.drawsToFirstFrame = stats.draws;
+    }
   };
   // Pictures decoded together are drawn in one frame.
   const pictures = new Pictures((path) => module.FS.readFile(path), () => changedSoon());
@@ -214,7 +234,7 @@ function showScene(module, program, settings) {
   const controls = new Controls(document.getElementById('controls'), program, changed,
     (id, x, y) => (mirror.byId.has(id) ? painter.caretIndex(mirror.byId.get(id), x, y, state) : 0));
   controls.layer.addEventListener('focusout', changedSoon);
-  return { mirror, state, stats, painter, controls, changed, changedSoon, requestFrame };
+  return { mirror, state, stats, painter, pictures, controls, changed, changedSoon, requestFrame };
 }
 
 // The app takes the part of the page the user sees. An on-screen keyboard shrinks the page
@@ -349,18 +369,19 @@ async function start() {
     fail('Bu brauzer WebAssembly-ni dəstəkləmir, ona görə Vitanor burada açıla bilmir. Brauzeri yeniləyin və ya başqa brauzerdə açın.');
     return;
   }
-  const settings = new SettingsMirror(pageStorage(window));
-  window.addEventListener('storage', () => settings.pull());
-  const module = await loadProgram(settings);
-  const program = programOf(module);
-  const view = showScene(module, program, settings);
-  const fit = fitStage(view);
-  const shown = fit.size();
-  loading.hidden = true;
-  stage.hidden = false;
   // The number format is the browser's language's, or the one the address names (?locale=az-AZ),
   // as the window's --locale.
   const locale = new URLSearchParams(location.search).get('locale') || navigator.language || 'az-AZ';
+  const settings = new SettingsMirror(pageStorage(window));
+  window.addEventListener('storage', () => settings.pull());
+  const module = await loadProgram(settings, locale);
+  const program = programOf(module);
+  const view = showScene(module, program, settings);
+  // The main menu's pictures decode while the program opens, so that its first frame is drawn
+  // once, with them.
+  view.pictures.prepare(firstPictures);
+  const fit = fitStage(view);
+  const shown = fit.size();
   if (!program.open(locale, shown.width, shown.height)) {
     showFailure('Vitanor başlaya bilmədi.');
     return;
@@ -369,7 +390,12 @@ async function start() {
   followViewport(view, program, fit);
   followPresses(view, program, fit);
   followKeys(view, program);
-  // Drawn at once, so that the pictures the first frame shows start decoding now.
+  // Shown and drawn once the pictures being decoded are in; those the scene asks for beyond them
+  // (another theme's background) start decoding at this first drawing. The loading screen stays
+  // until then.
+  await view.pictures.settled();
+  loading.hidden = true;
+  stage.hidden = false;
   view.changed();
   window.vitanor = { stats: view.stats, mirror: view.mirror, program };
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});

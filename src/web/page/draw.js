@@ -55,14 +55,13 @@ export class Pictures {
   image(path) {
     let entry = this.images.get(path);
     if (!entry) {
-      entry = { ready: false };
-      this.images.set(path, entry);
       const bytes = this.readFile(path);
       const type = path.endsWith('.svg') ? 'image/svg+xml' : 'image/png';
       const element = new Image();
       element.src = URL.createObjectURL(new Blob([bytes], { type }));
       this.waiting += 1;
-      element.decode().then(() => {
+      entry = { ready: false };
+      entry.decoded = element.decode().then(() => {
         entry.element = element;
         entry.ready = true;
         this.waiting -= 1;
@@ -71,8 +70,25 @@ export class Pictures {
         this.waiting -= 1;
         this.changed();
       });
+      this.images.set(path, entry);
     }
     return entry.ready ? entry.element : null;
+  }
+
+  // Starts decoding the pictures at `paths` that can be read, before any scene asks for them.
+  prepare(paths) {
+    for (const path of paths) {
+      try {
+        this.image(path);
+      } catch {
+        // not among the program's files: decoded when a scene asks, as any other
+      }
+    }
+  }
+
+  // Resolves once every picture asked for so far is decoded or has failed to.
+  settled() {
+    return Promise.all([...this.images.values()].map((entry) => entry.decoded));
   }
 
   // The picture at `width` x `height` device pixels, multiplied by the colour (its alpha apart).

@@ -144,6 +144,16 @@ describe('navigation', () => {
     await page.close();
   });
 
+  test('the first frame is drawn once, with the main menu\'s pictures, on a visit and a reload', async () => {
+    const page = await openApp(session);
+    const drawsToFirstFrame = () => page.evaluate(() => window.vitanor.stats.drawsToFirstFrame);
+    assert.equal(await drawsToFirstFrame(), 1);
+    await page.reload();
+    await waitForApp(page);
+    assert.equal(await drawsToFirstFrame(), 1);
+    await page.close();
+  });
+
   test('no frame is drawn while nothing moves', async () => {
     const page = await openApp(session);
     const frames = () => page.evaluate(() => window.vitanor.stats.frames);
@@ -515,9 +525,13 @@ describe('loading', () => {
     await cdp.send('Network.emulateNetworkConditions',
       { offline: false, latency: 40, downloadThroughput: 256 * 1024, uploadThroughput: 256 * 1024 });
     await page.goto(`${session.url}?locale=tr-TR`, { waitUntil: 'domcontentloaded' });
+    // Each look tells whether the app runs, with what the loading screen shows at that moment.
     const seen = [];
-    while (!(await page.evaluate(() => Boolean(window.vitanor)))) {
-      seen.push(await page.evaluate(() => [document.querySelector('#loading h1').textContent, document.getElementById('progress').value, document.getElementById('loading').hidden]));
+    for (;;) {
+      const [running, ...look] = await page.evaluate(() => [Boolean(window.vitanor), document.querySelector('#loading h1').textContent,
+        document.getElementById('progress').value, document.getElementById('loading').hidden]);
+      if (running) break;
+      seen.push(look);
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
     assert.ok(seen.length > 3, 'the loading screen stays while the files arrive');

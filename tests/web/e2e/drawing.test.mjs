@@ -79,6 +79,22 @@ test('pictures and rectangles: tint, stretch, nine slices, tiles, rounded corner
   }
 });
 
+test('pictures prepared ahead are decoded before a scene asks; one that cannot be read is skipped', async () => {
+  const state = await page.evaluate(async (picture) => {
+    const { Pictures } = await import('./draw.js');
+    const files = { '/a.svg': picture };
+    const read = (path) => {
+      if (!(path in files)) throw new Error(`no file ${path}`);
+      return new TextEncoder().encode(files[path]);
+    };
+    const pictures = new Pictures(read, () => {});
+    pictures.prepare(['/missing.svg', '/a.svg']);
+    await pictures.settled();
+    return { ready: pictures.image('/a.svg') !== null, waiting: pictures.waiting };
+  }, svg([4, 4], '<rect width="4" height="4" fill="red"/>'));
+  assert.deepEqual(state, { ready: true, waiting: 0 });
+});
+
 test('a switch is drawn in the colours of the scene\'s palette', async () => {
   const look = {
     brand: [200, 30, 200, 255], 'toggle-off': [10, 90, 10, 255], 'control-knob': [255, 255, 255, 255],
