@@ -369,7 +369,7 @@ async function start() {
   followKeys(view, program);
   // Drawn at once, so that the pictures the first frame shows start decoding now.
   view.changed();
-  window.vitanor = { stats: view.stats, mirror: view.mirror, program };
+  window.vitanor = { stats: view.stats, mirror: view.mirror, program, painter: view.painter, state: view.state };
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 

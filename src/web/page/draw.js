@@ -1,7 +1,9 @@
 // Draws the scene's mirror on a canvas: images (plain or rounded rectangles with their edges and
 // shadows, pictures tinted, stretched, nine-sliced or tiled), plain and rich labels, scroll
 // indicators, and the looks of toggles, sliders, lists and the caret of the field being edited,
-// as the window draws them, in the colours of the scene's palette (`state.look`).
+// as the window draws them, in the colours of the scene's palette (`state.look`). Each frame
+// draws again only the part of the canvas whose objects changed since the frame before.
+import { damage, onCanvas, overlap, union, widened } from './damage.js';
 import { caretIndexAt, caretPlace, font, layoutText, richRuns } from './text.js';
 
 const disabledOpacity = 0.5;
@@ -28,6 +30,12 @@ function elided(context, text, width) {
     else high = middle - 1;
   }
   return `${letters.slice(0, low).join('').trimEnd()}…`;
+}
+
+// The pixel edge nearest to `x`, the same for one edge reached by two sums that differ in their
+// last bits (one cell's start plus its width, the next cell's start), even halfway between two.
+function snapped(x) {
+  return Math.round(Math.round(x * 256) / 256);
 }
 
 function roundedRect(context, width, height, radius) {
@@ -106,9 +114,20 @@ export class Pictures {
 export class Painter {
   constructor(canvas, pictures) {
     this.canvas = canvas;
-    this.context = canvas.getContext('2d');
+    this.screen = canvas.getContext('2d');
+    // What is being drawn on: the canvas, or for a part of it the canvas of the same size that
+    // part is drawn on first (`scratch`).
+    this.context = this.screen;
+    this.scratch = null;
     this.pictures = pictures;
     this.ratio = 1;
+    // The objects of the frame on the canvas; the rectangles of it being drawn (null: all of
+    // it), and those of them the object being drawn meets.
+    this.shown = null;
+    this.area = null;
+    this.rects = null;
+    // The share of the canvas the last frame drew.
+    this.drawnShare = 0;
   }
 
   resize(width, height, ratio) {
@@ -117,18 +136,172 @@ export class Painter {
     this.canvas.height = Math.round(height * ratio);
     this.canvas.style.width = `${width}px`;
     this.canvas.style.height = `${height}px`;
+    // Sizing the canvas cleared it.
+    this.shown = null;
   }
 
-  // Draws the mirror `root`; `state` holds the focus and the pressed object's id.
+  // Draws the mirror `root`; `state` holds the focus and the pressed object's id. Another
+  // scene or palette is drawn whole; otherwise what changed since the last frame is drawn
+  // again, the objects that meet it, in order. That part is drawn on a canvas of its own and
+  // copied over: a shape with antialiased curves comes out differently where a clip cuts it,
+  // so shapes are drawn whole there, and only the part is kept.
   draw(root, state) {
-    const context = this.context;
+    const { width, height } = this.canvas;
+    const frame = this.survey(root, state);
+    const shown = this.shown;
+    this.area = shown && shown.root === root && shown.look === state.look ? damage(shown, frame, width, height) : null;
+    this.shown = frame;
+    if (!this.area) {
+      this.drawnShare = 1;
+      this.paint(this.screen, root, state, [{ x: 0, y: 0, w: width, h: height }]);
+      return;
+    }
+    this.drawnShare = this.area.reduce((sum, r) => sum + r.w * r.h, 0) / (width * height);
+    if (this.area.length === 0) return;
+    if (!this.scratch) this.scratch = document.createElement('canvas').getContext('2d');
+    const scratch = this.scratch;
+    if (scratch.canvas.width !== width || scratch.canvas.height !== height) {
+      scratch.canvas.width = width;
+      scratch.canvas.height = height;
+    }
+    this.paint(scratch, root, state, this.area);
+    const screen = this.screen;
+    screen.setTransform(1, 0, 0, 1, 0, 0);
+    for (const r of this.area) {
+      screen.clearRect(r.x, r.y, r.w, r.h);
+      screen.drawImage(scratch.canvas, r.x, r.y, r.w, r.h, r.x, r.y, r.w, r.h);
+    }
+  }
+
+  // Draws the tree on `context` over the rectangles `cleared`, cleared first.
+  paint(context, root, state, cleared) {
+    this.context = context;
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    for (const r of cleared) context.clearRect(r.x, r.y, r.w, r.h);
     context.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
-    context.clearRect(0, 0, this.canvas.width, this.canvas.height);
     if (root) this.object(root, state);
+    this.context = this.screen;
+    this.rects = null;
+  }
+
+  // Draws `paint` only inside the rectangles being drawn that the object meets, one at a
+  // time: pictures, text and plain rectangles come out the same so cut (the canvas beyond is
+  // left as it was). Everywhere when the whole canvas is being drawn.
+  inArea(paint) {
+    if (!this.rects) {
+      paint();
+      return;
+    }
+    const context = this.context;
+    const transform = context.getTransform();
+    for (const r of this.rects) {
+      context.save();
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      context.beginPath();
+      context.rect(r.x, r.y, r.w, r.h);
+      context.clip();
+      context.setTransform(transform);
+      paint();
+      context.restore();
+    }
+  }
+
+  // Every shown object of the tree, in drawing order, by id: the rectangle it draws in on the
+  // canvas (`own`, whole device pixels), that of its subtree, and what decides its look (all
+  // that the drawing below reads). A transparent object draws nothing, and nothing below it.
+  survey(root, state) {
+    const objects = new Map();
+    const visit = (node, at, alpha, clip) => {
+      if (node.hidden) return null;
+      let { s, x, y } = at;
+      x += s * (node.x + node.ox);
+      y += s * (node.y + node.oy);
+      if (node.scale !== 1) {
+        x += s * (1 - node.scale) * (node.w / 2);
+        y += s * (1 - node.scale) * (node.h / 2);
+        s *= node.scale;
+      }
+      const place = { s, x, y };
+      const disabled = node.control && (!node.control.interactable || node.control.readOnly);
+      const opacity = alpha * node.opacity * (disabled ? disabledOpacity : 1);
+      const entry = { own: null, subtree: null, look: null, index: objects.size };
+      objects.set(node.i, entry);
+      if (!(opacity > 0)) {
+        this.askForPictures(node);
+        entry.look = opacity;
+        return entry;
+      }
+      const inner = node.clip ? overlap(clip, onCanvas({ x: 0, y: 0, w: node.w, h: node.h }, place)) : clip;
+      const picture = node.image && node.image.picture ? this.pictures.image(node.image.picture) : null;
+      const pressed = state.pressed === node.i && Boolean(node.control);
+      const caret = this.caretParts(node, state);
+      entry.own = widened(union(overlap(clip, onCanvas(this.imageBounds(node, picture), place)),
+        overlap(inner, onCanvas(this.innerBounds(node, state, pressed, caret), place))));
+      entry.look = [s, x, y, opacity, clip, inner, node.w, node.h, node.image, Boolean(picture), node.label,
+        node.control, node.bar, pressed, caret];
+      let subtree = entry.own;
+      for (const child of node.children) subtree = union(subtree, visit(child, place, opacity, inner)?.subtree);
+      entry.subtree = subtree;
+      return entry;
+    };
+    const canvas = { x: 0, y: 0, w: this.canvas.width, h: this.canvas.height };
+    if (root) visit(root, { s: this.ratio, x: 0, y: 0 }, 1, canvas);
+    return { root, look: state.look, objects };
+  }
+
+  // What the object's image covers, in its own units: its rectangle, the shadow below it, and
+  // the corners of a nine-sliced picture larger than the object. Null for none yet.
+  imageBounds(node, picture) {
+    const image = node.image;
+    if (!image || (image.picture && !picture)) return null;
+    let { w, h } = node;
+    if (picture && image.mode === 'sliced') {
+      const corner = Math.floor(Math.min(picture.naturalWidth || 1, picture.naturalHeight || 1) / 3);
+      w = Math.max(w, corner);
+      h = Math.max(h, corner);
+    }
+    const rect = { x: 0, y: 0, w, h };
+    return image.shadowDepth > 0 ? union(rect, { x: 0, y: image.shadowDepth, w: node.w, h: node.h }) : rect;
+  }
+
+  // What the object draws over its image, inside its own clip, in its own units: its text (with
+  // room for what letters draw beyond their lines), its control with the knobs' edges, the
+  // scroll indicator, the pressed shade, the caret and selection.
+  innerBounds(node, state, pressed, caret) {
+    let bounds = null;
+    if (node.label) bounds = this.textBounds(node);
+    if (node.control) {
+      const look = state.look ?? {};
+      const margin = (look['control-knob-border'] ?? 0) + 1;
+      const left = node.control.kind === 'toggle' ? Math.min(0, node.w - this.toggleSize(node, look).width) : 0;
+      bounds = union(bounds, { x: left - margin, y: -margin, w: node.w - left + 2 * margin, h: node.h + 2 * margin });
+    }
+    if (node.bar) bounds = union(bounds, node.bar);
+    if (pressed) bounds = union(bounds, { x: 0, y: 0, w: node.w, h: node.h });
+    if (caret) bounds = union(union(bounds, caret.selection), caret.caret);
+    return bounds;
+  }
+
+  textBounds(node) {
+    const laid = this.laidLabel(node);
+    const justified = node.label.align === 'justified';
+    let left = justified ? 0 : Infinity;
+    let right = justified ? node.w : -Infinity;
+    for (const line of laid.lines) {
+      const start = this.lineLeft(node, line);
+      left = Math.min(left, start);
+      right = Math.max(right, start + line.width);
+    }
+    const margin = node.label.size / 2;
+    return { x: left - margin, y: this.lineTop(node, laid) - margin, w: right - left + 2 * margin, h: laid.height + 2 * margin };
   }
 
   object(node, state) {
     if (node.hidden) return;
+    const seen = this.area && this.shown.objects.get(node.i);
+    if (seen && !(seen.subtree && this.area.some((r) => overlap(r, seen.subtree)))) return;
+    const rects = seen ? this.area.filter((r) => overlap(r, seen.own)) : null;
+    const own = !rects || rects.length > 0;
     const context = this.context;
     context.save();
     context.translate(node.x + node.ox, node.y + node.oy);
@@ -141,23 +314,25 @@ export class Painter {
     const disabled = node.control && (!node.control.interactable || node.control.readOnly);
     context.globalAlpha *= node.opacity * (disabled ? disabledOpacity : 1);
     if (context.globalAlpha > 0) {
-      if (node.image) this.image(node);
+      this.rects = rects;
+      if (own && node.image) this.image(node);
       // A clipping node cuts its own text too: the label that shows a field's text stays inside.
       if (node.clip) {
         context.beginPath();
         context.rect(0, 0, node.w, node.h);
         context.clip();
       }
-      if (node.label) this.label(node);
-      if (node.control) this.control(node, state.look ?? {});
+      if (own && node.label) this.label(node);
+      if (own && node.control) this.control(node, state.look ?? {});
       for (const child of node.children) this.object(child, state);
-      if (node.bar) this.scrollIndicator(node.bar);
-      if (state.pressed === node.i && node.control) {
+      this.rects = rects;
+      if (own && node.bar) this.scrollIndicator(node.bar);
+      if (own && state.pressed === node.i && node.control) {
         context.fillStyle = paletteColour(state.look, 'pressed-shade');
         roundedRect(context, node.w, node.h, node.image ? node.image.radius : 0);
         context.fill();
       }
-      if (state.focus === node.i && node.control && node.control.kind === 'input') this.caret(node, state);
+      if (own) this.caret(node, state);
     } else {
       this.askForPictures(node);
     }
@@ -186,18 +361,17 @@ export class Painter {
     const { colour, picture, mode, radius, edge, edgeWidth, shadow, shadowDepth } = node.image;
     const context = this.context;
     const { w, h } = node;
+    const square = radius <= 0 && !(edgeWidth > 0);
     if (shadowDepth > 0) {
       context.save();
       context.translate(0, shadowDepth);
       context.fillStyle = rgba(shadow);
-      roundedRect(context, w, h, radius);
-      context.fill();
+      this.fillShape(w, h, radius, square);
       context.restore();
     }
     if (!picture) {
       context.fillStyle = rgba(colour);
-      roundedRect(context, w, h, radius);
-      context.fill();
+      this.fillShape(w, h, radius, square);
       if (edgeWidth > 0) {
         // Along the inside of the rectangle, as the window draws it.
         context.save();
@@ -217,7 +391,7 @@ export class Painter {
     const ratio = this.ratio;
     if (mode === 'stretched') {
       const tinted = this.pictures.tint(picture, colour, w * ratio, h * ratio);
-      if (tinted) context.drawImage(tinted, 0, 0, w, h);
+      if (tinted) this.inArea(() => context.drawImage(tinted, 0, 0, w, h));
     } else {
       const nw = image.naturalWidth || 1;
       const nh = image.naturalHeight || 1;
@@ -226,12 +400,36 @@ export class Painter {
         const pattern = context.createPattern(tinted, 'repeat');
         pattern.setTransform(new DOMMatrix().scale(1 / ratio));
         context.fillStyle = pattern;
-        context.fillRect(0, 0, w, h);
+        this.inArea(() => context.fillRect(0, 0, w, h));
       } else if (tinted) {
-        this.nineSlice(tinted, nw, nh, w, h);
+        this.inArea(() => this.nineSlice(tinted, nw, nh, w, h));
       }
     }
     context.globalAlpha = alpha;
+  }
+
+  // A plain rectangle (`square`) is filled to whole device pixels, its sides rounded to the
+  // nearest pixel edge: rectangles laid side by side (the cells of a share bar) then meet
+  // without a seam, where two half-covered pixels on a shared side let the background through.
+  fillShape(w, h, radius, square) {
+    const context = this.context;
+    if (square) {
+      const m = context.getTransform();
+      const left = snapped(m.e);
+      const top = snapped(m.f);
+      const right = snapped(m.e + m.a * w);
+      const bottom = snapped(m.f + m.d * h);
+      if (right > left && bottom > top) {
+        this.inArea(() => {
+          context.setTransform(1, 0, 0, 1, 0, 0);
+          context.fillRect(left, top, right - left, bottom - top);
+          context.setTransform(m);
+        });
+        return;
+      }
+    }
+    roundedRect(context, w, h, radius);
+    context.fill();
   }
 
   // Fixed corners of a third of the picture's shorter side, stretched edges and middle.
@@ -288,7 +486,7 @@ export class Painter {
     const context = this.context;
     context.textBaseline = 'alphabetic';
     const top = this.lineTop(node, laid);
-    laid.lines.forEach((line, index) => {
+    this.inArea(() => laid.lines.forEach((line, index) => {
       const y = top + index * laid.lineHeight + laid.ascent;
       const justify = label.align === 'justified' && index < laid.lines.length - 1 && line.pieces.length > 1;
       const gaps = line.pieces.filter((p) => p.text.startsWith(' ')).length;
@@ -301,7 +499,13 @@ export class Painter {
         context.fillText(piece.text, piece.x + shift, y);
         if (piece.run.underline) context.fillRect(piece.x + shift, y + 2, piece.width, 1);
       }
-    });
+    }));
+  }
+
+  // A switch's track: at most the object's height, its length in proportion.
+  toggleSize(node, look) {
+    const height = Math.min(node.h, look['toggle-height']);
+    return { width: height * look['toggle-length'], height };
   }
 
   control(node, look) {
@@ -310,8 +514,7 @@ export class Painter {
     const knobColour = paletteColour(look, 'control-knob');
     const context = this.context;
     if (control.kind === 'toggle') {
-      const height = Math.min(node.h, look['toggle-height']);
-      const width = height * look['toggle-length'];
+      const { width, height } = this.toggleSize(node, look);
       const x = node.w - width;
       const y = (node.h - height) / 2;
       context.save();
@@ -356,15 +559,17 @@ export class Painter {
       const colour = paletteColour(look, lightness < 0.5 ? 'text-light' : 'text');
       const size = Math.max(10, Math.round(node.h * 0.4));
       const room = Math.max(0, node.w - node.h * 0.6 - 20);
-      context.save();
-      context.beginPath();
-      context.rect(12, 0, room, node.h);
-      context.clip();
-      context.font = font(size);
-      context.fillStyle = colour;
-      context.textBaseline = 'middle';
-      context.fillText(elided(context, control.caption, room), 12, node.h / 2);
-      context.restore();
+      this.inArea(() => {
+        context.save();
+        context.beginPath();
+        context.rect(12, 0, room, node.h);
+        context.clip();
+        context.font = font(size);
+        context.fillStyle = colour;
+        context.textBaseline = 'middle';
+        context.fillText(elided(context, control.caption, room), 12, node.h / 2);
+        context.restore();
+      });
       context.save();
       context.strokeStyle = colour;
       context.lineWidth = 2;
@@ -391,28 +596,37 @@ export class Painter {
     return caretIndexAt(laid, line, x - origin.x - this.lineLeft(shown, laid.lines[line]), shown.label.size);
   }
 
-  // The caret and the selection of the focused field, over the label that shows its text.
-  caret(node, state) {
+  // The selection and the caret of the focused field, over the label that shows its text, as
+  // rectangles in the field's units with their colours; null for a field not being edited.
+  caretParts(node, state) {
     const control = node.control;
+    if (state.focus !== node.i || !control || control.kind !== 'input') return null;
     const shown = state.byId.get(control.shows);
-    if (!shown || !shown.label || control.readOnly || !control.interactable) return;
+    if (!shown || !shown.label || control.readOnly || !control.interactable) return null;
     const laid = this.laidLabel(shown);
     const place = (position) => caretPlace(laid, position, shown.label.size);
     const at = place(control.caret);
     const origin = state.offsetWithin(shown, node);
     const top = origin.y + this.lineTop(shown, laid) + at.line * laid.lineHeight;
     const left = (x, line) => origin.x + this.lineLeft(shown, laid.lines[line]) + x;
-    const context = this.context;
+    let selection = null;
     if (control.anchor !== control.caret) {
-      const from = place(control.anchor);
-      context.fillStyle = paletteColour(state.look, 'selection');
-      const a = left(from.x, at.line);
+      const a = left(place(control.anchor).x, at.line);
       const b = left(at.x, at.line);
-      context.fillRect(Math.min(a, b), top, Math.abs(b - a), laid.lineHeight);
+      selection = { x: Math.min(a, b), y: top, w: Math.abs(b - a), h: laid.lineHeight, colour: paletteColour(state.look, 'selection') };
     }
-    if (state.caretShown) {
-      context.fillStyle = rgba(shown.label.colour);
-      context.fillRect(left(at.x, at.line), top, state.look['caret-width'], laid.lineHeight);
+    const caret = state.caretShown
+      ? { x: left(at.x, at.line), y: top, w: state.look['caret-width'], h: laid.lineHeight, colour: rgba(shown.label.colour) }
+      : null;
+    return { selection, caret };
+  }
+
+  caret(node, state) {
+    const parts = this.caretParts(node, state);
+    for (const part of parts ? [parts.selection, parts.caret] : []) {
+      if (!part) continue;
+      this.context.fillStyle = part.colour;
+      this.inArea(() => this.context.fillRect(part.x, part.y, part.w, part.h));
     }
   }
 }
