@@ -1,11 +1,12 @@
 // What changed on the canvas between two frames: each frame's objects are recorded with the
 // rectangle they cover in device pixels and everything their look depends on; those whose look
 // or rectangle changed, appeared or went give the area to draw again, as a few whole-pixel
-// rectangles. A change that covers most of the canvas, or that reorders what overlaps, is drawn
-// whole.
+// rectangles. A shape with antialiased curves comes out differently where a clip cuts it, so
+// the area grows to hold each such shape it meets whole. A change that covers most of the
+// canvas, or that reorders what overlaps, is drawn whole.
 
 // Over this share of the canvas, or this many separate rectangles, one full redraw is cheaper.
-const fullShare = 0.5;
+const fullShare = 0.75;
 const mostRectangles = 24;
 // Antialiasing reaches a pixel past an edge; the rest is rounding.
 const antialiasMargin = 2;
@@ -56,6 +57,10 @@ export function same(a, b) {
   return true;
 }
 
+function contains(outer, inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
 // Overlapping rectangles merged into the rectangle around both, until none overlap.
 function merged(rects) {
   const out = [];
@@ -73,9 +78,10 @@ function merged(rects) {
 }
 
 // The rectangles of the canvas (`width` x `height` device pixels) that `current` draws
-// differently from `previous`, or null when the whole canvas is to be drawn. A frame is
-// {objects: Map(id -> {own, look, index})}: `own` the rectangle the object itself draws in (null
-// for none), `look` what decides how, `index` its place in the drawing order.
+// differently from `previous`, none overlapping, or null when the whole canvas is to be drawn.
+// A frame is {objects: Map(id -> {own, look, index, whole})}: `own` the rectangle the object
+// itself draws in (null for none), `look` what decides how, `index` its place in the drawing
+// order, `whole` the rectangles of its shapes that a clip must not cut.
 export function damage(previous, current, width, height) {
   const canvas = { x: 0, y: 0, w: width, h: height };
   const rects = [];
@@ -100,6 +106,18 @@ export function damage(previous, current, width, height) {
   }
   for (const [id, before] of previous.objects) if (!current.objects.has(id)) add(before.own);
   let area = merged(rects);
+  for (let grown = true; grown;) {
+    grown = false;
+    for (const now of current.objects.values()) {
+      for (const part of now.whole ?? []) {
+        const shape = overlap(part, canvas);
+        if (shape && area.some((r) => overlap(r, shape) && !contains(r, shape))) {
+          area = merged([...area, shape]);
+          grown = true;
+        }
+      }
+    }
+  }
   if (area.length > mostRectangles) area = [area.reduce(union)];
   const share = area.reduce((sum, r) => sum + r.w * r.h, 0) / (width * height);
   return share > fullShare ? null : area;

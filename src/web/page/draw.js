@@ -114,18 +114,13 @@ export class Pictures {
 export class Painter {
   constructor(canvas, pictures) {
     this.canvas = canvas;
-    this.screen = canvas.getContext('2d');
-    // What is being drawn on: the canvas, or for a part of it the canvas of the same size that
-    // part is drawn on first (`scratch`).
-    this.context = this.screen;
-    this.scratch = null;
+    this.context = canvas.getContext('2d');
     this.pictures = pictures;
     this.ratio = 1;
-    // The objects of the frame on the canvas; the rectangles of it being drawn (null: all of
-    // it), and those of them the object being drawn meets.
+    // The objects of the frame on the canvas, and the rectangle of it being drawn (null: all
+    // of it).
     this.shown = null;
-    this.area = null;
-    this.rects = null;
+    this.part = null;
     // The share of the canvas the last frame drew.
     this.drawnShare = 0;
   }
@@ -141,69 +136,31 @@ export class Painter {
   }
 
   // Draws the mirror `root`; `state` holds the focus and the pressed object's id. Another
-  // scene or palette is drawn whole; otherwise what changed since the last frame is drawn
-  // again, the objects that meet it, in order. That part is drawn on a canvas of its own and
-  // copied over: a shape with antialiased curves comes out differently where a clip cuts it,
-  // so shapes are drawn whole there, and only the part is kept.
+  // scene or palette is drawn whole; otherwise what changed since the last frame is cleared and
+  // drawn again, rectangle by rectangle, each with the objects that meet it, in order.
   draw(root, state) {
     const { width, height } = this.canvas;
     const frame = this.survey(root, state);
     const shown = this.shown;
-    this.area = shown && shown.root === root && shown.look === state.look ? damage(shown, frame, width, height) : null;
+    const area = shown && shown.root === root && shown.look === state.look ? damage(shown, frame, width, height) : null;
     this.shown = frame;
-    if (!this.area) {
-      this.drawnShare = 1;
-      this.paint(this.screen, root, state, [{ x: 0, y: 0, w: width, h: height }]);
-      return;
-    }
-    this.drawnShare = this.area.reduce((sum, r) => sum + r.w * r.h, 0) / (width * height);
-    if (this.area.length === 0) return;
-    if (!this.scratch) this.scratch = document.createElement('canvas').getContext('2d');
-    const scratch = this.scratch;
-    if (scratch.canvas.width !== width || scratch.canvas.height !== height) {
-      scratch.canvas.width = width;
-      scratch.canvas.height = height;
-    }
-    this.paint(scratch, root, state, this.area);
-    const screen = this.screen;
-    screen.setTransform(1, 0, 0, 1, 0, 0);
-    for (const r of this.area) {
-      screen.clearRect(r.x, r.y, r.w, r.h);
-      screen.drawImage(scratch.canvas, r.x, r.y, r.w, r.h, r.x, r.y, r.w, r.h);
-    }
-  }
-
-  // Draws the tree on `context` over the rectangles `cleared`, cleared first.
-  paint(context, root, state, cleared) {
-    this.context = context;
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    for (const r of cleared) context.clearRect(r.x, r.y, r.w, r.h);
-    context.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
-    if (root) this.object(root, state);
-    this.context = this.screen;
-    this.rects = null;
-  }
-
-  // Draws `paint` only inside the rectangles being drawn that the object meets, one at a
-  // time: pictures, text and plain rectangles come out the same so cut (the canvas beyond is
-  // left as it was). Everywhere when the whole canvas is being drawn.
-  inArea(paint) {
-    if (!this.rects) {
-      paint();
-      return;
-    }
-    const context = this.context;
-    const transform = context.getTransform();
-    for (const r of this.rects) {
+    this.drawnShare = area ? area.reduce((sum, r) => sum + r.w * r.h, 0) / (width * height) : 1;
+    for (const part of area ?? [{ x: 0, y: 0, w: width, h: height }]) {
+      this.part = area ? part : null;
+      const context = this.context;
       context.save();
       context.setTransform(1, 0, 0, 1, 0, 0);
-      context.beginPath();
-      context.rect(r.x, r.y, r.w, r.h);
-      context.clip();
-      context.setTransform(transform);
-      paint();
+      if (area) {
+        context.beginPath();
+        context.rect(part.x, part.y, part.w, part.h);
+        context.clip();
+      }
+      context.clearRect(part.x, part.y, part.w, part.h);
+      context.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+      if (root) this.object(root, state);
       context.restore();
     }
+    this.part = null;
   }
 
   // Every shown object of the tree, in drawing order, by id: the rectangle it draws in on the
@@ -237,6 +194,7 @@ export class Painter {
       const caret = this.caretParts(node, state);
       entry.own = widened(union(overlap(clip, onCanvas(this.imageBounds(node, picture), place)),
         overlap(inner, onCanvas(this.innerBounds(node, state, pressed, caret), place))));
+      entry.whole = this.uncut(node, state, pressed, picture).map((r) => widened(onCanvas(r, place)));
       entry.look = [s, x, y, opacity, clip, inner, node.w, node.h, node.image, Boolean(picture), node.label,
         node.control, node.bar, pressed, caret];
       let subtree = entry.own;
@@ -247,6 +205,22 @@ export class Painter {
     const canvas = { x: 0, y: 0, w: this.canvas.width, h: this.canvas.height };
     if (root) visit(root, { s: this.ratio, x: 0, y: 0 }, 1, canvas);
     return { root, look: state.look, objects };
+  }
+
+  // The shapes the object draws with antialiased curves, in its own units: a clip that cuts
+  // one changes how its edges come out (plain rectangles, pictures and text come out the same),
+  // so a part of the canvas drawn again holds each of them whole or not at all. Rounded
+  // rectangles, edges and their shadows; the looks of controls, scroll indicators and the
+  // pressed shade.
+  uncut(node, state, pressed, picture) {
+    const parts = [];
+    const image = node.image;
+    if (image && !(image.radius <= 0 && !(image.edgeWidth > 0)) && (!image.picture || image.shadowDepth > 0)) {
+      parts.push(this.imageBounds(node, picture));
+    }
+    const looks = node.control && node.control.kind !== 'button' && node.control.kind !== 'input';
+    if (looks || node.bar || pressed) parts.push(this.innerBounds(node, state, pressed, null));
+    return parts.filter(Boolean);
   }
 
   // What the object's image covers, in its own units: its rectangle, the shadow below it, and
@@ -298,10 +272,9 @@ export class Painter {
 
   object(node, state) {
     if (node.hidden) return;
-    const seen = this.area && this.shown.objects.get(node.i);
-    if (seen && !(seen.subtree && this.area.some((r) => overlap(r, seen.subtree)))) return;
-    const rects = seen ? this.area.filter((r) => overlap(r, seen.own)) : null;
-    const own = !rects || rects.length > 0;
+    const seen = this.part && this.shown.objects.get(node.i);
+    if (seen && !overlap(this.part, seen.subtree)) return;
+    const own = !seen || Boolean(overlap(this.part, seen.own));
     const context = this.context;
     context.save();
     context.translate(node.x + node.ox, node.y + node.oy);
@@ -314,7 +287,6 @@ export class Painter {
     const disabled = node.control && (!node.control.interactable || node.control.readOnly);
     context.globalAlpha *= node.opacity * (disabled ? disabledOpacity : 1);
     if (context.globalAlpha > 0) {
-      this.rects = rects;
       if (own && node.image) this.image(node);
       // A clipping node cuts its own text too: the label that shows a field's text stays inside.
       if (node.clip) {
@@ -325,7 +297,6 @@ export class Painter {
       if (own && node.label) this.label(node);
       if (own && node.control) this.control(node, state.look ?? {});
       for (const child of node.children) this.object(child, state);
-      this.rects = rects;
       if (own && node.bar) this.scrollIndicator(node.bar);
       if (own && state.pressed === node.i && node.control) {
         context.fillStyle = paletteColour(state.look, 'pressed-shade');
@@ -391,7 +362,7 @@ export class Painter {
     const ratio = this.ratio;
     if (mode === 'stretched') {
       const tinted = this.pictures.tint(picture, colour, w * ratio, h * ratio);
-      if (tinted) this.inArea(() => context.drawImage(tinted, 0, 0, w, h));
+      if (tinted) context.drawImage(tinted, 0, 0, w, h);
     } else {
       const nw = image.naturalWidth || 1;
       const nh = image.naturalHeight || 1;
@@ -400,9 +371,9 @@ export class Painter {
         const pattern = context.createPattern(tinted, 'repeat');
         pattern.setTransform(new DOMMatrix().scale(1 / ratio));
         context.fillStyle = pattern;
-        this.inArea(() => context.fillRect(0, 0, w, h));
+        context.fillRect(0, 0, w, h);
       } else if (tinted) {
-        this.inArea(() => this.nineSlice(tinted, nw, nh, w, h));
+        this.nineSlice(tinted, nw, nh, w, h);
       }
     }
     context.globalAlpha = alpha;
@@ -420,11 +391,9 @@ export class Painter {
       const right = snapped(m.e + m.a * w);
       const bottom = snapped(m.f + m.d * h);
       if (right > left && bottom > top) {
-        this.inArea(() => {
-          context.setTransform(1, 0, 0, 1, 0, 0);
-          context.fillRect(left, top, right - left, bottom - top);
-          context.setTransform(m);
-        });
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        context.fillRect(left, top, right - left, bottom - top);
+        context.setTransform(m);
         return;
       }
     }
@@ -486,7 +455,7 @@ export class Painter {
     const context = this.context;
     context.textBaseline = 'alphabetic';
     const top = this.lineTop(node, laid);
-    this.inArea(() => laid.lines.forEach((line, index) => {
+    laid.lines.forEach((line, index) => {
       const y = top + index * laid.lineHeight + laid.ascent;
       const justify = label.align === 'justified' && index < laid.lines.length - 1 && line.pieces.length > 1;
       const gaps = line.pieces.filter((p) => p.text.startsWith(' ')).length;
@@ -499,7 +468,7 @@ export class Painter {
         context.fillText(piece.text, piece.x + shift, y);
         if (piece.run.underline) context.fillRect(piece.x + shift, y + 2, piece.width, 1);
       }
-    }));
+    });
   }
 
   // A switch's track: at most the object's height, its length in proportion.
@@ -559,17 +528,15 @@ export class Painter {
       const colour = paletteColour(look, lightness < 0.5 ? 'text-light' : 'text');
       const size = Math.max(10, Math.round(node.h * 0.4));
       const room = Math.max(0, node.w - node.h * 0.6 - 20);
-      this.inArea(() => {
-        context.save();
-        context.beginPath();
-        context.rect(12, 0, room, node.h);
-        context.clip();
-        context.font = font(size);
-        context.fillStyle = colour;
-        context.textBaseline = 'middle';
-        context.fillText(elided(context, control.caption, room), 12, node.h / 2);
-        context.restore();
-      });
+      context.save();
+      context.beginPath();
+      context.rect(12, 0, room, node.h);
+      context.clip();
+      context.font = font(size);
+      context.fillStyle = colour;
+      context.textBaseline = 'middle';
+      context.fillText(elided(context, control.caption, room), 12, node.h / 2);
+      context.restore();
       context.save();
       context.strokeStyle = colour;
       context.lineWidth = 2;
@@ -626,7 +593,7 @@ export class Painter {
     for (const part of parts ? [parts.selection, parts.caret] : []) {
       if (!part) continue;
       this.context.fillStyle = part.colour;
-      this.inArea(() => this.context.fillRect(part.x, part.y, part.w, part.h));
+      this.context.fillRect(part.x, part.y, part.w, part.h);
     }
   }
 }
