@@ -3,8 +3,10 @@
 // the time to the first drawn frame on a first visit, on a reload and after the browser was
 // closed and started again (the service worker answering, the compiled program from the
 // browser's cache), at full speed and with the CPU throttled; where the app's time goes on the
-// way to that frame; the page's memory; then the cost of one user event (a character typed into
-// a field, with the redraw) and of one idle second in frames. Figures only, no verdicts.
+// way to that frame; the page's memory; the time from a typed character to the frame that shows
+// it, beside a page with one plain field, at full speed and throttled; then the cost of one user
+// event (a character typed into a field, with the redraw) and of one idle second in frames.
+// Figures only, no verdicts.
 //   node bench/web/page_bench.mjs build-web/site [rounds] [EARLIER_SITE]
 // (EARLIER_SITE, another build's site, is timed in the same rounds, e.g. the one before a change.)
 // (puppeteer-core comes from tests/web/e2e: run `npm ci` there first.)
@@ -103,6 +105,68 @@ async function visits(url, throttle) {
   }
 }
 
+// Notes, for each key pressed in the page, the time from the key's event to the end of the frame
+// after it: the first task after that frame's animation callbacks runs once the frame's work on
+// the page's thread (the canvas's drawing commands played back included) is done.
+function noteTypingFrames() {
+  window.typingFrames = [];
+  document.addEventListener('keydown', (event) => {
+    const start = event.timeStamp;
+    requestAnimationFrame(() => {
+      const after = new MessageChannel();
+      after.port1.onmessage = () => window.typingFrames.push(performance.now() - start);
+      after.port2.postMessage(null);
+    });
+  }, true);
+}
+
+// Types decimals after a height of 172 and erases them again, character by character (as
+// typing goes, each changes a few things: the field, the slider, the normal weights), with a
+// pause after each for what it set moving to end; returns the times to each character's frame,
+// sorted.
+async function typingToFrame(page, characters) {
+  await page.keyboard.type('172');
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  await page.evaluate(noteTypingFrames);
+  const keys = [];
+  while (keys.length < characters) keys.push(',', '5', 'Backspace', 'Backspace');
+  for (const [index, key] of keys.slice(0, characters).entries()) {
+    await page.keyboard.press(key);
+    await page.waitForFunction((count) => window.typingFrames.length > count, {}, index);
+    await new Promise((resolve) => setTimeout(resolve, 120));
+  }
+  return page.evaluate(() => window.typingFrames.sort((a, b) => a - b));
+}
+
+async function appTyping(browser, url, throttle, characters) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(phone);
+  await page.goto(`${url}?locale=az-AZ`);
+  await page.waitForFunction(() => window.vitanor?.stats.firstFrame != null);
+  await settle(page);
+  await (await page.$('.control[data-name="BodyTile"]')).tap();
+  await settle(page);
+  await page.$eval('.control[data-name="HeightField"]', (field) => field.focus());
+  await settle(page);
+  await page.emulateCPUThrottling(throttle);
+  const times = await typingToFrame(page, characters);
+  await context.close();
+  return times;
+}
+
+async function plainTyping(browser, url, throttle, characters) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(phone);
+  await page.goto(url);
+  await page.$eval('#field', (field) => field.focus());
+  await page.emulateCPUThrottling(throttle);
+  const times = await typingToFrame(page, characters);
+  await context.close();
+  return times;
+}
+
 async function eventCost(session) {
   const context = await session.browser.createBrowserContext();
   const page = await context.newPage();
@@ -136,6 +200,7 @@ async function eventCost(session) {
 const baselineFolder = mkdtempSync(join(tmpdir(), 'vitanor-one-line-'));
 copyFileSync(join(here, 'one_line.html'), join(baselineFolder, 'index.html'));
 copyFileSync(join(here, 'one_line_sw.js'), join(baselineFolder, 'sw.js'));
+copyFileSync(join(here, 'plain_field.html'), join(baselineFolder, 'plain_field.html'));
 const baseline = await serve(baselineFolder);
 const app = await serve(site);
 const earlier = earlierSite ? await serve(earlierSite) : null;
@@ -182,6 +247,25 @@ try {
       const memory = results.get(`${name}|1`).map((r) => r[kind].memory);
       console.log(`  ${`${name}, ${kind}`.padEnd(26)} ${mb(median(memory.map((m) => m.js))).padStart(8)} ${mb(median(memory.map((m) => m.wasm))).padStart(13)} ${String(median(memory.map((m) => m.nodes))).padStart(11)}`);
     }
+  }
+
+  // The pages take turns at each throttle, as the visits do.
+  const characters = 48;
+  const typists = [['a plain field', `${baseline.url}plain_field.html`, plainTyping], ...pages.slice(1).map(([name, url]) => [name, url, appTyping])];
+  const profile = mkdtempSync(join(tmpdir(), 'vitanor-bench-'));
+  const browser = await launch(profile);
+  try {
+    console.log(`a typed character to its frame, ms (${characters} characters typed and erased after 172 in the height field; median, 90th percentile, worst):`);
+    for (const throttle of throttles) {
+      for (const [name, url, typing] of typists) {
+        const times = await typing(browser, url, throttle, characters);
+        const at = (share) => times[Math.min(times.length - 1, Math.floor(times.length * share))].toFixed(1);
+        console.log(`  CPU ×${throttle} ${name.padEnd(26)} ${at(0.5).padStart(6)} ${at(0.9).padStart(6)} ${at(1).padStart(6)}`);
+      }
+    }
+  } finally {
+    await browser.close();
+    rmSync(profile, { recursive: true, force: true });
   }
 } finally {
   baseline.close();

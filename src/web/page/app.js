@@ -397,7 +397,7 @@ async function start() {
   loading.hidden = true;
   stage.hidden = false;
   view.changed();
-  window.vitanor = { stats: view.stats, mirror: view.mirror, program };
+  window.vitanor = { stats: view.stats, mirror: view.mirror, program, painter: view.painter, state: view.state };
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 

@@ -1,7 +1,9 @@
 // Draws the scene's mirror on a canvas: images (plain or rounded rectangles with their edges and
 // shadows, pictures tinted, stretched, nine-sliced or tiled), plain and rich labels, scroll
 // indicators, and the looks of toggles, sliders, lists and the caret of the field being edited,
-// as the window draws them, in the colours of the scene's palette (`state.look`).
+// as the window draws them, in the colours of the scene's palette (`state.look`). Each frame
+// draws again only the part of the canvas whose objects changed since the frame before.
+import { damage, onCanvas, overlap, union, widened } from './damage.js';
 import { caretIndexAt, caretPlace, font, layoutText, richRuns } from './text.js';
 
 const disabledOpacity = 0.5;
@@ -28,6 +30,12 @@ function elided(context, text, width) {
     else high = middle - 1;
   }
   return `${letters.slice(0, low).join('').trimEnd()}…`;
+}
+
+// The pixel edge nearest to `x`, the same for one edge reached by two sums that differ in their
+// last bits (one cell's start plus its width, the next cell's start), even halfway between two.
+function snapped(x) {
+  return Math.round(Math.round(x * 256) / 256);
 }
 
 function roundedRect(context, width, height, radius) {
@@ -125,6 +133,12 @@ export class Painter {
     this.context = canvas.getContext('2d');
     this.pictures = pictures;
     this.ratio = 1;
+    // The objects of the frame on the canvas, and the rectangle of it being drawn (null: all
+    // of it).
+    this.shown = null;
+    this.part = null;
+    // The share of the canvas the last frame drew.
+    this.drawnShare = 0;
   }
 
   resize(width, height, ratio) {
@@ -133,18 +147,150 @@ export class Painter {
     this.canvas.height = Math.round(height * ratio);
     this.canvas.style.width = `${width}px`;
     this.canvas.style.height = `${height}px`;
+    // Sizing the canvas cleared it.
+    this.shown = null;
   }
 
-  // Draws the mirror `root`; `state` holds the focus and the pressed object's id.
+  // Draws the mirror `root`; `state` holds the focus and the pressed object's id. Another
+  // scene or palette is drawn whole; otherwise what changed since the last frame is cleared and
+  // drawn again, rectangle by rectangle, each with the objects that meet it, in order.
   draw(root, state) {
-    const context = this.context;
-    context.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
-    context.clearRect(0, 0, this.canvas.width, this.canvas.height);
-    if (root) this.object(root, state);
+    const { width, height } = this.canvas;
+    const frame = this.survey(root, state);
+    const shown = this.shown;
+    const area = shown && shown.root === root && shown.look === state.look ? damage(shown, frame, width, height) : null;
+    this.shown = frame;
+    this.drawnShare = area ? area.reduce((sum, r) => sum + r.w * r.h, 0) / (width * height) : 1;
+    for (const part of area ?? [{ x: 0, y: 0, w: width, h: height }]) {
+      this.part = area ? part : null;
+      const context = this.context;
+      context.save();
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      if (area) {
+        context.beginPath();
+        context.rect(part.x, part.y, part.w, part.h);
+        context.clip();
+      }
+      context.clearRect(part.x, part.y, part.w, part.h);
+      context.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+      if (root) this.object(root, state);
+      context.restore();
+    }
+    this.part = null;
+  }
+
+  // Every shown object of the tree, in drawing order, by id: the rectangle it draws in on the
+  // canvas (`own`, whole device pixels), that of its subtree, and what decides its look (all
+  // that the drawing below reads). A transparent object draws nothing, and nothing below it.
+  survey(root, state) {
+    const objects = new Map();
+    const visit = (node, at, alpha, clip) => {
+      if (node.hidden) return null;
+      let { s, x, y } = at;
+      x += s * (node.x + node.ox);
+      y += s * (node.y + node.oy);
+      if (node.scale !== 1) {
+        x += s * (1 - node.scale) * (node.w / 2);
+        y += s * (1 - node.scale) * (node.h / 2);
+        s *= node.scale;
+      }
+      const place = { s, x, y };
+      const disabled = node.control && (!node.control.interactable || node.control.readOnly);
+      const opacity = alpha * node.opacity * (disabled ? disabledOpacity : 1);
+      const entry = { own: null, subtree: null, look: null, index: objects.size };
+      objects.set(node.i, entry);
+      if (!(opacity > 0)) {
+        this.askForPictures(node);
+        entry.look = opacity;
+        return entry;
+      }
+      const inner = node.clip ? overlap(clip, onCanvas({ x: 0, y: 0, w: node.w, h: node.h }, place)) : clip;
+      const picture = node.image && node.image.picture ? this.pictures.image(node.image.picture) : null;
+      const pressed = state.pressed === node.i && Boolean(node.control);
+      const caret = this.caretParts(node, state);
+      entry.own = widened(union(overlap(clip, onCanvas(this.imageBounds(node, picture), place)),
+        overlap(inner, onCanvas(this.innerBounds(node, state, pressed, caret), place))));
+      entry.whole = this.uncut(node, state, pressed, picture).map((r) => widened(onCanvas(r, place)));
+      entry.look = [s, x, y, opacity, clip, inner, node.w, node.h, node.image, Boolean(picture), node.label,
+        node.control, node.bar, pressed, caret];
+      let subtree = entry.own;
+      for (const child of node.children) subtree = union(subtree, visit(child, place, opacity, inner)?.subtree);
+      entry.subtree = subtree;
+      return entry;
+    };
+    const canvas = { x: 0, y: 0, w: this.canvas.width, h: this.canvas.height };
+    if (root) visit(root, { s: this.ratio, x: 0, y: 0 }, 1, canvas);
+    return { root, look: state.look, objects };
+  }
+
+  // The shapes the object draws with antialiased curves, in its own units: a clip that cuts
+  // one changes how its edges come out (plain rectangles, pictures and text come out the same),
+  // so a part of the canvas drawn again holds each of them whole or not at all. Rounded
+  // rectangles, edges and their shadows; the looks of controls, scroll indicators and the
+  // pressed shade.
+  uncut(node, state, pressed, picture) {
+    const parts = [];
+    const image = node.image;
+    if (image && !(image.radius <= 0 && !(image.edgeWidth > 0)) && (!image.picture || image.shadowDepth > 0)) {
+      parts.push(this.imageBounds(node, picture));
+    }
+    const looks = node.control && node.control.kind !== 'button' && node.control.kind !== 'input';
+    if (looks || node.bar || pressed) parts.push(this.innerBounds(node, state, pressed, null));
+    return parts.filter(Boolean);
+  }
+
+  // What the object's image covers, in its own units: its rectangle, the shadow below it, and
+  // the corners of a nine-sliced picture larger than the object. Null for none yet.
+  imageBounds(node, picture) {
+    const image = node.image;
+    if (!image || (image.picture && !picture)) return null;
+    let { w, h } = node;
+    if (picture && image.mode === 'sliced') {
+      const corner = Math.floor(Math.min(picture.naturalWidth || 1, picture.naturalHeight || 1) / 3);
+      w = Math.max(w, corner);
+      h = Math.max(h, corner);
+    }
+    const rect = { x: 0, y: 0, w, h };
+    return image.shadowDepth > 0 ? union(rect, { x: 0, y: image.shadowDepth, w: node.w, h: node.h }) : rect;
+  }
+
+  // What the object draws over its image, inside its own clip, in its own units: its text (with
+  // room for what letters draw beyond their lines), its control with the knobs' edges, the
+  // scroll indicator, the pressed shade, the caret and selection.
+  innerBounds(node, state, pressed, caret) {
+    let bounds = null;
+    if (node.label) bounds = this.textBounds(node);
+    if (node.control) {
+      const look = state.look ?? {};
+      const margin = (look['control-knob-border'] ?? 0) + 1;
+      const left = node.control.kind === 'toggle' ? Math.min(0, node.w - this.toggleSize(node, look).width) : 0;
+      bounds = union(bounds, { x: left - margin, y: -margin, w: node.w - left + 2 * margin, h: node.h + 2 * margin });
+    }
+    if (node.bar) bounds = union(bounds, node.bar);
+    if (pressed) bounds = union(bounds, { x: 0, y: 0, w: node.w, h: node.h });
+    if (caret) bounds = union(union(bounds, caret.selection), caret.caret);
+    return bounds;
+  }
+
+  textBounds(node) {
+    const laid = this.laidLabel(node);
+    const justified = node.label.align === 'justified';
+    let left = justified ? 0 : Infinity;
+    let right = justified ? node.w : -Infinity;
+    for (const line of laid.lines) {
+      const start = this.lineLeft(node, line);
+      left = Math.min(left, start);
+      right = Math.max(right, start + line.width);
+    }
+    const margin = node.label.size / 2;
+    return { x: left - margin, y: this.lineTop(node, laid) - margin, w: right - left + 2 * margin, h: laid.height + 2 * margin };
   }
 
   object(node, state) {
     if (node.hidden) return;
+    const seen = this.part && this.shown.objects.get(node.i);
+    if (seen && !overlap(this.part, seen.subtree)) return;
+    const own = !seen || Boolean(overlap(this.part, seen.own));
     const context = this.context;
     context.save();
     context.translate(node.x + node.ox, node.y + node.oy);
@@ -157,23 +303,23 @@ export class Painter {
     const disabled = node.control && (!node.control.interactable || node.control.readOnly);
     context.globalAlpha *= node.opacity * (disabled ? disabledOpacity : 1);
     if (context.globalAlpha > 0) {
-      if (node.image) this.image(node);
+      if (own && node.image) this.image(node);
       // A clipping node cuts its own text too: the label that shows a field's text stays inside.
       if (node.clip) {
         context.beginPath();
         context.rect(0, 0, node.w, node.h);
         context.clip();
       }
-      if (node.label) this.label(node);
-      if (node.control) this.control(node, state.look ?? {});
+      if (own && node.label) this.label(node);
+      if (own && node.control) this.control(node, state.look ?? {});
       for (const child of node.children) this.object(child, state);
-      if (node.bar) this.scrollIndicator(node.bar);
-      if (state.pressed === node.i && node.control) {
+      if (own && node.bar) this.scrollIndicator(node.bar);
+      if (own && state.pressed === node.i && node.control) {
         context.fillStyle = paletteColour(state.look, 'pressed-shade');
         roundedRect(context, node.w, node.h, node.image ? node.image.radius : 0);
         context.fill();
       }
-      if (state.focus === node.i && node.control && node.control.kind === 'input') this.caret(node, state);
+      if (own) this.caret(node, state);
     } else {
       this.askForPictures(node);
     }
@@ -202,18 +348,17 @@ export class Painter {
     const { colour, picture, mode, radius, edge, edgeWidth, shadow, shadowDepth } = node.image;
     const context = this.context;
     const { w, h } = node;
+    const square = radius <= 0 && !(edgeWidth > 0);
     if (shadowDepth > 0) {
       context.save();
       context.translate(0, shadowDepth);
       context.fillStyle = rgba(shadow);
-      roundedRect(context, w, h, radius);
-      context.fill();
+      this.fillShape(w, h, radius, square);
       context.restore();
     }
     if (!picture) {
       context.fillStyle = rgba(colour);
-      roundedRect(context, w, h, radius);
-      context.fill();
+      this.fillShape(w, h, radius, square);
       if (edgeWidth > 0) {
         // Along the inside of the rectangle, as the window draws it.
         context.save();
@@ -248,6 +393,28 @@ export class Painter {
       }
     }
     context.globalAlpha = alpha;
+  }
+
+  // A plain rectangle (`square`) is filled to whole device pixels, its sides rounded to the
+  // nearest pixel edge: rectangles laid side by side (the cells of a share bar) then meet
+  // without a seam, where two half-covered pixels on a shared side let the background through.
+  fillShape(w, h, radius, square) {
+    const context = this.context;
+    if (square) {
+      const m = context.getTransform();
+      const left = snapped(m.e);
+      const top = snapped(m.f);
+      const right = snapped(m.e + m.a * w);
+      const bottom = snapped(m.f + m.d * h);
+      if (right > left && bottom > top) {
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        context.fillRect(left, top, right - left, bottom - top);
+        context.setTransform(m);
+        return;
+      }
+    }
+    roundedRect(context, w, h, radius);
+    context.fill();
   }
 
   // Fixed corners of a third of the picture's shorter side, stretched edges and middle.
@@ -320,14 +487,19 @@ export class Painter {
     });
   }
 
+  // A switch's track: at most the object's height, its length in proportion.
+  toggleSize(node, look) {
+    const height = Math.min(node.h, look['toggle-height']);
+    return { width: height * look['toggle-length'], height };
+  }
+
   control(node, look) {
     const control = node.control;
     const accent = paletteColour(look, 'brand');
     const knobColour = paletteColour(look, 'control-knob');
     const context = this.context;
     if (control.kind === 'toggle') {
-      const height = Math.min(node.h, look['toggle-height']);
-      const width = height * look['toggle-length'];
+      const { width, height } = this.toggleSize(node, look);
       const x = node.w - width;
       const y = (node.h - height) / 2;
       context.save();
@@ -407,28 +579,37 @@ export class Painter {
     return caretIndexAt(laid, line, x - origin.x - this.lineLeft(shown, laid.lines[line]), shown.label.size);
   }
 
-  // The caret and the selection of the focused field, over the label that shows its text.
-  caret(node, state) {
+  // The selection and the caret of the focused field, over the label that shows its text, as
+  // rectangles in the field's units with their colours; null for a field not being edited.
+  caretParts(node, state) {
     const control = node.control;
+    if (state.focus !== node.i || !control || control.kind !== 'input') return null;
     const shown = state.byId.get(control.shows);
-    if (!shown || !shown.label || control.readOnly || !control.interactable) return;
+    if (!shown || !shown.label || control.readOnly || !control.interactable) return null;
     const laid = this.laidLabel(shown);
     const place = (position) => caretPlace(laid, position, shown.label.size);
     const at = place(control.caret);
     const origin = state.offsetWithin(shown, node);
     const top = origin.y + this.lineTop(shown, laid) + at.line * laid.lineHeight;
     const left = (x, line) => origin.x + this.lineLeft(shown, laid.lines[line]) + x;
-    const context = this.context;
+    let selection = null;
     if (control.anchor !== control.caret) {
-      const from = place(control.anchor);
-      context.fillStyle = paletteColour(state.look, 'selection');
-      const a = left(from.x, at.line);
+      const a = left(place(control.anchor).x, at.line);
       const b = left(at.x, at.line);
-      context.fillRect(Math.min(a, b), top, Math.abs(b - a), laid.lineHeight);
+      selection = { x: Math.min(a, b), y: top, w: Math.abs(b - a), h: laid.lineHeight, colour: paletteColour(state.look, 'selection') };
     }
-    if (state.caretShown) {
-      context.fillStyle = rgba(shown.label.colour);
-      context.fillRect(left(at.x, at.line), top, state.look['caret-width'], laid.lineHeight);
+    const caret = state.caretShown
+      ? { x: left(at.x, at.line), y: top, w: state.look['caret-width'], h: laid.lineHeight, colour: rgba(shown.label.colour) }
+      : null;
+    return { selection, caret };
+  }
+
+  caret(node, state) {
+    const parts = this.caretParts(node, state);
+    for (const part of parts ? [parts.selection, parts.caret] : []) {
+      if (!part) continue;
+      this.context.fillStyle = part.colour;
+      this.context.fillRect(part.x, part.y, part.w, part.h);
     }
   }
 }

@@ -154,3 +154,39 @@ test('lines break at spaces, inside words too wide, and at line feeds; sizes are
   assert.ok(results.empty.height > 0, 'an empty text is one line high');
   assert.ok(results.whole);
 });
+
+test('cells of a share bar meet without a seam at device pixel ratios 1, 2 and 2.625', async () => {
+  // Cells of a fractional width at a fractional place, as a bar's layout gives them: some filled
+  // in opaque colours, the rest translucent empty ones, over a white card. The second is a
+  // nutrient's bar at 360 px, one of whose edges falls halfway between two pixels at 2.625.
+  const bars = [
+    { x: 3.3, w: 100, colours: [[200, 0, 0, 255], [0, 0, 200, 255], ...Array(5).fill([128, 128, 128, 70])] },
+    { x: 34, w: 148, colours: [...Array(6).fill([200, 0, 0, 255]), ...Array(7).fill([0, 0, 200, 255]), ...Array(7).fill([128, 128, 128, 70])] },
+  ];
+  const rows = await page.evaluate(async (bars) => {
+    const { Painter, Pictures } = await import('./draw.js');
+    const rectangle = (colour) => ({ colour, picture: '', mode: 'stretched', radius: 0, edge: colour, edgeWidth: 0, shadow: colour, shadowDepth: 0 });
+    const object = (i, x, w, image, children = []) =>
+      ({ i, x, y: 0, w, h: 10, ox: 0, oy: 0, scale: 1, opacity: 1, clip: false, image, label: false, control: false, children });
+    return bars.flatMap(({ x, w, colours }) => [1, 2, 2.625].map((ratio) => {
+      const width = w / colours.length;
+      const cells = colours.map((colour, n) => object(10 + n, n * width, width, rectangle(colour)));
+      const tree = { ...object(1, 0, x + w + 10, rectangle([255, 255, 255, 255]), [object(2, x, w, false, cells)]), y: 0.7 };
+      const canvas = document.createElement('canvas');
+      const painter = new Painter(canvas, new Pictures(() => new Uint8Array(), () => {}));
+      painter.resize(x + w + 10, 12, ratio);
+      painter.draw(tree, { pressed: null, focus: 0, byId: new Map(), caretShown: false, look: {} });
+      const middles = colours.map((c, n) => Math.floor((x + (n + 0.5) * width) * ratio));
+      const from = middles[0];
+      const row = [...canvas.getContext('2d').getImageData(from, Math.floor(5.7 * ratio), middles[middles.length - 1] + 1 - from, 1).data];
+      const pixels = Array.from({ length: row.length / 4 }, (_, k) => row.slice(4 * k, 4 * k + 4).join());
+      return { bar: `${colours.length} cells at ${x}`, ratio, pixels, middles: middles.map((m) => m - from) };
+    }));
+  }, bars);
+  for (const { bar, ratio, pixels, middles } of rows) {
+    const cellColours = new Set(middles.map((m) => pixels[m]));
+    assert.equal(cellColours.size, 3, `${bar}, at ${ratio}: red, blue and the empty cells' grey`);
+    const seams = pixels.map((p, k) => [k, p]).filter(([, p]) => !cellColours.has(p));
+    assert.deepEqual(seams, [], `${bar}, at ${ratio}: pixels between the cells in none of their colours`);
+  }
+});
