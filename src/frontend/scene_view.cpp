@@ -51,6 +51,8 @@ void SceneView::setScene(ui::Scene* scene) {
     m_mirror.clear();
     m_focusFollower = {};
     m_scene = scene;
+    m_lastFrame = m_clock.elapsed();
+    m_sceneJustSet = true;
     updateViewport();
     requestFrame();
 }

@@ -131,7 +131,8 @@ private:
     std::optional<Press> m_press;
     ui::FocusScopeFollower m_focusFollower;
     QElapsedTimer m_clock;
-    qint64 m_lastFrame = -1; // ms of m_clock at the last frame, -1 when frames had stopped
+    qint64 m_lastFrame = -1;     // ms of m_clock at the last frame, -1 when frames had stopped
+    bool m_sceneJustSet = false; // no frame has drawn the scene yet
     std::function<void()> m_frameListener;
     QMetaObject::Connection m_frameConnection;
 };

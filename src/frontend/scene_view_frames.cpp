@@ -12,6 +12,11 @@ namespace {
 
 // A slow frame (the window was covered, the machine busy) does not make animations jump.
 constexpr double longestFrame = 0.25;
+// A scene's first frame moves on by the time since the scene was set, at most a frame at 60 Hz:
+// what its start-up began (the opening fade) is then already under way on that frame, which
+// would otherwise draw it at its first instant, the fading content not drawn at all, while a
+// window that takes long to appear still shows the whole fade.
+constexpr double firstFrameOfScene = 1.0 / 60;
 
 } // namespace
 
@@ -43,15 +48,18 @@ void SceneView::onAfterAnimating() {
         return;
     }
     const qint64 now = m_clock.elapsed();
-    const double seconds =
-        m_lastFrame < 0 ? 0.0 : std::min(longestFrame, double(now - m_lastFrame) / 1000.0);
+    const double seconds = m_lastFrame < 0
+                               ? 0.0
+                               : std::min(m_sceneJustSet ? firstFrameOfScene : longestFrame,
+                                          double(now - m_lastFrame) / 1000.0);
+    m_sceneJustSet = false;
     const std::uint64_t before = m_scene->revision();
     const ui::Scene* shown = m_scene;
     runFrame(seconds);
     // Frames go on while the scene has work of its own (animations, gliding content, waiting
     // routines), even when this frame changed nothing: after an idle spell a frame runs with no
-    // time, and an animation that started before it, at the scene's load or in an input event,
-    // moves only at the frames after it. Then they stop until input or a request arrives.
+    // time, and an animation that started before it in an input event moves only at the frames
+    // after it. Then they stop until input or a request arrives.
     const bool moving = m_scene != nullptr && (m_scene != shown || m_scene->revision() != before ||
                                                m_scene->moving() || (m_press && m_press->dragging));
     m_lastFrame = moving ? now : -1;

@@ -3,8 +3,7 @@
 #include "frontend/picture_tint.h"
 
 #include <QFile>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
@@ -80,16 +79,14 @@ bool runsCover(const std::vector<char>& runs, std::size_t total) {
 } // namespace
 
 QImage drawSvg(const std::filesystem::path& file, QSize size) {
-    QSvgRenderer svg(QString::fromStdString(file.string()));
-    if (!svg.isValid()) {
-        return {};
+    // Through Qt's SVG image-format plugin, which Qt loads the first time an SVG is read: the
+    // first frame reads its pictures drawn ahead and does not wait for the SVG library to load.
+    QImageReader reader(QString::fromStdString(file.string()), "svg");
+    if (size.isValid() && !size.isEmpty()) {
+        reader.setScaledSize(size);
     }
-    const QSize target = size.isValid() && !size.isEmpty() ? size : svg.defaultSize();
-    QImage image(target.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    svg.render(&painter);
-    return image;
+    const QImage image = reader.read();
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 std::filesystem::path drawnAheadFile(const std::filesystem::path& svgFile, QSize size) {

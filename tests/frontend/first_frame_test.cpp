@@ -77,6 +77,16 @@ void collectNotDrawnAhead(const ui::SceneObject& object, const frontend::SceneMi
     }
 }
 
+// The opacity the window draws `object`'s item with: its own and its ancestors', 0 when hidden.
+qreal drawnOpacity(const ui::SceneObject& object, const frontend::SceneMirror& mirror) {
+    qreal opacity = 1;
+    for (const QQuickItem* item = mirror.itemOf(object.id()); item != nullptr;
+         item = item->parentItem()) {
+        opacity *= item->isVisible() ? item->opacity() : 0;
+    }
+    return opacity;
+}
+
 TEST(FirstFrame, DrawsEveryPictureOfTheMainMenuBackgroundsIncluded) {
     frontend::test::application({.bundledFonts = false});
     const std::filesystem::path store = std::filesystem::temp_directory_path() /
@@ -90,11 +100,14 @@ TEST(FirstFrame, DrawsEveryPictureOfTheMainMenuBackgroundsIncluded) {
     ASSERT_TRUE(main.app().open("Main"));
 
     PictureCount atFirstFrame;
+    qreal menuOpacity = 0;
     bool swapped = false;
     QObject::connect(
         &main.window(), &QQuickWindow::frameSwapped, &main.window(),
         [&] {
             countPictures(main.view().sceneLayer(), atFirstFrame);
+            const ui::SceneObject* menu = main.app().scene()->root().findDescendant("MainMenu");
+            menuOpacity = menu != nullptr ? drawnOpacity(*menu, main.view().mirror()) : 0;
             swapped = true;
         },
         Qt::SingleShotConnection);
@@ -105,6 +118,9 @@ TEST(FirstFrame, DrawsEveryPictureOfTheMainMenuBackgroundsIncluded) {
     EXPECT_EQ(atFirstFrame.notReady, 0);
     // Nothing of it waits for the QML engine and its import of Qt Quick.
     EXPECT_EQ(atFirstFrame.fromQml, 0);
+    // The menu's fade-in is under way on that frame already: the launch draws no blank frame.
+    EXPECT_GT(menuOpacity, 0);
+    EXPECT_LT(menuOpacity, 0.5);
     std::string missing;
     collectNotDrawnAhead(main.app().scene()->root(), main.view().mirror(), services.resources(),
                          missing);
