@@ -245,6 +245,18 @@ describe('body mass index', () => {
     await page.close();
   });
 
+  test('the page\'s own controls add nothing to what the canvas shows', async () => {
+    const page = await openApp(session);
+    await openBodyScreen(page);
+    await page.evaluate(() => document.activeElement?.blur());
+    await settle(page);
+    const withControls = await page.screenshot();
+    await page.evaluate(() => { document.getElementById('controls').style.visibility = 'hidden'; });
+    const canvasAlone = await page.screenshot();
+    assert.ok(withControls.equals(canvasAlone), 'fields, sliders and buttons are transparent over the drawing');
+    await page.close();
+  });
+
   test('screenshots of the main menu and of the body screen at 172 cm and 81 kg', { skip: !screenshots }, async () => {
     const page = await openApp(session);
     await page.screenshot({ path: join(screenshots, 'web-main-menu.png') });
