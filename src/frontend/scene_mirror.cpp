@@ -20,6 +20,7 @@
 #include <QQuickWindow>
 #include <QUrl>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace frontend {
@@ -29,12 +30,13 @@ namespace {
 // Image.Tile, as the QML type declares it.
 constexpr int imageTile = 3;
 
-// Children draw in order from 0 up; an object's own looks lie beneath them, the pressed shade
-// and the focus ring above.
+// Children draw in their order, at rising depths above `childrenAboveZ`; an object's own looks
+// lie beneath them, the pressed shade and the focus ring above.
 constexpr qreal shadowZ = -4;
 constexpr qreal backgroundZ = -3;
 constexpr qreal labelZ = -2;
 constexpr qreal controlZ = -1;
+constexpr qreal childrenAboveZ = -0.5;
 constexpr qreal aboveChildrenZ = 1e6;
 
 constexpr float disabledOpacity = 0.5f;
@@ -125,8 +127,10 @@ struct SceneMirror::Entry {
     Entry& operator=(const Entry&) = delete;
 
     ui::ObjectId id;
-    QQuickItem* item;           // owns the looks
-    std::uint64_t revision = 0; // 0: the look was never applied
+    QQuickItem* item;            // owns the looks
+    QQuickItem* block = nullptr; // holds the children once the object moved them all at once
+    bool stacked = false;        // the item has its depth among its siblings
+    std::uint64_t revision = 0;  // 0: the look was never applied
     Background backgroundKind = Background::None;
     QQuickItem* background = nullptr;
     PlainRect* shadow = nullptr;
@@ -219,7 +223,7 @@ void SceneMirror::sync(const ui::Scene& scene) {
         }
     }
     m_cover = cover;
-    syncObject(scene.root(), *m_layer, 0, cover != ui::ObjectId::None);
+    syncObject(scene.root(), *m_layer, false, cover != ui::ObjectId::None);
     if (scene.structureRevision() != m_structureRevision) {
         removeGone(scene);
         m_structureRevision = scene.structureRevision();
@@ -238,35 +242,92 @@ SceneMirror::Entry& SceneMirror::entryFor(const ui::SceneObject& object, QQuickI
     return *entry;
 }
 
-void SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent, int order,
-                             bool covered) {
+SceneMirror::Entry& SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent,
+                                            bool inBlock, bool covered) {
     covered = covered && object.id() != m_cover;
     Entry& entry = entryFor(object, parent);
     QQuickItem& item = *entry.item;
     if (item.parentItem() != &parent) {
         item.setParentItem(&parent);
     }
-    item.setZ(order);
     if (!object.activeSelf()) {
         if (item.isVisible() && m_describeControls) {
             // What is hidden leaves the reader's tree, not only the screen.
             forgetAccess(object);
         }
         item.setVisible(false);
-        return;
+        return entry;
     }
     item.setVisible(true);
-    if (object.revision() != entry.revision) {
-        applyLook(object, entry, covered);
-        entry.revision = object.revision();
+    const std::uint64_t revision = inBlock ? object.ownRevision() : object.revision();
+    if (revision != entry.revision) {
+        applyLook(object, entry, inBlock, covered);
+        entry.revision = revision;
     }
-    int childOrder = 0;
+    const bool block = entry.block != nullptr || object.childrenMovedDown() != 0;
+    if (block && entry.block == nullptr) {
+        // From the first time this object moves all its children at once, they hang under one
+        // item that then moves alone, however many they are.
+        entry.block = new QQuickItem(&item);
+        for (const ui::SceneObject* child : object.children()) {
+            if (Entry* moved = entryOf(child->id())) {
+                moved->revision = 0;
+            }
+        }
+    }
+    if (block) {
+        entry.block->setY(object.childrenMovedDown());
+    }
+    std::vector<Entry*> children;
+    children.reserve(object.childCount());
     for (const ui::SceneObject* child : object.children()) {
-        syncObject(*child, item, childOrder++, covered);
+        children.push_back(&syncObject(*child, block ? *entry.block : item, block, covered));
     }
+    stackInOrder(children, block);
     if (const ui::ScrollView* view = object.scrollView()) {
         // The content moves without the view's own revision moving: placed at every change.
         applyScrollIndicator(*view, entry);
+    }
+    return entry;
+}
+
+void SceneMirror::stackInOrder(const std::vector<Entry*>& children, bool inBlock) {
+    // Children of an object itself stay above its own looks; those of a block may go anywhere.
+    double below = inBlock ? -std::numeric_limits<double>::infinity() : childrenAboveZ;
+    const auto keeps = [&below](const Entry* child) {
+        return child->stacked && child->item->z() > below;
+    };
+    for (std::size_t first = 0; first < children.size();) {
+        if (keeps(children[first])) {
+            below = children[first++]->item->z();
+            continue;
+        }
+        // The run [first, end) takes depths between its neighbours: a row added on top goes
+        // under the first one without the others changing theirs.
+        std::size_t end = first + 1;
+        while (end < children.size() && !keeps(children[end])) {
+            ++end;
+        }
+        const double count = static_cast<double>(end - first);
+        double above = end < children.size() ? children[end]->item->z() : below + count + 1;
+        if (std::isinf(below)) {
+            if (end == children.size()) {
+                above = count;
+            }
+            below = above - count - 1;
+        }
+        double step = (above - below) / (count + 1);
+        if (!(below + step > below && below + step * count < above)) {
+            // No room left between the neighbours: the rest are numbered afresh.
+            end = children.size();
+            step = 1;
+        }
+        for (std::size_t i = first; i < end; ++i) {
+            children[i]->item->setZ(below + step * static_cast<double>(i - first + 1));
+            children[i]->stacked = true;
+        }
+        below = children[end - 1]->item->z();
+        first = end;
     }
 }
 
@@ -283,12 +344,14 @@ void SceneMirror::applyScrollIndicator(const ui::ScrollView& view, Entry& entry)
     shown->setSize({double(bar->width), double(bar->height)});
 }
 
-void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry, bool covered) {
+void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry, bool inBlock,
+                            bool covered) {
     QQuickItem& item = *entry.item;
-    const ui::Rect& rect = object.layoutRect();
+    const ui::Rect rect = object.layoutRect();
     const ui::AnimationOverlay& overlay = object.overlay();
+    const double y = inBlock ? object.blockY() : static_cast<double>(rect.y);
     item.setPosition(QPointF(static_cast<qreal>(rect.x + overlay.offset.x),
-                             static_cast<qreal>(rect.y + overlay.offset.y)));
+                             y + static_cast<qreal>(overlay.offset.y)));
     item.setSize(QSizeF(static_cast<qreal>(rect.width), static_cast<qreal>(rect.height)));
     item.setScale(static_cast<qreal>(overlay.scale));
     item.setClip(object.scrollView() != nullptr || ui::showsFieldText(object));

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace ui {
 class Image;
@@ -90,8 +91,13 @@ private:
     Entry* entryOf(ui::ObjectId id) const;
     // `covered`: the object lies under what holds an open focus scope (a side menu) and its
     // backdrop, out of reach of assistive technology meanwhile.
-    void syncObject(const ui::SceneObject& object, QQuickItem& parent, int order, bool covered);
-    void applyLook(const ui::SceneObject& object, Entry& entry, bool covered);
+    // `inBlock`: the object hangs under its parent's block, which carries the parent's moves of
+    // all its children.
+    Entry& syncObject(const ui::SceneObject& object, QQuickItem& parent, bool inBlock,
+                      bool covered);
+    // Gives the items of `children` depths that rise in their order, changing as few as it can.
+    static void stackInOrder(const std::vector<Entry*>& children, bool inBlock);
+    void applyLook(const ui::SceneObject& object, Entry& entry, bool inBlock, bool covered);
     void applyImage(const ui::SceneObject& object, Entry& entry);
     void applyShadow(const ui::Image* image, Entry& entry);
     void applyScrollIndicator(const ui::ScrollView& view, Entry& entry);
