@@ -30,13 +30,12 @@ namespace {
 // Image.Tile, as the QML type declares it.
 constexpr int imageTile = 3;
 
-// Children draw in their order, at rising depths above `childrenAboveZ`; an object's own looks
-// lie beneath them, the pressed shade and the focus ring above.
+// Children draw in order from 0 up; an object's own looks lie beneath them, the pressed shade
+// and the focus ring above.
 constexpr qreal shadowZ = -4;
 constexpr qreal backgroundZ = -3;
 constexpr qreal labelZ = -2;
 constexpr qreal controlZ = -1;
-constexpr qreal childrenAboveZ = -0.5;
 constexpr qreal aboveChildrenZ = 1e6;
 
 constexpr float disabledOpacity = 0.5f;
@@ -129,7 +128,6 @@ struct SceneMirror::Entry {
     ui::ObjectId id;
     QQuickItem* item;            // owns the looks
     QQuickItem* block = nullptr; // holds the children once the object moved them all at once
-    bool stacked = false;        // the item has its depth among its siblings
     std::uint64_t revision = 0;  // 0: the look was never applied
     Background backgroundKind = Background::None;
     QQuickItem* background = nullptr;
@@ -223,7 +221,7 @@ void SceneMirror::sync(const ui::Scene& scene) {
         }
     }
     m_cover = cover;
-    syncObject(scene.root(), *m_layer, false, cover != ui::ObjectId::None);
+    syncObject(scene.root(), *m_layer, Hanging{}, cover != ui::ObjectId::None);
     if (scene.structureRevision() != m_structureRevision) {
         removeGone(scene);
         m_structureRevision = scene.structureRevision();
@@ -243,7 +241,7 @@ SceneMirror::Entry& SceneMirror::entryFor(const ui::SceneObject& object, QQuickI
 }
 
 SceneMirror::Entry& SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent,
-                                            bool inBlock, bool covered) {
+                                            const Hanging& hanging, bool covered) {
     covered = covered && object.id() != m_cover;
     Entry& entry = entryFor(object, parent);
     QQuickItem& item = *entry.item;
@@ -258,12 +256,15 @@ SceneMirror::Entry& SceneMirror::syncObject(const ui::SceneObject& object, QQuic
         item.setVisible(false);
         return entry;
     }
-    item.setVisible(true);
-    const std::uint64_t revision = inBlock ? object.ownRevision() : object.revision();
+    const std::uint64_t revision = hanging.inBlock ? object.ownRevision() : object.revision();
     if (revision != entry.revision) {
-        applyLook(object, entry, inBlock, covered);
+        applyLook(object, entry, hanging.inBlock, covered);
         entry.revision = revision;
     }
+    // A row far from the window leaves Qt's drawing, which otherwise visits every row at every
+    // frame; the reader's tree keeps all of them while assistive technology listens.
+    item.setVisible(m_describeControls ||
+                    (item.y() < hanging.nearBottom && item.y() + item.height() > hanging.nearTop));
     const bool block = entry.block != nullptr || object.childrenMovedDown() != 0;
     if (block && entry.block == nullptr) {
         // From the first time this object moves all its children at once, they hang under one
@@ -275,60 +276,30 @@ SceneMirror::Entry& SceneMirror::syncObject(const ui::SceneObject& object, QQuic
             }
         }
     }
+    Hanging children;
     if (block) {
         entry.block->setY(object.childrenMovedDown());
+        // Rows within one window's height of it are drawn, so that a scroll finds them ready.
+        const QRectF window = entry.block->mapRectFromItem(
+            m_layer, QRectF(0, 0, m_layer->width(), m_layer->height()));
+        children = {true, window.top() - window.height(), window.bottom() + window.height()};
     }
-    std::vector<Entry*> children;
-    children.reserve(object.childCount());
+    int childOrder = 0;
     for (const ui::SceneObject* child : object.children()) {
-        children.push_back(&syncObject(*child, block ? *entry.block : item, block, covered));
+        QQuickItem& childItem =
+            *syncObject(*child, block ? *entry.block : item, children, covered).item;
+        if (!block) {
+            // A block's rows lie side by side and draw in the order their items were made: a
+            // row added on top then comes last in Qt's drawing order, which Qt extends in place
+            // rather than building again for all the rows.
+            childItem.setZ(childOrder++);
+        }
     }
-    stackInOrder(children, block);
     if (const ui::ScrollView* view = object.scrollView()) {
         // The content moves without the view's own revision moving: placed at every change.
         applyScrollIndicator(*view, entry);
     }
     return entry;
-}
-
-void SceneMirror::stackInOrder(const std::vector<Entry*>& children, bool inBlock) {
-    // Children of an object itself stay above its own looks; those of a block may go anywhere.
-    double below = inBlock ? -std::numeric_limits<double>::infinity() : childrenAboveZ;
-    const auto keeps = [&below](const Entry* child) {
-        return child->stacked && child->item->z() > below;
-    };
-    for (std::size_t first = 0; first < children.size();) {
-        if (keeps(children[first])) {
-            below = children[first++]->item->z();
-            continue;
-        }
-        // The run [first, end) takes depths between its neighbours: a row added on top goes
-        // under the first one without the others changing theirs.
-        std::size_t end = first + 1;
-        while (end < children.size() && !keeps(children[end])) {
-            ++end;
-        }
-        const double count = static_cast<double>(end - first);
-        double above = end < children.size() ? children[end]->item->z() : below + count + 1;
-        if (std::isinf(below)) {
-            if (end == children.size()) {
-                above = count;
-            }
-            below = above - count - 1;
-        }
-        double step = (above - below) / (count + 1);
-        if (!(below + step > below && below + step * count < above)) {
-            // No room left between the neighbours: the rest are numbered afresh.
-            end = children.size();
-            step = 1;
-        }
-        for (std::size_t i = first; i < end; ++i) {
-            children[i]->item->setZ(below + step * static_cast<double>(i - first + 1));
-            children[i]->stacked = true;
-        }
-        below = children[end - 1]->item->z();
-        first = end;
-    }
 }
 
 void SceneMirror::applyScrollIndicator(const ui::ScrollView& view, Entry& entry) {

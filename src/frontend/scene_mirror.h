@@ -10,11 +10,11 @@
 #include <QSize>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace ui {
 class Image;
@@ -91,12 +91,17 @@ private:
     Entry* entryOf(ui::ObjectId id) const;
     // `covered`: the object lies under what holds an open focus scope (a side menu) and its
     // backdrop, out of reach of assistive technology meanwhile.
-    // `inBlock`: the object hangs under its parent's block, which carries the parent's moves of
-    // all its children.
-    Entry& syncObject(const ui::SceneObject& object, QQuickItem& parent, bool inBlock,
+    // Where an object's item hangs: under its parent's own item, or under the parent's block,
+    // which carries the parent's moves of all its children; then only the part of the block
+    // from `nearTop` to `nearBottom` (in its coordinates) is drawn.
+    struct Hanging {
+        bool inBlock = false;
+        double nearTop = -std::numeric_limits<double>::infinity();
+        double nearBottom = std::numeric_limits<double>::infinity();
+    };
+
+    Entry& syncObject(const ui::SceneObject& object, QQuickItem& parent, const Hanging& hanging,
                       bool covered);
-    // Gives the items of `children` depths that rise in their order, changing as few as it can.
-    static void stackInOrder(const std::vector<Entry*>& children, bool inBlock);
     void applyLook(const ui::SceneObject& object, Entry& entry, bool inBlock, bool covered);
     void applyImage(const ui::SceneObject& object, Entry& entry);
     void applyShadow(const ui::Image* image, Entry& entry);
