@@ -117,7 +117,8 @@ Item* overlay(QPointer<Item>& slot, QQuickItem* on, Make make) {
 } // namespace
 
 struct SceneMirror::Entry {
-    Entry(ui::ObjectId object, QQuickItem& parent) : id(object), item(new QQuickItem) {
+    Entry(ui::ObjectId object, QQuickItem& parent)
+        : id(object), item(new QQuickItem), parentItem(&parent) {
         // Not a QObject child of its parent's item: every entry deletes its own item.
         item->setParentItem(&parent);
     }
@@ -128,6 +129,8 @@ struct SceneMirror::Entry {
     ui::ObjectId id;
     QQuickItem* item;            // owns the looks
     QQuickItem* block = nullptr; // holds the children once the object moved them all at once
+    QQuickItem* parentItem;      // the item's parent item, as last set
+    int order = 0;               // the item's depth among its siblings, as last set
     std::uint64_t revision = 0;  // 0: the look was never applied
     Background backgroundKind = Background::None;
     QQuickItem* background = nullptr;
@@ -157,7 +160,8 @@ void SceneMirror::clear() {
     delete m_selection;
     delete m_announcer;
     m_announcements = 0;
-    m_structureRevision = 0;
+    m_removals = 0;
+    m_openShown = ui::ObjectId::None;
     m_sceneRevision = 0;
     m_lookChanged = true;
 }
@@ -222,9 +226,9 @@ void SceneMirror::sync(const ui::Scene& scene) {
     }
     m_cover = cover;
     syncObject(scene.root(), *m_layer, Hanging{}, cover != ui::ObjectId::None);
-    if (scene.structureRevision() != m_structureRevision) {
+    if (scene.removals() != m_removals) {
         removeGone(scene);
-        m_structureRevision = scene.structureRevision();
+        m_removals = scene.removals();
     }
     applyInteraction(scene);
     applyAnnouncement(scene);
@@ -245,8 +249,9 @@ SceneMirror::Entry& SceneMirror::syncObject(const ui::SceneObject& object, QQuic
     covered = covered && object.id() != m_cover;
     Entry& entry = entryFor(object, parent);
     QQuickItem& item = *entry.item;
-    if (item.parentItem() != &parent) {
+    if (entry.parentItem != &parent) {
         item.setParentItem(&parent);
+        entry.parentItem = &parent;
     }
     if (!object.activeSelf()) {
         if (item.isVisible() && m_describeControls) {
@@ -286,13 +291,16 @@ SceneMirror::Entry& SceneMirror::syncObject(const ui::SceneObject& object, QQuic
     }
     int childOrder = 0;
     for (const ui::SceneObject* child : object.children()) {
-        QQuickItem& childItem =
-            *syncObject(*child, block ? *entry.block : item, children, covered).item;
+        Entry& childEntry = syncObject(*child, block ? *entry.block : item, children, covered);
         if (!block) {
             // A block's rows lie side by side and draw in the order their items were made: a
             // row added on top then comes last in Qt's drawing order, which Qt extends in place
             // rather than building again for all the rows.
-            childItem.setZ(childOrder++);
+            if (childEntry.order != childOrder) {
+                childEntry.item->setZ(childOrder);
+                childEntry.order = childOrder;
+            }
+            ++childOrder;
         }
     }
     if (const ui::ScrollView* view = object.scrollView()) {
@@ -479,6 +487,9 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
         if (entry.control != nullptr) {
             entry.control->setZ(controlZ);
             applyPalette(*entry.control, *look, object.scene().palette());
+            if (look == Look::DropdownBox) {
+                entry.control->setProperty("open", object.id() == m_openShown);
+            }
         }
     }
     if (entry.control != nullptr) {
@@ -641,10 +652,10 @@ QQuickItem* SceneMirror::overlay(QPointer<QQuickItem>& slot, Look look, QQuickIt
 }
 
 void SceneMirror::applyInteraction(const ui::Scene& scene) {
-    for (const auto& [id, entry] : m_entries) {
-        if (entry->controlLook == Look::DropdownBox && entry->control != nullptr) {
-            entry->control->setProperty("open", entry->id == m_openDropdown);
-        }
+    if (m_openDropdown != m_openShown) {
+        showOpen(m_openShown, false);
+        showOpen(m_openDropdown, true);
+        m_openShown = m_openDropdown;
     }
     const Entry* pressed = entryOf(m_pressed);
     if (PlainRect* shade =
@@ -670,6 +681,13 @@ void SceneMirror::applyInteraction(const ui::Scene& scene) {
     }
     applyCaret(scene, focused);
     applyAccessFocus(focused);
+}
+
+void SceneMirror::showOpen(ui::ObjectId dropdown, bool open) {
+    const Entry* entry = entryOf(dropdown);
+    if (entry != nullptr && entry->controlLook == Look::DropdownBox && entry->control != nullptr) {
+        entry->control->setProperty("open", open);
+    }
 }
 
 void SceneMirror::applyCaret(const ui::Scene& scene, const ui::SceneObject* focused) {

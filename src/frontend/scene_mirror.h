@@ -123,6 +123,8 @@ private:
     // Tells assistive technology which control has the focus, when it moved.
     void applyAccessFocus(const ui::SceneObject* focused);
     void applyInteraction(const ui::Scene& scene);
+    // Draws the dropdown `dropdown` open or closed, when it has an item.
+    void showOpen(ui::ObjectId dropdown, bool open);
     // Passes the scene's new announcement to assistive technology, as the text of an item of
     // its own that draws nothing.
     void applyAnnouncement(const ui::Scene& scene);
@@ -137,11 +139,12 @@ private:
     PictureProvider& m_pictures;
     QPointer<QQuickItem> m_layer;
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> m_entries; // by object id
-    std::uint64_t m_structureRevision = 0;
+    std::uint64_t m_removals = 0;
     std::uint64_t m_sceneRevision = 0;
     bool m_lookChanged = true;
     ui::ObjectId m_pressed = ui::ObjectId::None;
     ui::ObjectId m_openDropdown = ui::ObjectId::None;
+    ui::ObjectId m_openShown = ui::ObjectId::None; // the dropdown drawn open now
     bool m_focusRingShown = false;
     bool m_describeControls = false;
     ui::ObjectId m_cover = ui::ObjectId::None;

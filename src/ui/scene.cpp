@@ -285,6 +285,7 @@ void Scene::remove(SceneObject& object) {
     std::unique_ptr<SceneObject> owned = std::move(*slot);
     siblings.erase(slot);
     parent.touchLayout();
+    ++m_removals;
     structureChanged();
 }
 
