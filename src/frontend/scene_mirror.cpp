@@ -131,7 +131,10 @@ struct SceneMirror::Entry {
     QQuickItem* block = nullptr; // holds the children once the object moved them all at once
     QQuickItem* parentItem;      // the item's parent item, as last set
     int order = 0;               // the item's depth among its siblings, as last set
-    std::uint64_t revision = 0;  // 0: the look was never applied
+    bool shown = true;           // the item's visibility, as last set
+    double top = 0;              // the item's vertical extent in its parent, as last placed
+    double bottom = 0;
+    std::uint64_t revision = 0; // 0: the look was never applied
     Background backgroundKind = Background::None;
     QQuickItem* background = nullptr;
     PlainRect* shadow = nullptr;
@@ -259,6 +262,7 @@ SceneMirror::Entry& SceneMirror::syncObject(const ui::SceneObject& object, QQuic
             forgetAccess(object);
         }
         item.setVisible(false);
+        entry.shown = false;
         return entry;
     }
     const std::uint64_t revision = hanging.inBlock ? object.ownRevision() : object.revision();
@@ -268,8 +272,12 @@ SceneMirror::Entry& SceneMirror::syncObject(const ui::SceneObject& object, QQuic
     }
     // A row far from the window leaves Qt's drawing, which otherwise visits every row at every
     // frame; the reader's tree keeps all of them while assistive technology listens.
-    item.setVisible(m_describeControls ||
-                    (item.y() < hanging.nearBottom && item.y() + item.height() > hanging.nearTop));
+    const bool shown =
+        m_describeControls || (entry.top < hanging.nearBottom && entry.bottom > hanging.nearTop);
+    if (shown != entry.shown) {
+        item.setVisible(shown);
+        entry.shown = shown;
+    }
     const bool block = entry.block != nullptr || object.childrenMovedDown() != 0;
     if (block && entry.block == nullptr) {
         // From the first time this object moves all its children at once, they hang under one
@@ -332,6 +340,8 @@ void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry, bool in
     item.setPosition(QPointF(static_cast<qreal>(rect.x + overlay.offset.x),
                              y + static_cast<qreal>(overlay.offset.y)));
     item.setSize(QSizeF(static_cast<qreal>(rect.width), static_cast<qreal>(rect.height)));
+    entry.top = item.y();
+    entry.bottom = entry.top + item.height();
     item.setScale(static_cast<qreal>(overlay.scale));
     item.setClip(object.scrollView() != nullptr || ui::showsFieldText(object));
     const ui::Selectable* selectable = object.selectable();
