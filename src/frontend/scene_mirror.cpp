@@ -277,6 +277,9 @@ SceneMirror::Entry& SceneMirror::syncObject(const ui::SceneObject& object, QQuic
     if (shown != entry.shown) {
         item.setVisible(shown);
         entry.shown = shown;
+        if (hanging.inBlock) {
+            keepPictures(object, shown);
+        }
     }
     const bool block = entry.block != nullptr || object.childrenMovedDown() != 0;
     if (block && entry.block == nullptr) {
@@ -618,6 +621,15 @@ void SceneMirror::renameControlAbove(const ui::SceneObject& object) {
             }
             return;
         }
+    }
+}
+
+void SceneMirror::keepPictures(const ui::SceneObject& object, bool kept) {
+    if (const Entry* entry = entryOf(object.id()); entry != nullptr && entry->label != nullptr) {
+        entry->label->setPainted(kept);
+    }
+    for (const ui::SceneObject* child : object.children()) {
+        keepPictures(*child, kept);
     }
 }
 

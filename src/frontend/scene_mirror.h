@@ -120,6 +120,8 @@ private:
     // Drops the accessible items of `object`'s subtree, which is being hidden; they are made
     // again when it is shown.
     void forgetAccess(const ui::SceneObject& object);
+    // Lets the texts of `object`'s subtree keep their painted pictures or let them go.
+    void keepPictures(const ui::SceneObject& object, bool kept);
     // Tells assistive technology which control has the focus, when it moved.
     void applyAccessFocus(const ui::SceneObject* focused);
     void applyInteraction(const ui::Scene& scene);
