@@ -132,8 +132,10 @@ struct SceneMirror::Entry {
     QQuickItem* parentItem;      // the item's parent item, as last set
     int order = 0;               // the item's depth among its siblings, as last set
     bool shown = true;           // the item's visibility, as last set
+    bool hidden = false;         // the object was hidden at the last visit
     double top = 0;              // the item's vertical extent in its parent, as last placed
     double bottom = 0;
+    Hanging rowsNear;           // what of the block was drawn at the last visit
     std::uint64_t revision = 0; // 0: the look was never applied
     Background backgroundKind = Background::None;
     QQuickItem* background = nullptr;
@@ -167,6 +169,7 @@ void SceneMirror::clear() {
     m_openShown = ui::ObjectId::None;
     m_sceneRevision = 0;
     m_lookChanged = true;
+    m_revisitAll = true;
 }
 
 ui::ObjectId SceneMirror::coverOf(const ui::Scene& scene) {
@@ -192,6 +195,7 @@ void SceneMirror::setDescribeControls(bool describe) {
         return;
     }
     m_describeControls = describe;
+    m_revisitAll = true;
     for (const auto& [id, entry] : m_entries) {
         entry->revision = 0;
     }
@@ -227,6 +231,7 @@ void SceneMirror::sync(const ui::Scene& scene) {
             entry->revision = 0;
         }
     }
+    m_revisitAll = m_revisitAll || cover != m_cover;
     m_cover = cover;
     syncObject(scene.root(), *m_layer, Hanging{}, cover != ui::ObjectId::None);
     if (scene.removals() != m_removals) {
@@ -237,6 +242,7 @@ void SceneMirror::sync(const ui::Scene& scene) {
     applyAnnouncement(scene);
     m_sceneRevision = scene.revision();
     m_lookChanged = false;
+    m_revisitAll = false;
 }
 
 SceneMirror::Entry& SceneMirror::entryFor(const ui::SceneObject& object, QQuickItem& parent) {
@@ -263,7 +269,13 @@ SceneMirror::Entry& SceneMirror::syncObject(const ui::SceneObject& object, QQuic
         }
         item.setVisible(false);
         entry.shown = false;
+        entry.hidden = true;
         return entry;
+    }
+    if (entry.hidden) {
+        // The rows under an object shown again may have lost their accessible items.
+        m_revisitAll = true;
+        entry.hidden = false;
     }
     const std::uint64_t revision = hanging.inBlock ? object.ownRevision() : object.revision();
     if (revision != entry.revision) {
@@ -286,6 +298,7 @@ SceneMirror::Entry& SceneMirror::syncObject(const ui::SceneObject& object, QQuic
         // From the first time this object moves all its children at once, they hang under one
         // item that then moves alone, however many they are.
         entry.block = new QQuickItem(&item);
+        m_revisitAll = true;
         for (const ui::SceneObject* child : object.children()) {
             if (Entry* moved = entryOf(child->id())) {
                 moved->revision = 0;
@@ -293,15 +306,29 @@ SceneMirror::Entry& SceneMirror::syncObject(const ui::SceneObject& object, QQuic
         }
     }
     Hanging children;
+    bool everyRow = true;
     if (block) {
         entry.block->setY(object.childrenMovedDown());
         // Rows within one window's height of it are drawn, so that a scroll finds them ready.
         const QRectF window = entry.block->mapRectFromItem(
             m_layer, QRectF(0, 0, m_layer->width(), m_layer->height()));
         children = {true, window.top() - window.height(), window.bottom() + window.height()};
+        // Every row is looked at again once the drawn part moved half a window from where it
+        // was when they last were: until then the rows drawn cover the window and half a window
+        // around it, while a row added on top moves the block without a visit of all its rows.
+        everyRow = m_revisitAll ||
+                   std::abs(children.nearTop - entry.rowsNear.nearTop) > window.height() / 2 ||
+                   std::abs(children.nearBottom - entry.rowsNear.nearBottom) > window.height() / 2;
+        if (everyRow) {
+            entry.rowsNear = children;
+        }
     }
     int childOrder = 0;
     for (const ui::SceneObject* child : object.children()) {
+        if (!everyRow && child->subtreeRevision() <= m_sceneRevision) {
+            // Nothing of the row changed since the last sync, nor what of the block is drawn.
+            continue;
+        }
         Entry& childEntry = syncObject(*child, block ? *entry.block : item, children, covered);
         if (!block) {
             // A block's rows lie side by side and draw in the order their items were made: a

@@ -144,6 +144,8 @@ private:
     std::uint64_t m_removals = 0;
     std::uint64_t m_sceneRevision = 0;
     bool m_lookChanged = true;
+    // Every row of every block is looked at in the next sync, changed or not.
+    bool m_revisitAll = true;
     ui::ObjectId m_pressed = ui::ObjectId::None;
     ui::ObjectId m_openDropdown = ui::ObjectId::None;
     ui::ObjectId m_openShown = ui::ObjectId::None; // the dropdown drawn open now

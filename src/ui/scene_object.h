@@ -190,6 +190,9 @@ public:
     // Moves with every change of this object or of one of its elements, not with the parent's
     // moves of all its children.
     std::uint64_t ownRevision() const { return m_revision; }
+    // The scene's revision at the last change of this object or of one under it (their
+    // revisions or the children they hold).
+    std::uint64_t subtreeRevision() const { return m_subtreeRevision; }
     // Records a change that alters what is drawn.
     void touch();
     // Records a change that may also alter sizes and positions.
@@ -239,6 +242,8 @@ private:
 
     void attach(Element& element);
     void markAncestorsStale();
+    // Stamps this object and its ancestors with the scene's revision.
+    void markSubtreeChanged();
     // Takes the parent's moves since the rectangle was stored into the rectangle and revision.
     void settleMoves();
     template <class T>
@@ -295,6 +300,7 @@ private:
     Elements m_elements;
     std::vector<std::unique_ptr<Component>> m_components;
     std::uint64_t m_revision = 1;
+    std::uint64_t m_subtreeRevision = 0;
 };
 
 } // namespace ui
