@@ -116,6 +116,23 @@ TEST_F(FoodRowsWindow, RowsScrolledAwayAndBackLookTheSame) {
     EXPECT_EQ(main->window().grabWindow(), before);
 }
 
+// A row that changes among many that do not is brought up to date, whether near or far.
+TEST_F(FoodRowsWindow, ARowThatChangesAmongUnchangedOnesFollows) {
+    const auto rows = object("FoodRows").children();
+    for (ui::SceneObject* row : {rows[1], rows[rows.size() - 2]}) {
+        main->app().scene()->runEvent([&] { row->setActive(false); });
+        settle();
+        EXPECT_FALSE(item(*row)->isVisible());
+        const ui::SceneObject& below = *rows[row->siblingIndex() + 1];
+        EXPECT_NEAR(item(below)->mapToItem(item(object("FoodRows")), QPointF(0, 0)).y(),
+                    below.layoutRect().y, 0.01)
+            << "the rows below close up";
+        main->app().scene()->runEvent([&] { row->setActive(true); });
+        settle();
+        EXPECT_EQ(item(*row)->isVisible(), row == rows[1]);
+    }
+}
+
 // While assistive technology listens, every row is in the reader's tree, however far.
 TEST_F(FoodRowsWindow, EveryRowStaysForAssistiveTechnology) {
     QAccessible::setActive(true);
