@@ -1,8 +1,9 @@
-// Prints what a food row costs in the real window with Qt's software renderer, as the list on the
-// food screen grows to 10, 100, 1,000 and 10,000 rows: for each length, the median of 21 further
-// rows, each added (the mass typed, the add button pressed) and followed by one frame of 1/60 s of
-// scene time that the window draws before the next row comes. The processor time is that of every
-// thread of the process; the rows up to each length come in without frames in between.
+// Prints what a food row costs in the real window with Qt's software renderer, as the list on
+// the food screen grows to 10, 100, 200, 1,000 and 10,000 rows: for each length, the median of 21
+// further rows, each added (the mass typed, the add button pressed) and followed by one frame of
+// 1/60 s of scene time that the window draws before the next row comes, and the process's peak
+// memory so far. The processor time is that of every thread of the process; the rows up to each
+// length come in without frames in between.
 #include "frontend/app_window.h"
 #include "frontend/fonts.h"
 #include "frontend/scene_view.h"
@@ -58,6 +59,13 @@ ui::SceneObject& named(ui::Scene& scene, const char* name) {
     return *object;
 }
 
+// The process's largest resident memory so far.
+double peakMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -103,9 +111,9 @@ int main() {
     };
 
     std::printf("platform: %s\n", QGuiApplication::platformName().toUtf8().constData());
-    std::printf("%8s %14s %14s\n", "rows", "CPU us/row", "wall us/row");
+    std::printf("%8s %14s %14s %12s\n", "rows", "CPU us/row", "wall us/row", "peak MB");
     int rows = 0;
-    for (const int length : {10, 100, 1'000, 10'000}) {
+    for (const int length : {10, 100, 200, 1'000, 10'000}) {
         for (; rows < length; ++rows) {
             addRow();
         }
@@ -121,7 +129,7 @@ int main() {
             wall.push_back(double(timer.nsecsElapsed()) / 1e3);
             cpu.push_back((cpuMsNow() - before) * 1e3);
         }
-        std::printf("%8d %14.1f %14.1f\n", length, median(cpu), median(wall));
+        std::printf("%8d %14.1f %14.1f %12.1f\n", length, median(cpu), median(wall), peakMb());
     }
     std::filesystem::remove(store);
     return 0;

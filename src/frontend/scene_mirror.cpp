@@ -20,6 +20,7 @@
 #include <QQuickWindow>
 #include <QUrl>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace frontend {
@@ -116,7 +117,8 @@ Item* overlay(QPointer<Item>& slot, QQuickItem* on, Make make) {
 } // namespace
 
 struct SceneMirror::Entry {
-    Entry(ui::ObjectId object, QQuickItem& parent) : id(object), item(new QQuickItem) {
+    Entry(ui::ObjectId object, QQuickItem& parent)
+        : id(object), item(new QQuickItem), parentItem(&parent) {
         // Not a QObject child of its parent's item: every entry deletes its own item.
         item->setParentItem(&parent);
     }
@@ -125,7 +127,15 @@ struct SceneMirror::Entry {
     Entry& operator=(const Entry&) = delete;
 
     ui::ObjectId id;
-    QQuickItem* item;           // owns the looks
+    QQuickItem* item;            // owns the looks
+    QQuickItem* block = nullptr; // holds the children once the object moved them all at once
+    QQuickItem* parentItem;      // the item's parent item, as last set
+    int order = 0;               // the item's depth among its siblings, as last set
+    bool shown = true;           // the item's visibility, as last set
+    bool hidden = false;         // the object was hidden at the last visit
+    double top = 0;              // the item's vertical extent in its parent, as last placed
+    double bottom = 0;
+    Hanging rowsNear;           // what of the block was drawn at the last visit
     std::uint64_t revision = 0; // 0: the look was never applied
     Background backgroundKind = Background::None;
     QQuickItem* background = nullptr;
@@ -155,9 +165,11 @@ void SceneMirror::clear() {
     delete m_selection;
     delete m_announcer;
     m_announcements = 0;
-    m_structureRevision = 0;
+    m_removals = 0;
+    m_openShown = ui::ObjectId::None;
     m_sceneRevision = 0;
     m_lookChanged = true;
+    m_revisitAll = true;
 }
 
 ui::ObjectId SceneMirror::coverOf(const ui::Scene& scene) {
@@ -183,6 +195,7 @@ void SceneMirror::setDescribeControls(bool describe) {
         return;
     }
     m_describeControls = describe;
+    m_revisitAll = true;
     for (const auto& [id, entry] : m_entries) {
         entry->revision = 0;
     }
@@ -218,16 +231,18 @@ void SceneMirror::sync(const ui::Scene& scene) {
             entry->revision = 0;
         }
     }
+    m_revisitAll = m_revisitAll || cover != m_cover;
     m_cover = cover;
-    syncObject(scene.root(), *m_layer, 0, cover != ui::ObjectId::None);
-    if (scene.structureRevision() != m_structureRevision) {
+    syncObject(scene.root(), *m_layer, Hanging{}, cover != ui::ObjectId::None);
+    if (scene.removals() != m_removals) {
         removeGone(scene);
-        m_structureRevision = scene.structureRevision();
+        m_removals = scene.removals();
     }
     applyInteraction(scene);
     applyAnnouncement(scene);
     m_sceneRevision = scene.revision();
     m_lookChanged = false;
+    m_revisitAll = false;
 }
 
 SceneMirror::Entry& SceneMirror::entryFor(const ui::SceneObject& object, QQuickItem& parent) {
@@ -238,36 +253,99 @@ SceneMirror::Entry& SceneMirror::entryFor(const ui::SceneObject& object, QQuickI
     return *entry;
 }
 
-void SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent, int order,
-                             bool covered) {
+SceneMirror::Entry& SceneMirror::syncObject(const ui::SceneObject& object, QQuickItem& parent,
+                                            const Hanging& hanging, bool covered) {
     covered = covered && object.id() != m_cover;
     Entry& entry = entryFor(object, parent);
     QQuickItem& item = *entry.item;
-    if (item.parentItem() != &parent) {
+    if (entry.parentItem != &parent) {
         item.setParentItem(&parent);
+        entry.parentItem = &parent;
     }
-    item.setZ(order);
     if (!object.activeSelf()) {
         if (item.isVisible() && m_describeControls) {
             // What is hidden leaves the reader's tree, not only the screen.
             forgetAccess(object);
         }
         item.setVisible(false);
-        return;
+        entry.shown = false;
+        entry.hidden = true;
+        return entry;
     }
-    item.setVisible(true);
-    if (object.revision() != entry.revision) {
-        applyLook(object, entry, covered);
-        entry.revision = object.revision();
+    if (entry.hidden) {
+        // The rows under an object shown again may have lost their accessible items.
+        m_revisitAll = true;
+        entry.hidden = false;
+    }
+    const std::uint64_t revision = hanging.inBlock ? object.ownRevision() : object.revision();
+    if (revision != entry.revision) {
+        applyLook(object, entry, hanging.inBlock, covered);
+        entry.revision = revision;
+    }
+    // A row far from the window leaves Qt's drawing, which otherwise visits every row at every
+    // frame; the reader's tree keeps all of them while assistive technology listens.
+    const bool shown =
+        m_describeControls || (entry.top < hanging.nearBottom && entry.bottom > hanging.nearTop);
+    if (shown != entry.shown) {
+        item.setVisible(shown);
+        entry.shown = shown;
+        if (hanging.inBlock) {
+            keepPictures(object, shown);
+        }
+    }
+    const bool block = entry.block != nullptr || object.childrenMovedDown() != 0;
+    if (block && entry.block == nullptr) {
+        // From the first time this object moves all its children at once, they hang under one
+        // item that then moves alone, however many they are.
+        entry.block = new QQuickItem(&item);
+        m_revisitAll = true;
+        for (const ui::SceneObject* child : object.children()) {
+            if (Entry* moved = entryOf(child->id())) {
+                moved->revision = 0;
+            }
+        }
+    }
+    Hanging children;
+    bool everyRow = true;
+    if (block) {
+        entry.block->setY(object.childrenMovedDown());
+        // Rows within one window's height of it are drawn, so that a scroll finds them ready.
+        const QRectF window = entry.block->mapRectFromItem(
+            m_layer, QRectF(0, 0, m_layer->width(), m_layer->height()));
+        children = {true, window.top() - window.height(), window.bottom() + window.height()};
+        // Every row is looked at again once the drawn part moved half a window from where it
+        // was when they last were: until then the rows drawn cover the window and half a window
+        // around it, while a row added on top moves the block without a visit of all its rows.
+        everyRow = m_revisitAll ||
+                   std::abs(children.nearTop - entry.rowsNear.nearTop) > window.height() / 2 ||
+                   std::abs(children.nearBottom - entry.rowsNear.nearBottom) > window.height() / 2;
+        if (everyRow) {
+            entry.rowsNear = children;
+        }
     }
     int childOrder = 0;
     for (const ui::SceneObject* child : object.children()) {
-        syncObject(*child, item, childOrder++, covered);
+        if (!everyRow && child->subtreeRevision() <= m_sceneRevision) {
+            // Nothing of the row changed since the last sync, nor what of the block is drawn.
+            continue;
+        }
+        Entry& childEntry = syncObject(*child, block ? *entry.block : item, children, covered);
+        if (!block) {
+            // A block's rows lie side by side and draw in the order their items were made: a
+            // row added on top then comes last in Qt's drawing order, which Qt extends in place
+            // rather than building again for all the rows.
+            if (childEntry.order != childOrder) {
+                childEntry.item->setZ(childOrder);
+                childEntry.order = childOrder;
+            }
+            ++childOrder;
+        }
     }
     if (const ui::ScrollView* view = object.scrollView()) {
         // The content moves without the view's own revision moving: placed at every change.
         applyScrollIndicator(*view, entry);
     }
+    return entry;
 }
 
 void SceneMirror::applyScrollIndicator(const ui::ScrollView& view, Entry& entry) {
@@ -283,13 +361,17 @@ void SceneMirror::applyScrollIndicator(const ui::ScrollView& view, Entry& entry)
     shown->setSize({double(bar->width), double(bar->height)});
 }
 
-void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry, bool covered) {
+void SceneMirror::applyLook(const ui::SceneObject& object, Entry& entry, bool inBlock,
+                            bool covered) {
     QQuickItem& item = *entry.item;
-    const ui::Rect& rect = object.layoutRect();
+    const ui::Rect rect = object.layoutRect();
     const ui::AnimationOverlay& overlay = object.overlay();
+    const double y = inBlock ? object.blockY() : static_cast<double>(rect.y);
     item.setPosition(QPointF(static_cast<qreal>(rect.x + overlay.offset.x),
-                             static_cast<qreal>(rect.y + overlay.offset.y)));
+                             y + static_cast<qreal>(overlay.offset.y)));
     item.setSize(QSizeF(static_cast<qreal>(rect.width), static_cast<qreal>(rect.height)));
+    entry.top = item.y();
+    entry.bottom = entry.top + item.height();
     item.setScale(static_cast<qreal>(overlay.scale));
     item.setClip(object.scrollView() != nullptr || ui::showsFieldText(object));
     const ui::Selectable* selectable = object.selectable();
@@ -445,6 +527,9 @@ void SceneMirror::applyControls(const ui::SceneObject& object, Entry& entry) {
         if (entry.control != nullptr) {
             entry.control->setZ(controlZ);
             applyPalette(*entry.control, *look, object.scene().palette());
+            if (look == Look::DropdownBox) {
+                entry.control->setProperty("open", object.id() == m_openShown);
+            }
         }
     }
     if (entry.control != nullptr) {
@@ -566,6 +651,15 @@ void SceneMirror::renameControlAbove(const ui::SceneObject& object) {
     }
 }
 
+void SceneMirror::keepPictures(const ui::SceneObject& object, bool kept) {
+    if (const Entry* entry = entryOf(object.id()); entry != nullptr && entry->label != nullptr) {
+        entry->label->setPainted(kept);
+    }
+    for (const ui::SceneObject* child : object.children()) {
+        keepPictures(*child, kept);
+    }
+}
+
 void SceneMirror::forgetAccess(const ui::SceneObject& object) {
     if (Entry* entry = entryOf(object.id()); entry != nullptr) {
         delete entry->access;
@@ -607,10 +701,10 @@ QQuickItem* SceneMirror::overlay(QPointer<QQuickItem>& slot, Look look, QQuickIt
 }
 
 void SceneMirror::applyInteraction(const ui::Scene& scene) {
-    for (const auto& [id, entry] : m_entries) {
-        if (entry->controlLook == Look::DropdownBox && entry->control != nullptr) {
-            entry->control->setProperty("open", entry->id == m_openDropdown);
-        }
+    if (m_openDropdown != m_openShown) {
+        showOpen(m_openShown, false);
+        showOpen(m_openDropdown, true);
+        m_openShown = m_openDropdown;
     }
     const Entry* pressed = entryOf(m_pressed);
     if (PlainRect* shade =
@@ -636,6 +730,13 @@ void SceneMirror::applyInteraction(const ui::Scene& scene) {
     }
     applyCaret(scene, focused);
     applyAccessFocus(focused);
+}
+
+void SceneMirror::showOpen(ui::ObjectId dropdown, bool open) {
+    const Entry* entry = entryOf(dropdown);
+    if (entry != nullptr && entry->controlLook == Look::DropdownBox && entry->control != nullptr) {
+        entry->control->setProperty("open", open);
+    }
 }
 
 void SceneMirror::applyCaret(const ui::Scene& scene, const ui::SceneObject* focused) {

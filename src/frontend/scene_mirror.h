@@ -10,6 +10,7 @@
 #include <QSize>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,8 +91,18 @@ private:
     Entry* entryOf(ui::ObjectId id) const;
     // `covered`: the object lies under what holds an open focus scope (a side menu) and its
     // backdrop, out of reach of assistive technology meanwhile.
-    void syncObject(const ui::SceneObject& object, QQuickItem& parent, int order, bool covered);
-    void applyLook(const ui::SceneObject& object, Entry& entry, bool covered);
+    // Where an object's item hangs: under its parent's own item, or under the parent's block,
+    // which carries the parent's moves of all its children; then only the part of the block
+    // from `nearTop` to `nearBottom` (in its coordinates) is drawn.
+    struct Hanging {
+        bool inBlock = false;
+        double nearTop = -std::numeric_limits<double>::infinity();
+        double nearBottom = std::numeric_limits<double>::infinity();
+    };
+
+    Entry& syncObject(const ui::SceneObject& object, QQuickItem& parent, const Hanging& hanging,
+                      bool covered);
+    void applyLook(const ui::SceneObject& object, Entry& entry, bool inBlock, bool covered);
     void applyImage(const ui::SceneObject& object, Entry& entry);
     void applyShadow(const ui::Image* image, Entry& entry);
     void applyScrollIndicator(const ui::ScrollView& view, Entry& entry);
@@ -109,9 +120,13 @@ private:
     // Drops the accessible items of `object`'s subtree, which is being hidden; they are made
     // again when it is shown.
     void forgetAccess(const ui::SceneObject& object);
+    // Lets the texts of `object`'s subtree keep their painted pictures or let them go.
+    void keepPictures(const ui::SceneObject& object, bool kept);
     // Tells assistive technology which control has the focus, when it moved.
     void applyAccessFocus(const ui::SceneObject* focused);
     void applyInteraction(const ui::Scene& scene);
+    // Draws the dropdown `dropdown` open or closed, when it has an item.
+    void showOpen(ui::ObjectId dropdown, bool open);
     // Passes the scene's new announcement to assistive technology, as the text of an item of
     // its own that draws nothing.
     void applyAnnouncement(const ui::Scene& scene);
@@ -126,11 +141,14 @@ private:
     PictureProvider& m_pictures;
     QPointer<QQuickItem> m_layer;
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> m_entries; // by object id
-    std::uint64_t m_structureRevision = 0;
+    std::uint64_t m_removals = 0;
     std::uint64_t m_sceneRevision = 0;
     bool m_lookChanged = true;
+    // Every row of every block is looked at in the next sync, changed or not.
+    bool m_revisitAll = true;
     ui::ObjectId m_pressed = ui::ObjectId::None;
     ui::ObjectId m_openDropdown = ui::ObjectId::None;
+    ui::ObjectId m_openShown = ui::ObjectId::None; // the dropdown drawn open now
     bool m_focusRingShown = false;
     bool m_describeControls = false;
     ui::ObjectId m_cover = ui::ObjectId::None;

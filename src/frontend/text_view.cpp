@@ -62,6 +62,13 @@ void TextView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeomet
     }
 }
 
+void TextView::setPainted(bool painted) {
+    if (painted != m_painted) {
+        m_painted = painted;
+        polish();
+    }
+}
+
 void TextView::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemDevicePixelRatioHasChanged) {
@@ -98,7 +105,7 @@ void TextView::updatePolish() {
 void TextView::paint() {
     layOut();
     m_pictureChanged = true;
-    if (m_text.text.isEmpty() || m_colour.alpha() == 0 || window() == nullptr) {
+    if (!m_painted || m_text.text.isEmpty() || m_colour.alpha() == 0 || window() == nullptr) {
         m_picture = QImage();
         return;
     }

@@ -26,6 +26,9 @@ public:
     void setColour(const QColor& colour);
     void setAlignment(Qt::Alignment horizontal, Qt::Alignment vertical);
     void setWraps(bool wraps);
+    // Whether the text keeps its picture: one far from the window lets it go, and is painted
+    // again, the same, when it comes near.
+    void setPainted(bool painted);
 
     // Where the laid-out lines stand in the item: from the first line's top to the last line's
     // bottom, from the leftmost line's start to the rightmost line's end.
@@ -48,6 +51,7 @@ private:
     Qt::Alignment m_horizontal = Qt::AlignLeft;
     Qt::Alignment m_vertical = Qt::AlignTop;
     bool m_wraps = false;
+    bool m_painted = true;
 
     // Laid out when first asked for after a change.
     mutable std::unique_ptr<QTextLayout> m_layout;

@@ -285,6 +285,7 @@ void Scene::remove(SceneObject& object) {
     std::unique_ptr<SceneObject> owned = std::move(*slot);
     siblings.erase(slot);
     parent.touchLayout();
+    ++m_removals;
     structureChanged();
 }
 
@@ -408,17 +409,16 @@ bool Scene::moving() const {
     if (m_routines.waitingCount() > 0) {
         return true;
     }
-    return std::any_of(m_objects.begin(), m_objects.end(), [](const auto& entry) {
-        const SceneObject& object = *entry.second;
-        const Animator* animator = object.animator();
-        const ScrollView* view = object.scrollView();
-        if (animator == nullptr && view == nullptr) {
-            return false;
-        }
-        const bool shown = object.activeInHierarchy();
-        return (animator != nullptr && animator->busy(shown)) ||
-               (view != nullptr && shown && view->gliding());
+    // Only the objects filed with an animator or a scroll view can move: a long list of rows
+    // without either costs nothing here.
+    const bool animating = std::any_of(m_animated.begin(), m_animated.end(), [this](ObjectId id) {
+        const SceneObject& object = *m_objects.at(id);
+        return object.animator()->busy(object.activeInHierarchy());
     });
+    return animating || std::any_of(m_scrolling.begin(), m_scrolling.end(), [this](ObjectId id) {
+               const SceneObject& object = *m_objects.at(id);
+               return object.activeInHierarchy() && object.scrollView()->gliding();
+           });
 }
 
 void Scene::stepAnimators(float dt) {

@@ -145,6 +145,8 @@ public:
 
     // Moves with every change of the tree: creation, destruction, reordering, showing, hiding.
     std::uint64_t structureRevision() const { return m_structureRevision; }
+    // Moves with every removal of destroyed objects from the tree.
+    std::uint64_t removals() const { return m_removals; }
     // Moves with every change anywhere in the scene (any object's revision or the structure).
     std::uint64_t revision() const { return m_revision; }
 
@@ -208,6 +210,7 @@ private:
     double m_now = 0;
     std::uint64_t m_frames = 0;
     std::uint64_t m_structureRevision = 1;
+    std::uint64_t m_removals = 0;
     std::uint64_t m_revision = 1;
     std::string m_announcement;
     std::uint64_t m_announcements = 0;

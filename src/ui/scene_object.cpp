@@ -178,6 +178,7 @@ void SceneObject::moveChildrenDown(float dy) {
     m_childrenMovedDown += static_cast<double>(dy);
     ++m_childMoves;
     m_scene->objectChanged();
+    markSubtreeChanged();
 }
 
 void SceneObject::setOverlay(AnimationOverlay overlay) {
@@ -218,6 +219,15 @@ std::vector<Component*> SceneObject::components() const {
 void SceneObject::touch() {
     ++m_revision;
     m_scene->objectChanged();
+    markSubtreeChanged();
+}
+
+void SceneObject::markSubtreeChanged() {
+    const std::uint64_t now = m_scene->revision();
+    // Stamps always reach the root: an ancestor with this one has all above it stamped too.
+    for (SceneObject* o = this; o != nullptr && o->m_subtreeRevision != now; o = o->m_parent) {
+        o->m_subtreeRevision = now;
+    }
 }
 
 void SceneObject::touchLayout() {

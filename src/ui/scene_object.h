@@ -93,6 +93,11 @@ public:
         }
         return rect;
     }
+    // How far `moveChildrenDown` moved all children so far, summed.
+    double childrenMovedDown() const { return m_childrenMovedDown; }
+    // The layout rectangle without the parent's moves of all its children: where the object lies
+    // in a frame that the parent's `childrenMovedDown` carries down (y may be far above 0).
+    double blockY() const { return static_cast<double>(m_layoutRect.y) - m_movedDownBefore; }
     // Stores the rectangle computed by the layout engine.
     void setLayoutRect(Rect rect);
     // Moves the layout rectangles of all children by `dy` down, at once however many there are;
@@ -185,6 +190,12 @@ public:
     std::uint64_t revision() const {
         return m_revision + (m_parent != nullptr ? m_parent->m_childMoves - m_childMovesBefore : 0);
     }
+    // Moves with every change of this object or of one of its elements, not with the parent's
+    // moves of all its children.
+    std::uint64_t ownRevision() const { return m_revision; }
+    // The scene's revision at the last change of this object or of one under it (their
+    // revisions or the children they hold).
+    std::uint64_t subtreeRevision() const { return m_subtreeRevision; }
     // Records a change that alters what is drawn.
     void touch();
     // Records a change that may also alter sizes and positions.
@@ -234,6 +245,8 @@ private:
 
     void attach(Element& element);
     void markAncestorsStale();
+    // Stamps this object and its ancestors with the scene's revision.
+    void markSubtreeChanged();
     // Takes the parent's moves since the rectangle was stored into the rectangle and revision.
     void settleMoves();
     template <class T>
@@ -290,6 +303,7 @@ private:
     Elements m_elements;
     std::vector<std::unique_ptr<Component>> m_components;
     std::uint64_t m_revision = 1;
+    std::uint64_t m_subtreeRevision = 0;
 };
 
 } // namespace ui
