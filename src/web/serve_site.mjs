@@ -21,10 +21,11 @@ const types = {
   '.md': 'text/markdown; charset=utf-8',
   '.txt': 'text/plain; charset=utf-8',
 };
-const hashed = /^vitanor-[0-9a-f]{16}\.(js|wasm|data)$/;
+const hashed = /^(vitanor-[0-9a-f]{16}\.(js|wasm|data)|pictures\/[A-Za-z0-9_]+-[0-9a-f]{16}\.svg)$/;
 const encodings = [['br', '.br'], ['gzip', '.gz']];
 
-// The site's files by name, read once: the page's own, and the attributions in about/.
+// The site's files by name, read once: the page's own, the pictures fetched when first shown, and
+// the attributions in about/.
 const cache = new Map();
 function file(name) {
   const path = join(site, name);
@@ -65,7 +66,7 @@ createServer((request, response) => {
     name = '';
   }
   const type = types[extname(name)];
-  const original = /^(about\/(licenses\/)?)?[A-Za-z0-9_-][A-Za-z0-9._-]*$/.test(name) && type ? file(name) : null;
+  const original = /^(about\/(licenses\/)?|pictures\/)?[A-Za-z0-9_-][A-Za-z0-9._-]*$/.test(name) && type ? file(name) : null;
   if (!original) {
     response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('not found\n');
     return;

@@ -4,7 +4,7 @@
 import { Controls } from './controls.js';
 import { Painter, Pictures } from './draw.js';
 import { Mirror } from './mirror.js';
-import { firstPictures, programFiles } from './program-files.js';
+import { firstPictures, laterPictures, programFiles } from './program-files.js';
 import { SettingsMirror, pageStorage } from './settings.js';
 import { measure } from './text.js';
 
@@ -144,7 +144,15 @@ async function loadProgram(settings, locale) {
       return {};
     },
     getPreloadedPackage: () => data,
-    preRun: [(m) => settings.restore(m.FS)],
+    preRun: [(m) => {
+      settings.restore(m.FS);
+      // The pictures the page fetches when first shown are left out of the data; the program
+      // finds each under its name all the same.
+      for (const path of Object.keys(laterPictures)) {
+        m.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+        m.FS.writeFile(path, '');
+      }
+    }],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     vitanorText: { measure },
@@ -187,7 +195,7 @@ function showScene(module, program, settings) {
     }
   };
   // Pictures decoded together are drawn in one frame.
-  const pictures = new Pictures((path) => module.FS.readFile(path), () => changedSoon());
+  const pictures = new Pictures((path) => module.FS.readFile(path), () => changedSoon(), laterPictures);
   const painter = new Painter(document.getElementById('scene'), pictures);
   const refresh = () => {
     const description = program.describe();

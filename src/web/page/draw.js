@@ -49,12 +49,26 @@ function roundedRect(context, width, height, radius) {
   context.closePath();
 }
 
+// A picture that could not be fetched is asked for again no sooner than this many milliseconds
+// later, so that the redraws of the screen showing it do not fetch it again and again.
+const refetchPause = 5000;
+
+async function fetchedBytes(address) {
+  const response = await fetch(address);
+  if (!response.ok) throw new Error(`${address}: ${response.status}`);
+  return response.arrayBuffer();
+}
+
 // Pictures read from the program's file system, decoded once; tinted copies at the sizes drawn.
-// `waiting` counts those asked for and still being decoded.
+// Those left out of the program's data, `later` (their paths there, to their addresses on the
+// site), are fetched when first asked for; until one is in, or when it cannot be fetched, it
+// draws nothing, as a missing one does. `waiting` counts those asked for and still being fetched
+// or decoded.
 export class Pictures {
-  constructor(readFile, changed) {
+  constructor(readFile, changed, later = {}) {
     this.readFile = readFile;
     this.changed = changed;
+    this.later = later;
     this.images = new Map();
     this.tinted = new Map();
     this.waiting = 0;
@@ -62,25 +76,34 @@ export class Pictures {
 
   image(path) {
     let entry = this.images.get(path);
-    if (!entry) {
-      const bytes = this.readFile(path);
-      const type = path.endsWith('.svg') ? 'image/svg+xml' : 'image/png';
-      const element = new Image();
-      element.src = URL.createObjectURL(new Blob([bytes], { type }));
-      this.waiting += 1;
-      entry = { ready: false };
-      entry.decoded = element.decode().then(() => {
-        entry.element = element;
-        entry.ready = true;
-        this.waiting -= 1;
-        this.changed();
-      }, () => {
-        this.waiting -= 1;
-        this.changed();
-      });
+    if (!entry || (entry.failedAt !== undefined && performance.now() - entry.failedAt >= refetchPause)) {
+      entry = this.load(path);
       this.images.set(path, entry);
     }
     return entry.ready ? entry.element : null;
+  }
+
+  load(path) {
+    const type = path.endsWith('.svg') ? 'image/svg+xml' : 'image/png';
+    const decode = (bytes) => {
+      const element = new Image();
+      element.src = URL.createObjectURL(new Blob([bytes], { type }));
+      return element.decode().then(() => element);
+    };
+    const address = this.later[path];
+    const decoded = address === undefined ? decode(this.readFile(path)) : fetchedBytes(address).then(decode);
+    this.waiting += 1;
+    const entry = { ready: false };
+    entry.decoded = decoded.then((element) => {
+      entry.element = element;
+      entry.ready = true;
+    }, () => {
+      if (address !== undefined) entry.failedAt = performance.now();
+    }).then(() => {
+      this.waiting -= 1;
+      this.changed();
+    });
+    return entry;
   }
 
   // Starts decoding the pictures at `paths` that can be read, before any scene asks for them.

@@ -34,6 +34,38 @@ async function openBodyScreen(page) {
   assert.ok(await control(page, 'HeightField'), 'the body mass index screen shows its fields');
 }
 
+// Opens the first article on its second page, whose first picture (art_img_08) is one of those the
+// page fetches when first shown, and waits until the screen is still.
+async function openArticlePage(page) {
+  await tap(page, 'ArticlesTile');
+  const title = await page.$('.control[aria-label="Məktəblilərin qidalanması"]');
+  assert.ok(title, 'the first article is listed');
+  await title.tap();
+  await settle(page);
+  await tap(page, 'ArtNextBtn');
+}
+
+// The canvas under the shown picture `file`: how many colours it holds and a digest of its pixels.
+const pictureArea = (page, file) => page.evaluate((file) => {
+  const { mirror } = window.vitanor;
+  const node = [...mirror.byId.values()].find((n) => n.image && n.image.picture.endsWith(file));
+  if (!node) return null;
+  const { x, y } = mirror.offsetWithin(node, null);
+  const canvas = document.getElementById('scene');
+  const ratio = canvas.width / canvas.clientWidth;
+  const { data } = canvas.getContext('2d').getImageData(Math.round(x * ratio), Math.round(y * ratio),
+    Math.round(node.w * ratio), Math.round(node.h * ratio));
+  const colours = new Set();
+  let digest = 0;
+  for (let i = 0; i < data.length; i += 4) {
+    const colour = (data[i] << 24 | data[i + 1] << 16 | data[i + 2] << 8 | data[i + 3]) >>> 0;
+    colours.add(colour);
+    digest = (Math.imul(digest, 31) + colour) >>> 0;
+  }
+  return { colours: colours.size, digest, inView: y >= 0 && y + node.h <= canvas.clientHeight };
+}, file);
+const articlePicture = 'art_img_08.svg';
+
 describe('navigation', () => {
   test('a tile opens its screen; Escape and Alt+Left go back to the menu', async () => {
     const page = await openApp(session);
@@ -321,6 +353,88 @@ describe('daily shares', () => {
       await page.screenshot({ path: join(screenshots, 'web-food-daily-shares.png') });
     }
     await page.close();
+  });
+});
+
+describe('article pictures', () => {
+  // A first visit of a browser of its own, past the service worker (which would answer from its
+  // cache), with the page's fetches of pictures noted and, when `withheld`, refused.
+  const firstVisit = async (fresh, withheld) => {
+    const page = await fresh.browser.newPage();
+    await page.setViewport(phone);
+    await page.setBypassServiceWorker(true);
+    await page.evaluateOnNewDocument(() => {
+      const fetchOfPage = window.fetch;
+      window.pictureFetches = [];
+      window.fetch = (address, ...rest) => {
+        if (String(address).startsWith('pictures/')) window.pictureFetches.push({ address: String(address), at: performance.now() });
+        return fetchOfPage(address, ...rest);
+      };
+    });
+    if (withheld) {
+      await page.setRequestInterception(true);
+      page.on('request', (request) => (new URL(request.url()).pathname.startsWith('/pictures/') ? request.abort() : request.continue()));
+    }
+    await page.goto(`${fresh.url}?locale=az-AZ`);
+    await waitForApp(page);
+    return page;
+  };
+  const fetches = (page) => page.evaluate(() => window.pictureFetches.map((f) => f.address.replace(/-[0-9a-f]{16}/, '')));
+
+  test('an article page fetches its pictures after the first frame and draws them; one refused draws nothing, once', async () => {
+    const fresh = await open(site);
+    try {
+      const page = await firstVisit(fresh, false);
+      assert.deepEqual(await fetches(page), [], 'no article picture is asked for by the main menu');
+      await openArticlePage(page);
+      await page.waitForFunction(() => window.vitanor.stats.firstFrame !== null && window.pictureFetches.length > 0);
+      await settle(page);
+      const shown = await fetches(page);
+      assert.ok(shown.includes(`pictures/${articlePicture}`), `fetched: ${shown}`);
+      assert.equal(new Set(shown).size, shown.length, 'each picture is fetched once');
+      const drawn = await pictureArea(page, articlePicture);
+      assert.ok(drawn.inView && drawn.colours > 10, `the picture is drawn: ${JSON.stringify(drawn)}`);
+
+      const refused = await firstVisit(fresh, true);
+      await openArticlePage(refused);
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      await settle(refused);
+      const missing = await pictureArea(refused, articlePicture);
+      assert.notEqual(missing.digest, drawn.digest, 'a refused picture draws nothing');
+      const asked = await fetches(refused);
+      assert.equal(asked.filter((f) => f === `pictures/${articlePicture}`).length, 1, `not fetched again and again: ${asked}`);
+      await refused.close();
+      await page.close();
+    } finally {
+      await fresh.close();
+    }
+  });
+
+  test('after the first visit an article page shows its picture with the server gone', async () => {
+    const reference = await openApp(session);
+    await openArticlePage(reference);
+    const drawn = await pictureArea(reference, articlePicture);
+    await reference.close();
+    const fresh = await open(site);
+    try {
+      const page = await openApp(fresh);
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller) {
+          await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+        }
+      });
+      // The service worker's own requests are not held by the page's offline mode.
+      fresh.stopServing();
+      await page.setOfflineMode(true);
+      await page.reload();
+      await waitForApp(page);
+      await openArticlePage(page);
+      assert.deepEqual(await pictureArea(page, articlePicture), drawn);
+      await page.close();
+    } finally {
+      await fresh.close();
+    }
   });
 });
 

@@ -35,9 +35,11 @@ async function waitForServer(url) {
 
 const siteServer = join(dirname(fileURLToPath(import.meta.url)), '../../../src/web/serve_site.mjs');
 
-// Starts the server and the browser; close() ends both and removes the browser's profile. The
-// server is the site's own (compressed files, cache lifetimes), or with `plainHost` a plain file
-// server that sends neither, as a host left unconfigured does.
+// Starts the server and the browser; stopServing() ends the server (gone for the browser's
+// service worker too, which the page's offline mode does not cover); close() ends both and
+// removes the browser's profile. The server is the site's own (compressed files, cache
+// lifetimes), or with `plainHost` a plain file server that sends neither, as a host left
+// unconfigured does.
 export async function open(site, { plainHost = false } = {}) {
   const port = await freePort();
   const server = plainHost
@@ -53,6 +55,9 @@ export async function open(site, { plainHost = false } = {}) {
   return {
     url,
     browser,
+    stopServing() {
+      server.kill();
+    },
     async close() {
       await browser.close();
       server.kill();
