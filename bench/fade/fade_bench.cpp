@@ -3,34 +3,20 @@
 // over 0.25 s, then the back button and the main menu fading in. Each frame moves the scene's clock
 // on by 1/60 s and waits until the window has drawn it. Beside it, as the anchor, the same number
 // of frames of the same window with nothing moving. Medians of many rounds.
-#include "frontend/app_window.h"
-#include "frontend/fonts.h"
-#include "frontend/scene_view.h"
-#include "frontend/windowed_app.h"
-#include "launch/platform_services.h"
-#include "platform/number_format.h"
-#include "program/all_components.h"
+#include "common/bench_window.h"
+#include "common/timing.h"
 #include "ui/animator.h"
 #include "ui/input_actions.h"
-#include "ui/registry.h"
 #include "ui/scene.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QQuickWindow>
-#include <QTimer>
-#include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <string>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-const std::filesystem::path resources{VITANOR_RESOURCE_DIR};
 
 struct Usage {
     double cpuMs = 0;
@@ -51,24 +37,9 @@ struct Cost {
     int frames = 0;
 };
 
-// Waits until the window has drawn the frame asked for.
-void drawFrame(QQuickWindow& window) {
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-    window.update();
-    loop.exec();
-}
-
-// One frame: 1/60 s of scene time, then the window draws it.
-void frame(frontend::AppWindow& app) {
-    app.view().runFrame(1.0 / 60.0);
-    drawFrame(app.window());
-}
-
 // Frames from a press of `button` until the screen area's fade has ended.
-Cost fadeAfter(frontend::AppWindow& app, const char* button) {
-    ui::Scene& scene = *app.app().scene();
+Cost fadeAfter(bench::BenchWindow& window, const char* button) {
+    ui::Scene& scene = window.scene();
     ui::SceneObject* pressed = scene.root().findDescendant(button);
     const ui::Animator* fade = scene.root().findDescendant("ScreenArea")->element<ui::Animator>();
     if (pressed == nullptr || fade == nullptr || !ui::click(*pressed)) {
@@ -80,7 +51,7 @@ Cost fadeAfter(frontend::AppWindow& app, const char* button) {
     QElapsedTimer wall;
     wall.start();
     do {
-        frame(app);
+        window.frame();
         ++cost.frames;
     } while (fade->isPlaying("open") && cost.frames < 120);
     const Usage after = usageNow();
@@ -90,24 +61,19 @@ Cost fadeAfter(frontend::AppWindow& app, const char* button) {
     return cost;
 }
 
-Cost idleFrames(frontend::AppWindow& app, int frames) {
+Cost idleFrames(bench::BenchWindow& window, int frames) {
     Cost cost;
     const Usage before = usageNow();
     QElapsedTimer wall;
     wall.start();
     for (; cost.frames < frames; ++cost.frames) {
-        frame(app);
+        window.frame();
     }
     const Usage after = usageNow();
     cost.wallMs = double(wall.nsecsElapsed()) / 1e6;
     cost.cpuMs = after.cpuMs - before.cpuMs;
     cost.switches = after.switches - before.switches;
     return cost;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void report(const char* what, const std::vector<Cost>& costs) {
@@ -121,50 +87,30 @@ void report(const char* what, const std::vector<Cost>& costs) {
         switches.push_back(double(cost.switches));
         frames.push_back(cost.frames);
     }
-    const double cpuMs = median(cpu);
-    const double frameCount = median(frames);
-    std::printf("%-34s %8.0f %10.1f %10.1f %12.2f %10.0f\n", what, frameCount, cpuMs, median(wall),
-                cpuMs / frameCount, median(switches));
+    const double cpuMs = bench::median(cpu);
+    const double frameCount = bench::median(frames);
+    std::printf("%-34s %8.0f %10.1f %10.1f %12.2f %10.0f\n", what, frameCount, cpuMs,
+                bench::median(wall), cpuMs / frameCount, bench::median(switches));
 }
 
 } // namespace
 
 int main() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    frontend::useOwnFontConfiguration(resources / "fonts");
-    int argc = 1;
-    char name[] = "vitanor_fade_bench";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-
-    const std::filesystem::path store =
-        std::filesystem::temp_directory_path() / ("vitanor-fade-bench-" + std::to_string(getpid()));
-    launch::PlatformServices services(platform::NumberFormat::invariant(), resources, store);
-    ui::ComponentRegistry registry;
-    program::registerAllComponents(registry);
-    frontend::BundledFonts fonts(resources / "fonts");
-    frontend::AppWindow app(services, registry, QSize(420, 860), &fonts);
-    if (!app.app().open("Main")) {
-        return 1;
-    }
-    app.window().show();
+    bench::BenchWindow window("vitanor_fade_bench");
     // The launch fade, and every look compiled, before anything is measured.
     for (int i = 0; i < 60; ++i) {
-        frame(app);
+        window.frame();
     }
-    fadeAfter(app, "BodyTile");
-    fadeAfter(app, "BackButton");
+    fadeAfter(window, "BodyTile");
+    fadeAfter(window, "BackButton");
 
     std::vector<Cost> toScreen;
     std::vector<Cost> toMenu;
     std::vector<Cost> idle;
     for (int round = 0; round < 21; ++round) {
-        toScreen.push_back(fadeAfter(app, "BodyTile"));
-        idle.push_back(idleFrames(app, toScreen.back().frames));
-        toMenu.push_back(fadeAfter(app, "BackButton"));
+        toScreen.push_back(fadeAfter(window, "BodyTile"));
+        idle.push_back(idleFrames(window, toScreen.back().frames));
+        toMenu.push_back(fadeAfter(window, "BackButton"));
     }
     std::printf("platform: %s, %d logical processors\n",
                 QGuiApplication::platformName().toUtf8().constData(),
@@ -174,6 +120,5 @@ int main() {
     report("idle window, same frames", idle);
     report("fade: main menu -> body screen", toScreen);
     report("fade: body screen -> main menu", toMenu);
-    std::filesystem::remove(store);
     return 0;
 }
