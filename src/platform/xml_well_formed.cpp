@@ -68,14 +68,42 @@ bool hasClass(char c, ByteClass which) {
     return (byteClasses[static_cast<unsigned char>(c)] & which) != 0;
 }
 
-// Whether all eight bytes at `bytes` are ASCII characters from U+0020 on.
-bool plainAsciiWord(const char* bytes) {
+// How many of the eight bytes at `bytes`, which start a character, hold only whole characters
+// that XML allows, each ASCII from U+0020 or of two bytes (as the Azerbaijani letters are): 8, 7
+// when the last byte starts a character, else 0. Most of a document passes eight bytes at a time;
+// 0 sends the caller byte by byte, and may come for bytes that would pass, but a count never
+// covers a byte that would not.
+std::size_t plainBytes(const char* bytes) {
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, sizeof word);
-    constexpr std::uint64_t highBits = 0x8080808080808080u;
-    // A byte under 0x20 with no high bit borrows into its own high bit; a borrow from a lower
-    // byte can only flag a byte falsely, never hide one, and the caller then goes byte by byte.
-    return ((word | (word - 0x2020202020202020u)) & highBits) == 0;
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t high = ones * 0x80;
+    const std::uint64_t top = word & high;
+    const std::uint64_t bit6 = (word << 1) & high;
+    const std::uint64_t bit5 = (word << 2) & high;
+    // An ASCII byte under 0x20 borrows into its own high bit; a borrow from a lower byte can only
+    // flag a byte falsely, never hide one.
+    const std::uint64_t controls = (word - ones * 0x20) & ~word & high;
+    const std::uint64_t leads = top & bit6 & ~bit5;  // 110xxxxx
+    const std::uint64_t longer = top & bit6 & bit5;  // 111xxxxx: three or four bytes
+    const std::uint64_t continuations = top & ~bit6; // 10xxxxxx
+    const std::uint64_t notOverlong = (word ^ (ones * 0xC0)) & (ones * 0xFE); // 0 for C0 and C1
+    const std::uint64_t overlong = (notOverlong - ones) & ~notOverlong & high;
+    if ((controls | longer | overlong) != 0 || continuations != (leads << 8)) {
+        return 0;
+    }
+    return (leads >> 56) == 0 ? 8 : 7;
+}
+
+// Whether the eight bytes at `bytes` may hold one that ends a run of text ('<', '&' or ']');
+// false only when none does.
+bool mayStopText(const char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    const auto zeroIn = [](std::uint64_t v) { return (v - ones) & ~v & (ones * 0x80); };
+    return (zeroIn(word ^ (ones * '<')) | zeroIn(word ^ (ones * '&')) |
+            zeroIn(word ^ (ones * ']'))) != 0;
 }
 
 // The code point of the strict UTF-8 sequence at `at` and its length; a length of 0 when the bytes
@@ -153,12 +181,20 @@ private:
     bool checkCharacters() {
         const std::size_t size = m_text.size();
         for (std::size_t i = m_at; i < size;) {
-            if (i + 8 <= size && plainAsciiWord(m_text.data() + i)) {
-                i += 8; // most of a document: ASCII that XML allows
-                continue;
+            if (i + 8 <= size) {
+                if (const std::size_t plain = plainBytes(m_text.data() + i)) {
+                    i += plain;
+                    continue;
+                }
             }
             if (hasClass(m_text[i], AllowedAscii)) {
                 ++i;
+                continue;
+            }
+            const auto lead = static_cast<unsigned char>(m_text[i]);
+            if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size &&
+                (static_cast<unsigned char>(m_text[i + 1]) & 0xC0u) == 0x80u) {
+                i += 2; // U+0080 to U+07FF, such as the Azerbaijani letters: all allowed
                 continue;
             }
             const auto [code, length] = decode(m_text, i);
@@ -274,6 +310,9 @@ private:
     bool text() {
         const std::size_t size = m_text.size();
         while (m_at < size) {
+            while (m_at + 8 <= size && !mayStopText(m_text.data() + m_at)) {
+                m_at += 8;
+            }
             while (m_at < size && !hasClass(m_text[m_at], TextStop)) {
                 ++m_at;
             }
