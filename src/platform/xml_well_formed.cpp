@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -74,6 +75,7 @@ bool hasClass(char c, ByteClass which) {
 // 0 sends the caller byte by byte, and may come for bytes that would pass, but a count never
 // covers a byte that would not.
 std::size_t plainBytes(const char* bytes) {
+    static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, sizeof word);
     constexpr std::uint64_t ones = 0x0101010101010101u;
