@@ -11,6 +11,12 @@ namespace {
 
 using FoodNumber = float data::ProductInfo::*;
 
+// The reference intakes as the scene's first reader read them, absent when the file is missing
+// or damaged: the food and the meal screens show the same figures, so the file is read once.
+struct SceneIntakes {
+    std::optional<data::ReferenceIntakeCollection> read;
+};
+
 // The ProductInfo number of a row's food value, or nullptr when the element names none.
 FoodNumber fieldOf(std::string_view element) {
     for (const auto& number : data::productNumbers) {
@@ -42,11 +48,16 @@ void DailyShares::prepare() {
             }
         });
     }
-    auto loaded = data::ReferenceIntakeCollection::load(scene().environment().resources,
-                                                        data::referenceIntakesPath);
-    if (loaded) {
-        m_intakes = std::move(loaded).value();
-    }
+    m_intakes = scene()
+                    .shared<SceneIntakes>([&] {
+                        SceneIntakes intakes;
+                        if (auto loaded = data::ReferenceIntakeCollection::load(
+                                scene().environment().resources, data::referenceIntakesPath)) {
+                            intakes.read = std::move(loaded).value();
+                        }
+                        return intakes;
+                    })
+                    .read;
     for (const auto& ref : Rows) {
         auto* row = ui::require(ref).component<DailyShareRow>();
         if (row == nullptr || row->Bar.get() == nullptr) {

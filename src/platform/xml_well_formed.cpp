@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -31,6 +33,79 @@ bool isNameChar(char32_t c) {
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// What each byte is to the scanners, so that their loops look a byte up instead of testing it.
+enum ByteClass : std::uint8_t {
+    NameStart = 1,    // an ASCII byte that may start a name
+    NameChar = 2,     // an ASCII byte that may be in a name
+    TextStop = 4,     // ends a run of plain text inside an element: '<', '&' or the ']' of "]]>"
+    AllowedAscii = 8, // an ASCII character XML allows
+};
+
+constexpr std::array<std::uint8_t, 256> byteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    const auto mark = [&](char c, std::uint8_t which) {
+        classes[static_cast<unsigned char>(c)] |= which;
+    };
+    for (char c = 0x20; c != 0x7F; ++c) {
+        mark(c, AllowedAscii);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':') {
+            mark(c, NameStart | NameChar);
+        } else if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
+            mark(c, NameChar);
+        }
+    }
+    for (const char c : {'\x7F', '\t', '\n', '\r'}) {
+        mark(c, AllowedAscii);
+    }
+    for (const char c : {'<', '&', ']'}) {
+        mark(c, TextStop);
+    }
+    return classes;
+}();
+
+bool hasClass(char c, ByteClass which) {
+    return (byteClasses[static_cast<unsigned char>(c)] & which) != 0;
+}
+
+// How many of the eight bytes at `bytes`, which start a character, hold only whole characters
+// that XML allows, each ASCII from U+0020 or of two bytes (as the Azerbaijani letters are): 8, 7
+// when the last byte starts a character, else 0. Most of a document passes eight bytes at a time;
+// 0 sends the caller byte by byte, and may come for bytes that would pass, but a count never
+// covers a byte that would not.
+std::size_t plainBytes(const char* bytes) {
+    static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t high = ones * 0x80;
+    const std::uint64_t top = word & high;
+    const std::uint64_t bit6 = (word << 1) & high;
+    const std::uint64_t bit5 = (word << 2) & high;
+    // An ASCII byte under 0x20 borrows into its own high bit; a borrow from a lower byte can only
+    // flag a byte falsely, never hide one.
+    const std::uint64_t controls = (word - ones * 0x20) & ~word & high;
+    const std::uint64_t leads = top & bit6 & ~bit5;  // 110xxxxx
+    const std::uint64_t longer = top & bit6 & bit5;  // 111xxxxx: three or four bytes
+    const std::uint64_t continuations = top & ~bit6; // 10xxxxxx
+    const std::uint64_t notOverlong = (word ^ (ones * 0xC0)) & (ones * 0xFE); // 0 for C0 and C1
+    const std::uint64_t overlong = (notOverlong - ones) & ~notOverlong & high;
+    if ((controls | longer | overlong) != 0 || continuations != (leads << 8)) {
+        return 0;
+    }
+    return (leads >> 56) == 0 ? 8 : 7;
+}
+
+// Whether the eight bytes at `bytes` may hold one that ends a run of text ('<', '&' or ']');
+// false only when none does.
+bool mayStopText(const char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    const auto zeroIn = [](std::uint64_t v) { return (v - ones) & ~v & (ones * 0x80); };
+    return (zeroIn(word ^ (ones * '<')) | zeroIn(word ^ (ones * '&')) |
+            zeroIn(word ^ (ones * ']'))) != 0;
 }
 
 // The code point of the strict UTF-8 sequence at `at` and its length; a length of 0 when the bytes
@@ -106,10 +181,22 @@ private:
     }
 
     bool checkCharacters() {
-        for (std::size_t i = m_at; i < m_text.size();) {
-            const auto byte = static_cast<unsigned char>(m_text[i]);
-            if ((byte >= 0x20 && byte < 0x80) || byte == '\n' || byte == '\t' || byte == '\r') {
-                ++i; // most of a document: ASCII that XML allows
+        const std::size_t size = m_text.size();
+        for (std::size_t i = m_at; i < size;) {
+            if (i + 8 <= size) {
+                if (const std::size_t plain = plainBytes(m_text.data() + i)) {
+                    i += plain;
+                    continue;
+                }
+            }
+            if (hasClass(m_text[i], AllowedAscii)) {
+                ++i;
+                continue;
+            }
+            const auto lead = static_cast<unsigned char>(m_text[i]);
+            if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size &&
+                (static_cast<unsigned char>(m_text[i + 1]) & 0xC0u) == 0x80u) {
+                i += 2; // U+0080 to U+07FF, such as the Azerbaijani letters: all allowed
                 continue;
             }
             const auto [code, length] = decode(m_text, i);
@@ -132,10 +219,12 @@ private:
         const std::size_t start = m_at;
         while (!atEnd()) {
             const char c = m_text[m_at];
-            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' ||
-                (m_at != start && ((c >= '0' && c <= '9') || c == '-' || c == '.'))) {
+            if (hasClass(c, m_at == start ? NameStart : NameChar)) {
                 ++m_at;
                 continue;
+            }
+            if (static_cast<unsigned char>(c) < 0x80) {
+                break;
             }
             const auto [code, length] = decode(m_text, m_at);
             if (!(m_at == start ? isNameStart(code) : isNameChar(code))) {
@@ -173,19 +262,20 @@ private:
             const char c = m_text[m_at];
             if (c == '<') {
                 bool ok = true;
-                if (at("<!--")) {
+                const char next = m_at + 1 < m_text.size() ? m_text[m_at + 1] : '\0';
+                if (next == '!' && at("<!--")) {
                     ok = comment();
-                } else if (at("<?")) {
+                } else if (next == '?') {
                     ok = instruction();
-                } else if (at("<![CDATA[")) {
+                } else if (next == '!' && at("<![CDATA[")) {
                     ok = open.empty() ? fail(start, "a CDATA section outside the root element")
                                       : passTo("]]>", start, "a CDATA section that is not closed");
-                } else if (at("<!DOCTYPE")) {
+                } else if (next == '!' && at("<!DOCTYPE")) {
                     ok = (rootSeen || doctypeSeen)
                              ? fail(start, "a document type declaration after the prolog")
                              : doctype();
                     doctypeSeen = true;
-                } else if (at("</")) {
+                } else if (next == '/') {
                     ok = endTag(open);
                 } else {
                     if (open.empty() && rootSeen) {
@@ -201,19 +291,14 @@ private:
                 if (open.empty() || !reference()) {
                     return fail(start, "text outside the root element");
                 }
-            } else {
-                const std::size_t end = std::min(m_text.find_first_of("<&", m_at), m_text.size());
-                const std::string_view text = m_text.substr(m_at, end - m_at);
-                const auto visible = std::find_if_not(text.begin(), text.end(), isSpace);
-                if (open.empty() && visible != text.end()) {
-                    return fail(start + static_cast<std::size_t>(visible - text.begin()),
-                                rootSeen ? "text after the root element"
-                                         : "text before the root element");
+            } else if (open.empty()) {
+                skipSpace();
+                if (!atEnd() && m_text[m_at] != '<' && m_text[m_at] != '&') {
+                    return fail(m_at, rootSeen ? "text after the root element"
+                                               : "text before the root element");
                 }
-                if (const std::size_t bad = text.find("]]>"); bad != std::string_view::npos) {
-                    return fail(m_at + bad, "\"]]>\" in text");
-                }
-                m_at = end;
+            } else if (!text()) {
+                return false;
             }
         }
         if (!open.empty()) {
@@ -221,6 +306,27 @@ private:
                         "the element <" + std::string(open.back()) + "> is not closed");
         }
         return rootSeen || fail(m_text.size(), "no root element");
+    }
+
+    // Passes a run of text inside an element, up to the next '<' or '&'.
+    bool text() {
+        const std::size_t size = m_text.size();
+        while (m_at < size) {
+            while (m_at + 8 <= size && !mayStopText(m_text.data() + m_at)) {
+                m_at += 8;
+            }
+            while (m_at < size && !hasClass(m_text[m_at], TextStop)) {
+                ++m_at;
+            }
+            if (m_at == size || m_text[m_at] != ']') {
+                break;
+            }
+            if (m_text.substr(m_at).starts_with("]]>")) {
+                return fail(m_at, "\"]]>\" in text");
+            }
+            ++m_at;
+        }
+        return true;
     }
 
     bool comment() {
@@ -284,7 +390,8 @@ private:
         if (element.empty()) {
             return fail(start, "'<' starts no tag (write &lt;)");
         }
-        std::vector<std::string_view> attributes;
+        std::vector<std::string_view>& attributes = m_attributes;
+        attributes.clear();
         while (true) {
             const std::size_t beforeSpace = m_at;
             skipSpace();
@@ -334,9 +441,14 @@ private:
         }
         const std::size_t start = m_at;
         const char quote = m_text[m_at++];
-        const char stops[] = {quote, '<', '&', '\0'};
+        const std::size_t size = m_text.size();
         while (!atEnd() && m_text[m_at] != quote) {
-            m_at = std::min(m_text.find_first_of(stops, m_at), m_text.size());
+            for (char c = m_text[m_at]; c != quote && c != '<' && c != '&';) {
+                if (++m_at == size) {
+                    break;
+                }
+                c = m_text[m_at];
+            }
             if (atEnd() || m_text[m_at] == quote) {
                 break;
             }
@@ -427,6 +539,8 @@ private:
     std::string_view m_text;
     std::size_t m_at = 0;
     std::optional<XmlFault> m_fault;
+    // The attribute names of the tag being read, kept to reuse their storage from tag to tag.
+    std::vector<std::string_view> m_attributes;
 };
 
 } // namespace

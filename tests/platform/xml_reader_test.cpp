@@ -68,6 +68,41 @@ TEST(XmlWellFormed, RefusesEachFaultAtItsLine) {
     }
 }
 
+// Long runs of text are passed several bytes at a time: a fault must be found wherever it falls in
+// them, and a sound letter wherever it falls must pass.
+TEST(XmlWellFormed, FindsAFaultAtEveryOffsetOfALongRun) {
+    const std::string letters = "Gündəlik ağız çörək şəkər ığ\t\r x";
+    const struct {
+        const char* bytes;
+        const char* what;
+    } faults[] = {
+        {"\x80", "bytes that are not UTF-8"},
+        {"\xC1\xBF", "bytes that are not UTF-8"},
+        {"\xC0\x80", "bytes that are not UTF-8"},
+        {"\xC9", "bytes that are not UTF-8"},
+        {"\xE2\x82", "bytes that are not UTF-8"},
+        {"\xF8\x80\x80\x80", "bytes that are not UTF-8"},
+        {"\x1F", "the character U+001F, which XML does not allow"},
+        {"\xEF\xBF\xBE", "the character U+FFFE, which XML does not allow"},
+        {"]]>", "\"]]>\" in text"},
+    };
+    for (std::size_t offset = 0; offset < 16; ++offset) {
+        const std::string before = "<a t='" + letters + "'>\n" + std::string(offset, '-') + letters;
+        const std::string after = letters + "</a>";
+        for (const char* sound : {"ə", "€", "\xF0\x9F\x98\x80", "&amp;", "]]"}) {
+            SCOPED_TRACE(before + sound);
+            EXPECT_EQ(platform::findXmlFault(before + sound + after), std::nullopt);
+        }
+        for (const auto& fault : faults) {
+            SCOPED_TRACE(before + fault.bytes);
+            const auto found = platform::findXmlFault(before + fault.bytes + after);
+            ASSERT_TRUE(found.has_value());
+            EXPECT_EQ(found->line, 2);
+            EXPECT_EQ(found->what, fault.what);
+        }
+    }
+}
+
 TEST(XmlWellFormed, FollowsDeepNestingWithoutRecursion) {
     const int depth = 200000;
     std::string text;
