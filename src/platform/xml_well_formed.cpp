@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -75,9 +74,12 @@ bool hasClass(char c, ByteClass which) {
 // 0 sends the caller byte by byte, and may come for bytes that would pass, but a count never
 // covers a byte that would not.
 std::size_t plainBytes(const char* bytes) {
-    static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
+    // The first byte lowest, whatever the machine's byte order: the scans below compare each byte
+    // with the one after it by a shift. Compilers make this one load where the order is the same.
     std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
+    for (int i = 7; i >= 0; --i) {
+        word = (word << 8) | static_cast<unsigned char>(bytes[i]);
+    }
     constexpr std::uint64_t ones = 0x0101010101010101u;
     constexpr std::uint64_t high = ones * 0x80;
     const std::uint64_t top = word & high;
