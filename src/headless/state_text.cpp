@@ -220,6 +220,23 @@ void appendControls(std::string& line, const ui::SceneObject& object) {
     appendControlKind(line, "slider", object.slider());
 }
 
+// A text an object shows, with whether its element is switched off, but not its look nor, for an
+// input field, what the field allows.
+template <class TextElement>
+void appendShownText(std::string& line, std::string_view kind, const TextElement* element) {
+    if (element != nullptr) {
+        line += "; " + std::string(kind) + " text=" + quote(element->text());
+        appendFlags(line, static_cast<const ui::Element&>(*element));
+    }
+}
+
+// The texts of the labels and the input field an object carries, as the full line tells them.
+void appendTexts(std::string& line, const ui::SceneObject& object) {
+    appendShownText(line, "label", object.text());
+    appendShownText(line, "rich-label", object.richText());
+    appendShownText(line, "input", object.input());
+}
+
 using Appender = void (*)(std::string&, const ui::SceneObject&);
 
 // The elements an object may carry, in the order the line tells them.
@@ -234,6 +251,10 @@ std::string stateLine(const ui::SceneObject& object, StateDetail detail) {
     std::string line = object.name() + ": " + (object.activeInHierarchy() ? "shown" : "hidden");
     if (detail == StateDetail::Visible) {
         appendControls(line, object);
+        return line;
+    }
+    if (detail == StateDetail::Text) {
+        appendTexts(line, object);
         return line;
     }
     if (!object.tag().empty()) {
