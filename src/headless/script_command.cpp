@@ -114,19 +114,22 @@ CallCommand readCall(Arguments& args) {
     return call;
 }
 
-// "rect" or "visible" after the target of state and tree chooses the detail of the lines.
+// "rect", "visible" or "text" after the target of state and tree chooses the detail of the lines.
 StateDetail readDetail(Arguments& args, std::string_view verb) {
     if (!args.hasMore()) {
         return StateDetail::Elements;
     }
-    const std::string_view word = args.word("rect or visible");
+    const std::string_view word = args.word("rect, visible or text");
     if (word == "rect") {
         return StateDetail::Rect;
     }
     if (word == "visible") {
         return StateDetail::Visible;
     }
-    throw BadLine{std::string(verb) + " takes only rect or visible after the target, not '" +
+    if (word == "text") {
+        return StateDetail::Text;
+    }
+    throw BadLine{std::string(verb) + " takes only rect, visible or text after the target, not '" +
                   std::string(word) + "'"};
 }
 

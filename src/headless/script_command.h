@@ -56,10 +56,11 @@ struct CallCommand {
 struct TextCommand {
     TargetPath target;
 };
-// How much a state line tells. A behaviour test asks for what the elements show, or only whether
-// the object is shown and what its controls allow; only a test of the layout asks for the laid-out
-// rectangle, so that a change of look leaves the transcripts of behaviour alone.
-enum class StateDetail { Elements, Rect, Visible };
+// How much a state line tells. A behaviour test asks for what the elements show, only whether the
+// object is shown and what its controls allow, or only whether it is shown and the text it shows;
+// only a test of the layout asks for the laid-out rectangle, so that a change of look leaves the
+// transcripts of behaviour alone.
+enum class StateDetail { Elements, Rect, Visible, Text };
 struct StateCommand {
     TargetPath target;
     StateDetail detail = StateDetail::Elements;

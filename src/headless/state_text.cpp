@@ -62,11 +62,17 @@ void appendFlags(std::string& line, const ui::Selectable& element) {
     }
 }
 
-void appendLabel(std::string& line, std::string_view kind, const ui::Label& label) {
-    line += "; " + std::string(kind) + " text=" + quote(label.text()) +
-            " colour=" + colour(label.color()) + " size=" + number(label.fontSize());
-    if (label.bold()) {
-        line += " bold";
+// Whether a label's line tells its colour, size and weight besides its text; what a screen reader
+// says is part of the text.
+enum class LabelLook { Told, Left };
+
+void appendLabel(std::string& line, std::string_view kind, const ui::Label& label, LabelLook look) {
+    line += "; " + std::string(kind) + " text=" + quote(label.text());
+    if (look == LabelLook::Told) {
+        line += " colour=" + colour(label.color()) + " size=" + number(label.fontSize());
+        if (label.bold()) {
+            line += " bold";
+        }
     }
     if (label.spokenText() != label.text()) {
         line += " spoken=" + quote(label.spokenText());
@@ -114,13 +120,17 @@ void appendImage(std::string& line, const ui::SceneObject& object) {
     appendFlags(line, *image);
 }
 
-void appendLabels(std::string& line, const ui::SceneObject& object) {
+void appendLabels(std::string& line, const ui::SceneObject& object, LabelLook look) {
     if (const ui::TextLabel* label = object.text()) {
-        appendLabel(line, "label", *label);
+        appendLabel(line, "label", *label, look);
     }
     if (const ui::RichTextLabel* label = object.richText()) {
-        appendLabel(line, "rich-label", *label);
+        appendLabel(line, "rich-label", *label, look);
     }
+}
+
+void appendLabelsWithLook(std::string& line, const ui::SceneObject& object) {
+    appendLabels(line, object, LabelLook::Told);
 }
 
 void appendButton(std::string& line, const ui::SceneObject& object) {
@@ -220,12 +230,27 @@ void appendControls(std::string& line, const ui::SceneObject& object) {
     appendControlKind(line, "slider", object.slider());
 }
 
+// The texts an object shows: its labels', its input field's and its closed dropdown's caption,
+// with enabled=false where the element is switched off, but not their look nor what a control
+// allows.
+void appendTexts(std::string& line, const ui::SceneObject& object) {
+    appendLabels(line, object, LabelLook::Left);
+    if (const ui::InputField* input = object.input()) {
+        line += "; input text=" + quote(input->text());
+        appendFlags(line, static_cast<const ui::Element&>(*input));
+    }
+    if (const ui::Dropdown* dropdown = object.dropdown()) {
+        line += "; dropdown caption=" + quote(dropdown->caption());
+        appendFlags(line, static_cast<const ui::Element&>(*dropdown));
+    }
+}
+
 using Appender = void (*)(std::string&, const ui::SceneObject&);
 
 // The elements an object may carry, in the order the line tells them.
 constexpr std::array<Appender, 9> elementAppenders = {
-    appendImage, appendLabels, appendButton,     appendToggle,   appendDropdown,
-    appendInput, appendSlider, appendScrollView, appendAnimator,
+    appendImage, appendLabelsWithLook, appendButton,     appendToggle,   appendDropdown,
+    appendInput, appendSlider,         appendScrollView, appendAnimator,
 };
 
 } // namespace
@@ -234,6 +259,10 @@ std::string stateLine(const ui::SceneObject& object, StateDetail detail) {
     std::string line = object.name() + ": " + (object.activeInHierarchy() ? "shown" : "hidden");
     if (detail == StateDetail::Visible) {
         appendControls(line, object);
+        return line;
+    }
+    if (detail == StateDetail::Text) {
+        appendTexts(line, object);
         return line;
     }
     if (!object.tag().empty()) {

@@ -65,6 +65,8 @@ TEST(ScriptLine, ReadsEveryCommand) {
     EXPECT_EQ(parsedAs<StateCommand>("state Root visible").detail, StateDetail::Visible);
     EXPECT_EQ(parsedAs<TreeCommand>("tree Root rect").detail, StateDetail::Rect);
     EXPECT_EQ(parsedAs<TreeCommand>("tree Root visible").detail, StateDetail::Visible);
+    EXPECT_EQ(parsedAs<StateCommand>("state Root text").detail, StateDetail::Text);
+    EXPECT_EQ(parsedAs<TreeCommand>("tree @screen[1]  text ").detail, StateDetail::Text);
     EXPECT_EQ(parsedAs<StoreCommand>("store SelectedTheme").key, "SelectedTheme");
     parsedAs<RestartCommand>("restart");
     EXPECT_EQ(parsedAs<TaggedCommand>("tagged screen").tag, "screen");
@@ -107,8 +109,11 @@ TEST(ScriptLine, RefusesMalformedLinesWithAReason) {
         {"state Root[x]", "bad index"},
         {"state Root/", "missing child name"},
         {"state A.b.c", "Component.field"},
-        {"state Root size", "state takes only rect or visible after the target, not 'size'"},
+        {"state Root size", "state takes only rect, visible or text after the target, not 'size'"},
+        {"tree Root texts", "tree takes only rect, visible or text after the target, not 'texts'"},
         {"state Root visible rect", "unexpected 'rect' after state"},
+        {"state Root text visible", "unexpected 'visible' after state"},
+        {"tree Root text \"Salam\"", "unexpected '\"Salam\"' after tree"},
         {"tree Root rect rect", "unexpected 'rect' after tree"},
     };
     for (const Case& c : cases) {
