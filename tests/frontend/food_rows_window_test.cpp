@@ -1,44 +1,27 @@
 // A long list of food rows in the window: each row added on top moves the rows below it as one
 // block, and only rows near the window are handed to Qt's drawing.
-#include "app/components.h"
-#include "articles/articles.h"
-#include "calculators/components.h"
-#include "frontend/app_window.h"
 #include "frontend/scene_mirror.h"
 #include "frontend/scene_view.h"
 #include "frontend/windowed_app.h"
-#include "launch/platform_services.h"
-#include "test_application.h"
+#include "main_scene_window.h"
 #include "ui/input_actions.h"
-#include "ui/registry.h"
 #include "ui/scene.h"
 #include "ui/scroll_view.h"
 
 #include <QAccessible>
 #include <QTest>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-class FoodRowsWindow : public ::testing::Test {
+class FoodRowsWindow : public frontend::test::MainSceneWindow {
 protected:
     void SetUp() override {
-        frontend::test::application();
-        store = std::filesystem::temp_directory_path() /
-                ("vitanor-food-rows-window-" + std::to_string(::getpid()));
-        services = std::make_unique<launch::PlatformServices>(platform::NumberFormat::invariant(),
-                                                              VITANOR_RESOURCE_DIR, store);
-        app::registerComponents(registry);
-        calculators::registerComponents(registry);
-        articles::registerComponents(registry);
-        main = std::make_unique<frontend::AppWindow>(*services, registry, QSize(360, 640));
-        ASSERT_TRUE(main->app().open("Main"));
-        main->window().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->window()));
-        settle();
+        open(QSize(360, 640));
+        if (HasFatalFailure()) {
+            return;
+        }
         ui::click(object("FoodTile"));
         settle();
         for (int i = 0; i < 60; ++i) {
@@ -47,21 +30,6 @@ protected:
             main->view().runFrame(1.0 / 60);
         }
         settle();
-    }
-    void TearDown() override {
-        main.reset();
-        std::filesystem::remove(store);
-    }
-
-    ui::SceneObject& object(const std::string& name) {
-        ui::SceneObject* found = main->app().scene()->root().findDescendant(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
-    void settle() {
-        for (int i = 0; i < 30; ++i) {
-            main->view().runFrame(1.0 / 60);
-        }
     }
     const QQuickItem* item(const ui::SceneObject& of) const {
         return main->view().mirror().itemOf(of.id());
@@ -78,11 +46,6 @@ protected:
             main->view().runFrame(1.0 / 60);
         }
     }
-
-    std::filesystem::path store;
-    std::unique_ptr<launch::PlatformServices> services;
-    ui::ComponentRegistry registry;
-    std::unique_ptr<frontend::AppWindow> main;
 };
 
 // Every row's item stands where the layout put the row in the list, and the list's window

@@ -1,58 +1,21 @@
 // The settings screen of the shipped main scene in the window, driven with Qt's own clicks at the
 // controls' positions: the grabbed pixels show the header and the cards taking the chosen look.
-#include "app/components.h"
-#include "articles/articles.h"
-#include "calculators/components.h"
-#include "frontend/app_window.h"
 #include "frontend/scene_view.h"
 #include "frontend/windowed_app.h"
-#include "launch/platform_services.h"
+#include "main_scene_window.h"
 #include "platform/key_value_store.h"
-#include "test_application.h"
-#include "ui/registry.h"
 #include "ui/scene.h"
 
 #include <QTest>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-class SettingsWindow : public ::testing::Test {
+class SettingsWindow : public frontend::test::MainSceneWindow {
 protected:
-    void SetUp() override {
-        frontend::test::application();
-        store = std::filesystem::temp_directory_path() /
-                ("vitanor-settings-window-" + std::to_string(::getpid()));
-        services = std::make_unique<launch::PlatformServices>(platform::NumberFormat::invariant(),
-                                                              VITANOR_RESOURCE_DIR, store);
-        app::registerComponents(registry);
-        calculators::registerComponents(registry);
-        articles::registerComponents(registry);
-        main = std::make_unique<frontend::AppWindow>(*services, registry, QSize(420, 860));
-        ASSERT_TRUE(main->app().open("Main"));
-        main->window().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->window()));
-        settle();
-    }
-    void TearDown() override {
-        main.reset();
-        std::filesystem::remove(store);
-    }
+    void SetUp() override { open(QSize(420, 860)); }
 
-    ui::SceneObject& object(const std::string& name) {
-        ui::SceneObject* found = main->app().scene()->root().findDescendant(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
-    // Frames past the screens' opening animation.
-    void settle() {
-        for (int i = 0; i < 30; ++i) {
-            main->view().runFrame(1.0 / 60);
-        }
-    }
     void click(const std::string& name) {
         const auto point = main->view().centreOf(object(name));
         ASSERT_TRUE(point.has_value()) << name << " is not drawn";
@@ -70,11 +33,6 @@ protected:
         EXPECT_TRUE(centre.has_value());
         return main->window().grabWindow().pixelColor(centre->toPoint() + QPoint(0, 40));
     }
-
-    std::filesystem::path store;
-    std::unique_ptr<launch::PlatformServices> services;
-    ui::ComponentRegistry registry;
-    std::unique_ptr<frontend::AppWindow> main;
 };
 
 TEST_F(SettingsWindow, ASwatchAndTheSwitchRecolourTheWindowAndAreStored) {
